@@ -13,7 +13,9 @@ public:
     // Full path of a resource name: absolute paths stay as they are; otherwise the writable
     // folder is not searched, only the resource roots in order. Empty when not found.
     std::string resolve(const std::string& name) const;
-    // The file `name` next to the file `besideFull` (a sheet's texture next to its plist).
+    // The file `name` next to the file `besideFull` (a sheet's texture next to its plist):
+    // the folder of `besideFull` followed by `name`, whether or not it exists, so the caller's
+    // load reports the path it expected. Absolute names stay as they are.
     std::string resolveBeside(const std::string& name, const std::string& besideFull) const;
     // Absolute path with a trailing '/'.
     const std::string& writableFolder() const { return writable_; }

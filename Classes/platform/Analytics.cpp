@@ -1,0 +1,80 @@
+#include "platform/Analytics.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "platform/ByteLayout.h"
+#include "platform/GameAchivements.h"
+
+Analytics* Analytics::instance_ = nullptr;
+
+Analytics* Analytics::sharedAnalytics() {
+    if (!instance_) instance_ = new Analytics();
+    return instance_;
+}
+
+void Analytics::shutdown() {
+    delete instance_;
+    instance_ = nullptr;
+}
+
+void Analytics::addValue(Counters k, uint16_t n) {
+    if (!isCounter(k)) return;
+    accumValues[k] += n;
+    runValues[k] = uint16_t(runValues[k] + n);
+    GameAchivements::sharedGameAchievemnts()->checkAchivements(k);
+}
+
+void Analytics::setValue(Counters k, uint16_t v) {
+    if (!isCounter(k)) return;
+    accumValues[k] = v;
+    runValues[k] = v;
+    GameAchivements::sharedGameAchievemnts()->checkAchivements(k);
+}
+
+unsigned Analytics::getValue(Counters k) const { return isCounter(k) ? runValues[k] : 0; }
+
+unsigned Analytics::getAccumValue(Counters k) const { return isCounter(k) ? accumValues[k] : 0; }
+
+void Analytics::resetValue(Counters k) {
+    if (isCounter(k)) runValues[k] = 0;
+}
+
+void Analytics::resetValues(Counters from, Counters to) {
+    for (int k = from; k < to; ++k) {
+        if (isCounter(k)) runValues[k] = 0;
+    }
+}
+
+void Analytics::initRunCounters() { engine::log("Analytics::initRunCounters"); }
+
+std::string Analytics::filePath() {
+    return engine::Files::shared().writableFolder() + "analytics.dat";
+}
+
+bool Analytics::save() {
+    std::vector<uint8_t> out;
+    bytes::putU8(out, 0);
+    for (uint32_t v : accumValues) bytes::putU32(out, v);
+    if (!engine::Files::writeAtomically(filePath(), out.data(), out.size())) {
+        std::fprintf(stderr, "Could not open file: %s\n", filePath().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Analytics::load() {
+    std::vector<uint8_t> in;
+    if (!engine::Files::shared().readAll(filePath(), in)) {
+        std::fprintf(stderr, "Could not open file: %s\n", filePath().c_str());
+        return false;
+    }
+    if (in.size() < kFileSize || in[0] != 0) {
+        engine::log("analytics: %s is short or of another version, not read", filePath().c_str());
+        return false;
+    }
+    for (int k = 0; k < kCounters; ++k) bytes::getU32(in, 1 + 4 * size_t(k), accumValues[k]);
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Little-endian fields for the game's small binary files: every file is a one-byte version
+// followed by plain fields, packed one after another.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace bytes {
+
+void putU8(std::vector<uint8_t>& out, uint8_t v);
+void putU16(std::vector<uint8_t>& out, uint16_t v);
+void putU32(std::vector<uint8_t>& out, uint32_t v);
+
+// Read the field at `at`; false (and `v` untouched) when the field does not fit in `in`.
+bool getU16(const std::vector<uint8_t>& in, size_t at, uint16_t& v);
+bool getU32(const std::vector<uint8_t>& in, size_t at, uint32_t& v);
+
+}  // namespace bytes

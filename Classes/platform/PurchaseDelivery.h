@@ -1,0 +1,20 @@
+#pragma once
+// Delivery of a store purchase: the Java store calls the export onConsumed once per delivered
+// purchase, and the export hands the product id here.
+#include <string>
+
+#include "platform/Inventory.h"
+
+// What a product id credits: `quantity` of power-up `item`, or `quantity` lives when `item` is
+// ITEM_TICKETS. An unknown id credits nothing (ITEM_NONE, 0).
+struct PurchaseCredit {
+    Inventory::Items item = Inventory::ITEM_NONE;
+    int quantity = 0;
+};
+
+PurchaseCredit purchaseCreditFor(const std::string& productId);
+
+// Credits the product (items in the inventory or lives on the Java side), records the quantity in
+// GameSharedData::lastPurchaseQuantity, posts "buyDone" and then saves the inventory. The store on
+// the Java side is trusted: every delivery credits.
+void deliverPurchase(const std::string& productId);

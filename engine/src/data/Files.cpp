@@ -1,0 +1,135 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
+void syncFolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+Files& Files::shared() {
+    static Files f;
+    return f;
+}
+
+std::string Files::resolve(const std::string& name) const {
+    if (name.empty()) return {};
+    if (name.front() == '/') return name;
+    for (const std::string& root : roots_) {
+        std::string full = joinPath(root, name);
+        if (isRegularFile(full)) return full;
+    }
+    return {};
+}
+
+std::string Files::resolveBeside(const std::string& name, const std::string& besideFull) const {
+    if (name.empty()) return {};
+    if (name.front() == '/') return name;
+    size_t slash = besideFull.rfind('/');
+    if (slash == std::string::npos) {
+        // The other file has no folder: the name is a resource name of its own.
+        std::string found = resolve(name);
+        return found.empty() ? name : found;
+    }
+    return besideFull.substr(0, slash + 1) + name;
+}
+
+bool Files::exists(const std::string& pathOrName) const { return isRegularFile(resolve(pathOrName)); }
+
+bool Files::empty(const std::string& pathOrName) const {
+    std::string full = resolve(pathOrName);
+    struct stat st;
+    return !full.empty() && ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
+bool Files::readAll(const std::string& pathOrName, std::vector<uint8_t>& out) const {
+    out.clear();
+    std::string full = resolve(pathOrName);
+    if (!isRegularFile(full)) return false;
+    FILE* f = std::fopen(full.c_str(), "rb");
+    if (!f) return false;
+    uint8_t chunk[64 * 1024];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool Files::readText(const std::string& pathOrName, std::string& out) const {
+    std::vector<uint8_t> bytes;
+    if (!readAll(pathOrName, bytes)) {
+        out.clear();
+        return false;
+    }
+    out.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool Files::writeAtomically(const std::string& fullPath, const void* data, size_t size) {
+    if (fullPath.empty()) return false;
+    const std::string temp = fullPath + ".tmp";
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+        log("files: cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+    ok = ok && std::fflush(f) == 0;
+    ok = ok && ::fsync(fileno(f)) == 0;
+    int err = ok ? 0 : errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && std::rename(temp.c_str(), fullPath.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        log("files: cannot write %s: %s", fullPath.c_str(), std::strerror(err));
+        std::remove(temp.c_str());
+        return false;
+    }
+    syncFolderOf(fullPath);
+    return true;
+}
+
+void Files::setResourceRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+
+void Files::setWritableFolder(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    writable_ = std::move(folder);
+}
+
+}  // namespace engine

@@ -1,0 +1,226 @@
+#include "engine/Plist.h"
+
+#include <tinyxml2.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace plist {
+namespace {
+
+using tinyxml2::XMLElement;
+
+// Property lists of this game nest a few levels; anything deeper is refused rather than
+// followed, so a hostile file cannot exhaust the stack.
+constexpr int kMaxDepth = 64;
+
+// Turns the elements of a parsed document into Str/List/Dict. Every object is made with one
+// use owned by the caller; on failure everything made so far is released and null returned.
+class Reader {
+public:
+    explicit Reader(const std::string& name) : name_(name) {}
+
+    Counted* value(const XMLElement* e, int depth) {
+        if (depth > kMaxDepth) return fail("nesting deeper than %d levels", kMaxDepth);
+        const char* tag = e->Name();
+        if (std::strcmp(tag, "dict") == 0) return dict(e, depth);
+        if (std::strcmp(tag, "array") == 0) return array(e, depth);
+        if (std::strcmp(tag, "string") == 0 || std::strcmp(tag, "integer") == 0 ||
+            std::strcmp(tag, "real") == 0) {
+            const char* text = e->GetText();
+            return new Str(text ? text : "");
+        }
+        if (std::strcmp(tag, "true") == 0) return new Str("1");
+        if (std::strcmp(tag, "false") == 0) return new Str("0");
+        if (std::strcmp(tag, "date") == 0 || std::strcmp(tag, "data") == 0)
+            return fail("<%s> values are not supported (line %d)", tag, e->GetLineNum());
+        return fail("unknown element <%s> (line %d)", tag, e->GetLineNum());
+    }
+
+    Counted* fail(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+private:
+    Counted* dict(const XMLElement* e, int depth) {
+        Dict* d = new Dict;
+        for (const XMLElement* k = e->FirstChildElement(); k; k = k->NextSiblingElement()) {
+            if (std::strcmp(k->Name(), "key") != 0) {
+                d->release();
+                return fail("expected <key> in <dict>, found <%s> (line %d)", k->Name(), k->GetLineNum());
+            }
+            const XMLElement* v = k->NextSiblingElement();
+            if (!v) {
+                d->release();
+                return fail("<key> without a value (line %d)", k->GetLineNum());
+            }
+            Counted* child = value(v, depth + 1);
+            if (!child) {
+                d->release();
+                return nullptr;
+            }
+            const char* key = k->GetText();
+            d->set(key ? key : "", child);  // a repeated key replaces the earlier value
+            child->release();
+            k = v;
+        }
+        return d;
+    }
+
+    Counted* array(const XMLElement* e, int depth) {
+        List* l = new List;
+        for (const XMLElement* v = e->FirstChildElement(); v; v = v->NextSiblingElement()) {
+            Counted* child = value(v, depth + 1);
+            if (!child) {
+                l->release();
+                return nullptr;
+            }
+            l->add(child);
+            child->release();
+        }
+        return l;
+    }
+
+    const std::string& name_;
+};
+
+Counted* Reader::fail(const char* fmt, ...) {
+    char buf[256];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    log("plist %s: %s", name_.c_str(), buf);
+    return nullptr;
+}
+
+// The root value of a property list document, with one use owned by the caller; null (logged)
+// when the bytes are not a readable property list.
+Counted* parseRoot(const uint8_t* data, size_t size, const std::string& name) {
+    if (!data || size == 0) {
+        log("plist %s: empty document", name.c_str());
+        return nullptr;
+    }
+    tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (doc.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS) {
+        log("plist %s: malformed XML: %s", name.c_str(), doc.ErrorStr());
+        return nullptr;
+    }
+    Reader reader(name);
+    const XMLElement* root = doc.RootElement();
+    if (!root || std::strcmp(root->Name(), "plist") != 0)
+        return reader.fail("the root element is not <plist>");
+    const XMLElement* top = root->FirstChildElement();
+    if (!top) return reader.fail("<plist> holds no value");
+    return reader.value(top, 1);
+}
+
+template <class T>
+T* parseAs(const uint8_t* data, size_t size, const std::string& name, const char* what) {
+    Counted* root = parseRoot(data, size, name);
+    if (!root) return nullptr;
+    T* typed = dynamic_cast<T*>(root);
+    if (!typed) {
+        log("plist %s: the root value is not %s", name.c_str(), what);
+        root->release();
+        return nullptr;
+    }
+    typed->autorelease();
+    return typed;
+}
+
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::string full = Files::shared().resolve(path);
+    if (full.empty()) {
+        // A resource name that no root holds: a missing resource, recorded for strict tests.
+        recordMiss("file", path);
+        return false;
+    }
+    if (!Files::shared().readAll(full, bytes)) {
+        log("plist %s: cannot read the file", full.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Writes values of this game's property lists: dictionaries, arrays and text leaves.
+class Writer {
+public:
+    explicit Writer(tinyxml2::XMLPrinter& out) : out_(out) {}
+
+    bool value(const Counted* v, int depth) {
+        if (depth > kMaxDepth) return false;  // also stops a dictionary that holds itself
+        if (auto* s = dynamic_cast<const Str*>(v)) {
+            out_.OpenElement("string");
+            out_.PushText(s->s.c_str());
+            out_.CloseElement();
+            return true;
+        }
+        if (auto* d = dynamic_cast<const Dict*>(v)) {
+            out_.OpenElement("dict");
+            for (const std::string& k : d->keys()) {
+                out_.OpenElement("key");
+                out_.PushText(k.c_str());
+                out_.CloseElement();
+                if (!value(d->get(k), depth + 1)) return false;
+            }
+            out_.CloseElement();
+            return true;
+        }
+        if (auto* l = dynamic_cast<const List*>(v)) {
+            out_.OpenElement("array");
+            for (const Counted* item : l->items())
+                if (!value(item, depth + 1)) return false;
+            out_.CloseElement();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    tinyxml2::XMLPrinter& out_;
+};
+
+}  // namespace
+
+Dict* parseDict(const uint8_t* data, size_t size, const std::string& nameForLog) {
+    return parseAs<Dict>(data, size, nameForLog, "a dictionary");
+}
+
+List* parseList(const uint8_t* data, size_t size, const std::string& nameForLog) {
+    return parseAs<List>(data, size, nameForLog, "an array");
+}
+
+Dict* readDict(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!readFile(path, bytes)) return nullptr;
+    return parseDict(bytes.data(), bytes.size(), path);
+}
+
+List* readList(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!readFile(path, bytes)) return nullptr;
+    return parseList(bytes.data(), bytes.size(), path);
+}
+
+bool writeDict(const Dict* dict, const std::string& fullPath) {
+    if (!dict) return false;
+    tinyxml2::XMLPrinter out(nullptr, false);
+    out.PushHeader(false, true);
+    out.OpenElement("plist");
+    out.PushAttribute("version", "1.0");
+    Writer writer(out);
+    if (!writer.value(dict, 1)) {
+        log("plist %s: not written: values must be text, arrays or dictionaries, %d levels deep at most",
+            fullPath.c_str(), kMaxDepth);
+        return false;
+    }
+    out.CloseElement();
+    return Files::writeAtomically(fullPath, out.CStr(), size_t(out.CStrSize() - 1));
+}
+
+}  // namespace plist
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The test harness: a temp writable folder and settings file, the recording audio backend and
+// the fake Java side installed, a window size, and the frame loop stepped by hand on the
+// virtual clock. Touches go through the real router. In strict mode any missing resource
+// (file, frame, section, sequence) recorded during the test fails it.
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+class FakeJavaSide;
+class Scene;
+class Node;
+namespace testing {
+
+struct HarnessOptions {
+    Size window{640, 960};
+    bool strict = true;
+    time_t epoch = 1798675200;  // 2027-01-01T00:00:00Z: the virtual wall clock at frame 0
+    bool fakeJava = true;
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions o = {});
+    ~Harness();  // resets the stage, routers, notifications; fails the test on strict misses
+
+    const std::string& writable() const { return writable_; }
+    std::string settingsFile() const;
+
+    void step(int frames = 1);
+    // Steps whole frames until `seconds` of frame time have passed (rounded to frames).
+    void advance(double seconds);
+    // Steps until pred() holds or `maxSeconds` pass; returns whether it held.
+    template <class P>
+    bool stepUntil(P pred, double maxSeconds = 10) {
+        int frames = int(maxSeconds * 60 + 0.5);
+        for (int i = 0; i < frames; ++i) {
+            if (pred()) return true;
+            step();
+        }
+        return pred();
+    }
+
+    // Touches in scene coordinates (y up); the harness converts to view coordinates.
+    void down(int id, Point p);
+    void move(int id, Point p);
+    void up(int id, Point p);
+    void tap(Point p);  // down and up on one frame each
+    // down at the first point, a move per point (one frame each), up at the last point
+    void drag(const std::vector<Point>& points, int id = 0);
+    void back();
+    void background();
+    void foreground();
+
+    void runScene(Scene* s);  // runFirst, or replace when a scene runs
+    AudioLog* sound() const;
+    FakeJavaSide* java() const { return java_; }
+    std::vector<std::string> alerts() const { return alerts_; }
+    std::vector<std::string> logLines() const { return logs_; }
+    bool logged(const std::string& fragment) const;
+    void clearLog() { logs_.clear(); }
+
+    void setStrict(bool s) { strict_ = s; }
+    static Harness* current();
+
+private:
+    HarnessOptions opts_;
+    std::string writable_;
+    bool strict_;
+    FakeJavaSide* java_ = nullptr;
+    std::vector<std::string> alerts_;
+    std::vector<std::string> logs_;
+};
+
+}  // namespace testing
+}  // namespace engine
