@@ -14,23 +14,29 @@ static void BM_FrameStep(benchmark::State& state) {
     stage.reset();
     Scene* scene = Scene::make();
     stage.runFirst(scene);
-    // 20 groups of 50 nodes, two levels deep like a board of tiles.
-    int made = 0;
-    for (int g = 0; g < 20; ++g) {
+    // 20 groups of 49 tiles (1,000 nodes), two levels deep like a board; 500 tiles, spread
+    // evenly, move back and forth for ever.
+    constexpr int kGroups = 20, kPerGroup = 49, kLeaves = kGroups * kPerGroup, kMoving = 500;
+    int nodes = 0, moving = 0;
+    for (int g = 0; g < kGroups; ++g) {
         Node* group = Node::make();
         scene->add(group, g);
-        ++made;
-        for (int i = 0; i < 49 && made < 1000; ++i, ++made) {
+        ++nodes;
+        for (int i = 0; i < kPerGroup; ++i, ++nodes) {
             Node* n = Node::make();
             n->setPosition(float(i * 10), float(g * 10));
             group->add(n, i % 3, i);
-            if (made % 2 == 0)
+            const int leaf = g * kPerGroup + i;
+            if ((leaf * kMoving) / kLeaves != ((leaf + 1) * kMoving) / kLeaves) {
                 n->run(Action::forever(Action::chain({Action::moveBy(0.5f, {10, 0}), Action::moveBy(0.5f, {-10, 0})})));
+                ++moving;
+            }
         }
     }
     stage.step();  // the first step starts every motion
     for (auto _ : state) stage.step();
-    state.counters["nodes"] = made + 1;
+    state.counters["nodes"] = nodes;
+    state.counters["moving"] = moving;
     stage.reset();
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);

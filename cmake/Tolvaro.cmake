@@ -19,6 +19,9 @@ function(tolvaro_test_binary name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(TARGET art)
+    add_dependencies(${name} art)  # tests read the generated placeholder pictures
+  endif()
   target_compile_definitions(${name} PRIVATE
     TOLVARO_SOURCE_RESOURCES="${TOLVARO_SOURCE_RESOURCES}"
     TOLVARO_BUILD_RESOURCES="${TOLVARO_BUILD_RESOURCES}"

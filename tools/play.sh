@@ -7,4 +7,4 @@ bash tools/setup.sh
 export TZ=UTC
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOLVARO_TESTS=OFF -DTOLVARO_BENCH=OFF > /dev/null
 cmake --build build/release -j"$(nproc)" --target tolvaro_play
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec build/release/engine/desktop/tolvaro_play "$@"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec build/release/tools/play/tolvaro_play "$@"

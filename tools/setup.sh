@@ -12,6 +12,7 @@ PACKAGES=(
   openjdk-17-jdk-headless
   fonts-dejavu-core
   clang libclang-rt-14-dev
+  libvorbis-dev
 )
 
 missing=()

@@ -12,10 +12,12 @@ const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
     return it == object.MemberEnd() ? nullptr : &it->value;
 }
 
-// A member that the record needs as a string, read as it is; null when missing or no string.
-const char* directString(const rapidjson::Value& object, const char* name) {
+// A member that the record needs as a string, read as it is; false when missing or no string.
+bool directString(const rapidjson::Value& object, const char* name, std::string& out) {
     const rapidjson::Value* v = member(object, name);
-    return v && v->IsString() ? v->GetString() : nullptr;
+    if (!v || !v->IsString()) return false;
+    out.assign(v->GetString(), v->GetStringLength());
+    return true;
 }
 
 const rapidjson::Value* typedData(const rapidjson::Document& doc, bool wantArray, const char* what) {
@@ -29,8 +31,9 @@ const rapidjson::Value* typedData(const rapidjson::Document& doc, bool wantArray
 }  // namespace
 
 std::string statusOf(const rapidjson::Document& doc) {
-    const char* s = directString(doc, "responseStatus");
-    return s ? s : "";
+    std::string status;
+    directString(doc, "responseStatus", status);
+    return status;
 }
 
 bool isSuccess(const rapidjson::Document& doc) { return statusOf(doc) == "SUCCESS"; }
@@ -93,16 +96,13 @@ bool readInvitee(const rapidjson::Value& element, friendInvitePerson& out) {
 
 bool readRequest(const rapidjson::Value& element, giftReceivedUser& out, bool& isGift) {
     const rapidjson::Value* from = member(element, "from");
-    const char* name = from ? directString(*from, "name") : nullptr;
-    const char* senderId = from ? directString(*from, "id") : nullptr;
-    const char* requestId = directString(element, "id");
-    if (!name || !senderId || !requestId) {
+    giftReceivedUser read;
+    if (!from || !directString(*from, "name", read.senderName) ||
+        !directString(*from, "id", read.senderId) || !directString(element, "id", read.requestId)) {
         engine::log("request data: a request without a sender name, sender id or id; skipped");
         return false;
     }
-    out.senderName = name;
-    out.senderId = senderId;
-    out.requestId = requestId;
+    out = read;
     isGift = Ostrel::checkAndGetString(element, "message").find("Gift") != std::string::npos;
     return true;
 }

@@ -17,7 +17,9 @@
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Stage.h"
+#include "engine/Texture.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -52,6 +54,8 @@ Harness::Harness(HarnessOptions o) : opts_(o), strict_(o.strict) {
     TouchRouter::shared().reset();
     KeyRouter::shared().reset();
     Notifications::shared().reset();
+    TextureCache::shared().clear();
+    FrameCache::shared().clear();
     ReleasePool::drain();
 
     Files::shared().setResourceRoots({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES});
@@ -80,6 +84,8 @@ Harness::~Harness() {
     TouchRouter::shared().reset();
     KeyRouter::shared().reset();
     Notifications::shared().reset();
+    TextureCache::shared().clear();
+    FrameCache::shared().clear();
     ReleasePool::drain();
 
     if (strict_) {

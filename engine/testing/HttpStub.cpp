@@ -1,6 +1,7 @@
 #include "engine/testing/HttpStub.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,9 +27,11 @@ struct HttpStub::State {
         double heldUntil = std::numeric_limits<double>::infinity();
     };
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    bool tls = false;
     std::thread thread;
     int port = 0;
+    int listenSocket = -1;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
@@ -96,17 +99,29 @@ void HttpStub::State::answer(const httplib::Request& req, httplib::Response& res
     }
 }
 
-HttpStub::HttpStub(std::string folder) : state_(std::make_shared<State>()) {
+HttpStub::HttpStub(std::string folder, const std::string& certFile, const std::string& keyFile)
+    : state_(std::make_shared<State>()) {
     State* s = state_.get();
     s->folder = std::move(folder);
+    s->tls = !certFile.empty();
+    if (s->tls) s->server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
+    else s->server = std::make_unique<httplib::Server>();
+    httplib::Server& server = *s->server;
     // Enough threads for every request a test keeps in flight, held ones included.
-    s->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-    s->server.set_keep_alive_timeout(1);
-    s->server.Get(".*", [s](const httplib::Request& req, httplib::Response& res) { s->answer(req, res); });
-    s->port = s->server.bind_to_any_port("127.0.0.1");
-    s->thread = std::thread([s] { s->server.listen_after_bind(); });
+    server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    server.set_keep_alive_timeout(1);
+    server.Get(".*", [s](const httplib::Request& req, httplib::Response& res) { s->answer(req, res); });
+    // The library listens with a backlog of 5: ten connections opened at once would see SYNs
+    // dropped and retried a second later. Keep the socket and listen again with room.
+    server.set_socket_options([s](socket_t sock) {
+        httplib::default_socket_options(sock);
+        s->listenSocket = sock;
+    });
+    s->port = server.bind_to_any_port("127.0.0.1");
+    if (s->port > 0 && s->listenSocket >= 0) ::listen(s->listenSocket, 128);
+    s->thread = std::thread([s] { s->server->listen_after_bind(); });
     // stop() only reaches a server that is already listening.
-    while (s->port > 0 && !s->server.is_running())
+    while (s->port > 0 && !server.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -116,14 +131,15 @@ HttpStub::~HttpStub() {
         state_->stopping = true;
     }
     state_->changed.notify_all();
-    state_->server.stop();
+    state_->server->stop();
     if (state_->thread.joinable()) state_->thread.join();
 }
 
 int HttpStub::port() const { return state_->port; }
 
 std::string HttpStub::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(state_->port) + normalised(path);
+    return std::string(state_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(state_->port) +
+           normalised(path);
 }
 
 void HttpStub::serveFolder(std::string folder) {

@@ -70,7 +70,7 @@ TEST_F(Jvm, InstanceCallsOnTheActivityPassEveryArgumentKind) {
     EXPECT_TRUE(v.called);
     EXPECT_EQ(Jni::callActivity(kActivity, "probeInt", "(I)I", {int32_t(-3)}).asInt(), -3);
     EXPECT_FALSE(Jni::callActivity(kActivity, "probeBool", "(Z)Z", {false}).asBool());
-    EXPECT_EQ(Jni::callActivity(kActivity, "probeLong", "(J)J", {int64_t(-1) << 50}).asLong(), int64_t(-1) << 50);
+    EXPECT_EQ(Jni::callActivity(kActivity, "probeLong", "(J)J", {-(int64_t(1) << 50)}).asLong(), -(int64_t(1) << 50));
     EXPECT_EQ(Jni::callActivity(kActivity, "probeText", "(Ljava/lang/String;D)Ljava/lang/String;",
                                 {std::string("friend"), 0.75}).asText(),
               "friend");

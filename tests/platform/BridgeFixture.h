@@ -1,7 +1,7 @@
 #pragma once
 // Test support for the Java bridge: a fresh in-process Java side, the log captured, a scratch
-// settings file, every notification the bridge posts recorded in order, and the bridge's statics
-// back at their start values.
+// writable folder with the settings file, every notification the bridge posts recorded in
+// order, and the bridge's statics back at their start values.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,7 +22,7 @@ protected:
         java = f.get();
         engine::Jni::setBackend(std::move(f));
         engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-        settings.emplace();
+        scratch.emplace();
         resetOstrel();
         recorder.emplace();
     }
@@ -31,7 +31,7 @@ protected:
         recorder.reset();
         engine::setLogSink({});
         engine::Jni::setBackend(nullptr);
-        settings.reset();
+        scratch.reset();
         resetOstrel();
     }
 
@@ -61,7 +61,7 @@ protected:
 
     engine::FakeJavaSide* java = nullptr;
     std::vector<std::string> lines;
-    std::optional<ScratchSettings> settings;
+    std::optional<ScratchFolder> scratch;
     std::optional<PostRecorder> recorder;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bridge's process-wide state as tests see it: the notifications it may post and a reset of
 // Ostrel's and LeanPlumVariable's statics to their start values, a recorder of the posts and a
-// scratch stored-settings file.
+// scratch writable folder.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Counted.h"
+#include "engine/Files.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
 #include "platform/LeanPlumVariable.h"
@@ -70,26 +71,31 @@ private:
     Observer* observer_;
 };
 
-// The stored settings in a fresh folder while it lives.
-class ScratchSettings {
+// A fresh folder while it lives: the writable folder of the engine and the stored settings file
+// in it, so that whatever the flows write lands there.
+class ScratchFolder {
 public:
-    ScratchSettings() {
+    ScratchFolder() {
         char tmpl[] = "/tmp/bridge_test_XXXXXX";
         const char* made = ::mkdtemp(tmpl);
-        folder_ = made ? made : "/tmp";
-        engine::Settings::shared().setFile(folder_ + "/settings.xml");
+        folder_ = std::string(made ? made : "/tmp") + "/";
+        previous_ = engine::Files::shared().writableFolder();
+        engine::Files::shared().setWritableFolder(folder_);
+        engine::Settings::shared().setFile(folder_ + "settings.xml");
     }
-    ~ScratchSettings() {
+    ~ScratchFolder() {
         engine::Settings::shared().setFile("");
+        engine::Files::shared().setWritableFolder(previous_);
         const std::string cmd = "rm -rf '" + folder_ + "'";
         if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", folder_.c_str());
     }
-    ScratchSettings(const ScratchSettings&) = delete;
-    ScratchSettings& operator=(const ScratchSettings&) = delete;
-    const std::string& folder() const { return folder_; }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::string& folder() const { return folder_; }  // with a trailing '/'
 
 private:
     std::string folder_;
+    std::string previous_;
 };
 
 }  // namespace bridge_test

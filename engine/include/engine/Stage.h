@@ -65,7 +65,6 @@ private:
     bool nextFades_ = false;
     double nextSeconds_ = 0;
     Color3 nextColor_{0, 0, 0};
-    uint64_t nextAsked_ = 0;
     // the fade in progress
     bool fading_ = false;
     bool swapped_ = false;

@@ -21,6 +21,7 @@ public:
     int height() const { return h_; }
     const std::vector<uint8_t>& rgba() const { return rgba_; }
     static constexpr int kMaxPixels = 4096 * 4096;
+    static constexpr size_t kMaxBytes = size_t(64) << 20;
 
 private:
     int w_ = 0, h_ = 0;
@@ -34,6 +35,8 @@ public:
     static Texture* blank(Size pixels);
     Size pixelSize() const { return size_; }
     const std::vector<uint8_t>& rgba() const { return rgba_; }
+    // New pixels for the same texture (the cache reloads a file in place, so holders keep it).
+    void replacePixels(const PixelImage& image);
 
 private:
     Size size_;

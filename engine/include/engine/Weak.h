@@ -21,9 +21,6 @@ public:
     Counted* get() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
 
-    // Links currently registered (tests: nothing is left behind).
-    static size_t count();
-
 private:
     friend struct WeakLinkRegistry;
     Counted* p_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 
 namespace engine {
 namespace {
@@ -37,9 +38,24 @@ std::map<std::string, std::shared_ptr<const ClipDoc>>& cache() {
     return c;
 }
 
-// The frames the parts name live in the clip's sheets; a sheet that is not there is a miss.
-void checkSheet(const std::string& sheet) {
-    if (Files::shared().resolve(sheet).empty()) recordMiss("file", sheet);
+// The frames a clip names (its parts' and its keys') that the frame cache lacks.
+bool framesMissing(const ClipDoc& doc) {
+    for (const ClipPart& p : doc.parts)
+        if (!p.pictureIsFile && !FrameCache::shared().find(p.picture)) return true;
+    for (const ClipSection& s : doc.sections)
+        for (const ClipTrack& t : s.tracks)
+            if (t.prop == TrackProp::Frame)
+                for (const SequenceKey& k : t.keys)
+                    if (!FrameCache::shared().find(k.frame)) return true;
+    return false;
+}
+
+// The clip's frames come from its sheets. They are read only while a frame the clip names is not
+// cached yet, so the many tiles that share one clip read its sheets once.
+void loadSheets(const ClipDoc& doc, const std::string& name) {
+    if (doc.sheets.empty() || !framesMissing(doc)) return;
+    for (const std::string& sheet : doc.sheets)
+        if (!FrameCache::shared().addSheet(sheet)) log("clip %s: sheet %s not loaded", name.c_str(), sheet.c_str());
 }
 
 }  // namespace
@@ -91,7 +107,7 @@ ClipPlayer* ClipPlayer::build(std::shared_ptr<const ClipDoc> doc, const std::str
     p->clipId_ = clipId;
     p->setListener(listener);
     p->setSize(p->doc_->size);
-    for (const std::string& sheet : p->doc_->sheets) checkSheet(sheet);
+    loadSheets(*p->doc_, name);
     for (const ClipPart& part : p->doc_->parts) {
         Sprite* s = Sprite::make();
         if (part.pictureIsFile) {

@@ -44,7 +44,7 @@ bool lookup(const Named (&table)[N], const std::string& name, int& out) {
 // The stretch around t: the index of the first key after t (0: before all keys, size: after).
 size_t after(const std::vector<SequenceKey>& keys, double t) {
     size_t i = 0;
-    while (i < keys.size() && keys[i].t <= t) ++i;
+    while (i < keys.size() && keys[i].t <= t + 1e-9) ++i;
     return i;
 }
 

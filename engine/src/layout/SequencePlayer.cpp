@@ -50,7 +50,10 @@ float SequencePlayer::duration(const std::string& name) const {
     return s ? float(s->duration) : 0.0f;
 }
 
-std::string SequencePlayer::running() const { return current_ ? current_->name : std::string(); }
+// A driver dropped with its root (or by a reset of the stage) ends the sequence too.
+std::string SequencePlayer::running() const {
+    return current_ && driver_.get() ? current_->name : std::string();
+}
 
 std::vector<std::string> SequencePlayer::names() const {
     std::vector<std::string> out;
@@ -88,6 +91,7 @@ void SequencePlayer::run(const std::string& name) {
     }
     Node* root = root_.get();
     if (!root) {
+        current_ = nullptr;
         log("layout %s: sequence \"%s\" run after its root was destroyed", source_.c_str(), name.c_str());
         return;
     }

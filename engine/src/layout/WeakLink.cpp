@@ -12,14 +12,11 @@ struct WeakLinkRegistry {
         static std::unordered_map<Counted*, std::vector<WeakLink*>> m;
         return m;
     }
-    static size_t total;
-
     static void onDestroy(Counted* c) {
         auto& m = map();
         auto it = m.find(c);
         if (it == m.end()) return;
         for (WeakLink* l : it->second) l->p_ = nullptr;
-        total -= it->second.size();
         m.erase(it);
     }
 
@@ -31,7 +28,6 @@ struct WeakLinkRegistry {
         }
         c->markTracked();
         map()[c].push_back(l);
-        ++total;
     }
 
     static void remove(WeakLink* l, Counted* c) {
@@ -43,7 +39,6 @@ struct WeakLinkRegistry {
             if (v[i] == l) {
                 v[i] = v.back();
                 v.pop_back();
-                --total;
                 break;
             }
         }
@@ -51,15 +46,11 @@ struct WeakLinkRegistry {
     }
 };
 
-size_t WeakLinkRegistry::total = 0;
-
 void WeakLink::reset(Counted* c) {
     if (c == p_) return;
     if (p_) WeakLinkRegistry::remove(this, p_);
     p_ = c;
     if (p_) WeakLinkRegistry::add(this, p_);
 }
-
-size_t WeakLink::count() { return WeakLinkRegistry::total; }
 
 }  // namespace engine

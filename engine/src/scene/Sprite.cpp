@@ -1,6 +1,7 @@
-// Pictures. Until the picture caches draw them, a sprite keeps the name of what it shows; a
-// picture file that no resource root holds is recorded as a miss (the sprite is still made, so a
-// missing picture never takes a screen down).
+// Pictures. A sprite shows a texture from the texture cache or a frame from the frame cache and
+// takes its size from it; it always keeps the name of what it shows. A picture file that no
+// resource root holds, or a frame that is not cached, is recorded as a miss (the sprite is still
+// made, so a missing picture never takes a screen down).
 #include "engine/Sprite.h"
 
 #include "engine/Files.h"
@@ -11,19 +12,11 @@
 namespace engine {
 namespace {
 
-// The frame and texture are held through their counted base only: the picture types live in
-// the graphics part, which this part does not link.
 template <class T>
 void hold(T*& slot, T* value) {
     if (value) static_cast<Counted*>(value)->retain();
     if (slot) static_cast<Counted*>(slot)->release();
     slot = value;
-}
-
-bool pictureFileFound(const std::string& file) {
-    if (Files::shared().exists(file)) return true;
-    recordMiss("file", file);
-    return false;
 }
 
 }  // namespace
@@ -42,7 +35,9 @@ Sprite* Sprite::fromFile(const std::string& file) {
 
 Sprite* Sprite::fromFrame(const std::string& frameName) {
     Sprite* s = make();
-    s->setFrameName(frameName);
+    // Asked for by frame name alone: a frame that isn't cached is a miss even when a picture
+    // file of that name exists.
+    if (!s->setFrameName(frameName) && Files::shared().exists(frameName)) recordMiss("frame", frameName);
     return s;
 }
 
@@ -55,6 +50,7 @@ Sprite* Sprite::fromFrame(SpriteFrame* frame) {
 Sprite* Sprite::fromBitmap(Texture* texture) {
     Sprite* s = make();
     hold(s->texture_, texture);
+    if (texture) s->setSize(texture->pixelSize());
     return s;
 }
 
@@ -66,20 +62,30 @@ Sprite::~Sprite() {
 bool Sprite::resetFromFile(const std::string& file) {
     picture_ = file;
     hold(frame_, static_cast<SpriteFrame*>(nullptr));
-    hold(texture_, static_cast<Texture*>(nullptr));
-    return pictureFileFound(file);
+    Texture* t = TextureCache::shared().load(file);  // records a missing file
+    hold(texture_, t);
+    if (t) setSize(t->pixelSize());
+    return t != nullptr;
 }
 
 bool Sprite::setFrameName(const std::string& frameName) {
-    // Frames are looked up once the frame cache exists; until then the name is all we keep.
     picture_ = frameName;
+    if (SpriteFrame* f = FrameCache::shared().find(frameName)) {
+        setFrame(f);
+        return true;
+    }
     hold(frame_, static_cast<SpriteFrame*>(nullptr));
-    return true;
+    hold(texture_, static_cast<Texture*>(nullptr));
+    // Frame-or-file callers (sequence keys, clip parts) go on to the picture file of that name;
+    // only a name that is neither is missing.
+    if (!Files::shared().exists(frameName)) recordMiss("frame", frameName);
+    return false;
 }
 
 void Sprite::setFrame(SpriteFrame* frame) {
-    // Only held for now: sizing from the frame comes with the picture caches.
     hold(frame_, frame);
+    hold(texture_, frame ? frame->texture() : static_cast<Texture*>(nullptr));
+    if (frame) setSize(frame->originalSize());
 }
 
 }  // namespace engine

@@ -88,10 +88,12 @@ TEST(Harness, MissingPictureIsRecordedButTheSpriteIsMade) {
     Sprite* s = Sprite::fromFile("GameUI/not_there.png");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->pictureName(), "GameUI/not_there.png");
-    Sprite::fromFrame("ball_80x80.png");  // frames are not checked yet
-    ASSERT_EQ(misses().size(), 1u);
+    Sprite::fromFrame("ball_80x80.png");  // no sheet holds it
+    ASSERT_EQ(misses().size(), 2u);
     EXPECT_EQ(misses()[0].kind, "file");
     EXPECT_EQ(misses()[0].name, "GameUI/not_there.png");
+    EXPECT_EQ(misses()[1].kind, "frame");
+    EXPECT_EQ(misses()[1].name, "ball_80x80.png");
 }
 
 void strictHarnessWithAMiss() {

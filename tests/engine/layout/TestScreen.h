@@ -3,6 +3,7 @@
 // that binds members and button callbacks by name, checks each member's kind itself and
 // reports a wrong kind through the "Assert error" box.
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
         return true;
     }
     ~TestScreen() override {
-        for (engine::Node* n : {colorLayer, popUp, track1, levelCount})
+        for (engine::Node* n : std::initializer_list<engine::Node*>{colorLayer, popUp, track1, levelCount})
             if (n) n->release();
     }
 

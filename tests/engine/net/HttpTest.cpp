@@ -317,3 +317,23 @@ TEST_F(HttpLoopback, PausedDeliveryKeepsRepliesInArrivalOrderUntilResumed) {
     EXPECT_EQ(seen[0].tag, "/first");
     EXPECT_EQ(seen[1].tag, "/second");
 }
+
+TEST_F(HttpLoopback, TlsPeerIsVerified) {
+    // A server whose certificate no authority signed: the client must refuse it.
+    const std::string tls = std::string(TOLVARO_TEST_DATA) + "/tls/";
+    HttpStub secure(TOLVARO_TEST_DATA, tls + "selfsigned.crt", tls + "selfsigned.key");
+    ASSERT_EQ(secure.url("/hello.txt").rfind("https://", 0), 0u);
+    HttpRequest* r = HttpRequest::get(secure.url("/hello.txt"));
+    r->onReply(nullptr, [this](HttpReply* reply) {
+        seen.push_back({reply->succeeded(), reply->status(), reply->bodyText(), reply->error(), "", "", {}, 0});
+    });
+    Http::shared().send(r);
+    ASSERT_TRUE(Http::shared().waitIdle(10000));
+    frame();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].succeeded);
+    EXPECT_EQ(seen[0].status, 0);
+    EXPECT_EQ(seen[0].body, "");
+    EXPECT_NE(seen[0].error.find("certificate"), std::string::npos) << seen[0].error;
+    EXPECT_EQ(secure.requestCount("/hello.txt"), 0u);
+}

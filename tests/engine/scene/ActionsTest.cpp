@@ -165,6 +165,7 @@ TEST_F(ActionsTest, MeterToDrivesAPercentage) {
     plain->run(Action::meterTo(0.1f, 0, 50));  // not a meter: logged, harmless
     step(10);
     EXPECT_EQ(plain->runningActions(), 0u);
+    EXPECT_TRUE(harness->logged("meterTo run on a node that shows no percentage"));
 }
 
 TEST_F(ActionsTest, EasedMotionFollowsTheCurve) {

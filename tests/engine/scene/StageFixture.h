@@ -1,25 +1,26 @@
 #pragma once
-// A running scene on a fresh stage, stepped by hand on the virtual clock.
+// A running scene on a fresh stage (through the test harness), stepped by hand on the virtual
+// clock from frame 0.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/Clock.h"
 #include "engine/Counted.h"
 #include "engine/Layer.h"
 #include "engine/Stage.h"
+#include "engine/testing/Harness.h"
 
 class StageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Stage::shared().reset();
-        engine::Clock::shared().reset();
+        harness = std::make_unique<engine::testing::Harness>();
         scene = engine::Scene::make();
-        engine::Stage::shared().runFirst(scene);
+        harness->runScene(scene);
     }
-    void TearDown() override { engine::Stage::shared().reset(); }
+    void TearDown() override { harness.reset(); }
 
-    static void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::Stage::shared().step();
-    }
+    void step(int frames = 1) { harness->step(frames); }
     static uint64_t frame() { return engine::Clock::shared().frame(); }
     // A plain node added to the running scene.
     engine::Node* child(engine::Node* parent = nullptr, int z = 0) {
@@ -28,5 +29,6 @@ protected:
         return n;
     }
 
+    std::unique_ptr<engine::testing::Harness> harness;
     engine::Scene* scene = nullptr;
 };

@@ -11,15 +11,17 @@ namespace testing {
 
 class HttpStub {
 public:
-    // Starts serving at once; `folder` may be empty (then only set bodies are served).
-    explicit HttpStub(std::string folder = {});
+    // Starts serving at once; `folder` may be empty (then only set bodies are served). With a
+    // certificate and key file it serves https.
+    explicit HttpStub(std::string folder = {}, const std::string& certFile = {},
+                      const std::string& keyFile = {});
     // Releases every hold and stops the server (waits for its threads).
     ~HttpStub();
     HttpStub(const HttpStub&) = delete;
     HttpStub& operator=(const HttpStub&) = delete;
 
     int port() const;
-    // "http://127.0.0.1:<port>" + path (a leading '/' is added when missing).
+    // "http://127.0.0.1:<port>" (or https) + path (a leading '/' is added when missing).
     std::string url(const std::string& path) const;
 
     void serveFolder(std::string folder);

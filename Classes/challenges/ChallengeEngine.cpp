@@ -1,0 +1,66 @@
+#include "challenges/ChallengeEngine.h"
+
+#include <rapidjson/document.h>
+#include <tinyxml2.h>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+bool ChallengeEngine::isChallengeMode = false;
+int ChallengeEngine::levelIndex = 1;
+
+ChallengeEngine* ChallengeEngine::getInstance() {
+    static ChallengeEngine* instance = new ChallengeEngine();
+    return instance;
+}
+
+ChallengeEngine::ChallengeEngine() {
+    // The writable folder already ends with '/'.
+    recordsPath = engine::Files::shared().writableFolder() + "test.xml";
+}
+
+void ChallengeEngine::appendGCMsToTheDict(const std::string& text) {
+    if (text.empty()) return;
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    if (doc.HasParseError() || !doc.IsArray()) {
+        engine::log("Challenge messages could not be parsed");
+        return;
+    }
+    for (const rapidjson::Value& message : doc.GetArray()) {
+        if (!message.IsObject()) continue;
+        std::map<std::string, std::string> record;
+        for (auto m = message.MemberBegin(); m != message.MemberEnd(); ++m) {
+            const rapidjson::Value& v = m->value;
+            std::string value;
+            if (v.IsString()) value.assign(v.GetString(), v.GetStringLength());
+            else if (v.IsInt64()) value = std::to_string(v.GetInt64());
+            else if (v.IsNumber()) value = std::to_string(v.GetDouble());
+            else continue;
+            record[std::string(m->name.GetString(), m->name.GetStringLength())] = value;
+        }
+        records.push_back(record);
+    }
+}
+
+void ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
+    tinyxml2::XMLDocument doc;
+    doc.InsertEndChild(doc.NewDeclaration());
+    tinyxml2::XMLElement* root = doc.NewElement("Root");
+    doc.InsertEndChild(root);
+    tinyxml2::XMLElement* count = doc.NewElement("GCM_COUNT");
+    count->SetAttribute("gcmcount", int(records.size()));
+    root->InsertEndChild(count);
+    for (const auto& record : records) {
+        tinyxml2::XMLElement* info = doc.NewElement("GCM_INFO");
+        for (const auto& [key, value] : record) info->SetAttribute(key.c_str(), value.c_str());
+        root->InsertEndChild(info);
+    }
+    tinyxml2::XMLPrinter printer;
+    doc.Print(&printer);
+    // CStrSize counts the closing zero.
+    if (engine::Files::writeAtomically(path, printer.CStr(), size_t(printer.CStrSize() - 1)))
+        engine::log("Success");
+    else
+        engine::log("Could not write the challenge records to %s", path.c_str());
+}

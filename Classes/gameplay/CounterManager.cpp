@@ -1,0 +1,63 @@
+#include "gameplay/CounterManager.h"
+
+#include <string>
+
+#include "engine/Settings.h"
+
+using CountersObjective::COUNTERS_OBJECTIVE;
+
+CounterManager* CounterManager::getInstance() {
+    static CounterManager* instance = new CounterManager();
+    return instance;
+}
+
+CounterManager::CounterManager() {
+    initializeAllCounters();
+    initializeAllAchCounters();
+}
+
+void CounterManager::initializeAllCounters() {
+    counters.clear();
+    for (int c = 0; c <= 20; ++c) counters[COUNTERS_OBJECTIVE(c)] = 0;
+}
+
+void CounterManager::incrementCounter(COUNTERS_OBJECTIVE c) { counters[c] += 1; }
+
+void CounterManager::decrementCounter(COUNTERS_OBJECTIVE c) {
+    int& v = counters[c];
+    if (v > 0) v -= 1;
+}
+
+void CounterManager::updateCounter(COUNTERS_OBJECTIVE c, int value) { counters[c] = value; }
+
+int CounterManager::getCounterValue(COUNTERS_OBJECTIVE c) const {
+    auto it = counters.find(c);
+    return it == counters.end() ? 0 : it->second;
+}
+
+void CounterManager::initializeAllAchCounters() {
+    achCounters.clear();
+    for (int c = AchievemenetCounter::FIRST; c <= AchievemenetCounter::LAST; ++c)
+        achCounters[AchievemenetCounter::counter(c)] = 0;
+}
+
+void CounterManager::incrementAchCounter(AchievemenetCounter::counter c) { achCounters[c] += 1; }
+
+void CounterManager::decrementAchCounter(AchievemenetCounter::counter c) {
+    int& v = achCounters[c];
+    if (v > 0) v -= 1;
+}
+
+int CounterManager::getAchCounterValue(AchievemenetCounter::counter c) const {
+    auto it = achCounters.find(c);
+    return it == achCounters.end() ? 0 : it->second;
+}
+
+void CounterManager::updateAchCounter(AchievemenetCounter::counter c, int value) { achCounters[c] = value; }
+
+void CounterManager::saveAchCounter(AchievemenetCounter::counter c) {
+    engine::Settings::shared().setInt("Ach_" + std::to_string(int(c)), getAchCounterValue(c));
+    engine::Settings::shared().flush();
+}
+
+void CounterManager::loadAchCounter(AchievemenetCounter::counter) {}

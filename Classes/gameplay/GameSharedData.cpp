@@ -1,0 +1,62 @@
+#include "gameplay/GameSharedData.h"
+
+#include "challenges/ChallengeEngine.h"
+#include "engine/Log.h"
+#include "engine/Notifications.h"
+#include "engine/Settings.h"
+#include "engine/Stage.h"
+#include "gameplay/DesignScale.h"
+#include "platform/GameAchivements.h"
+#include "platform/Ostrel.h"
+
+GameSharedData* GameSharedData::getSharedInstance() {
+    // Never released: it observes notifications for the whole process.
+    static GameSharedData* instance = new GameSharedData();
+    return instance;
+}
+
+GameSharedData::GameSharedData() {
+    lastPurchaseQuantity = 0;
+    matchId = engine::Settings::shared().intOf("matchID", 0);
+    engine::Notifications::shared().observe(this, "New_Message", [this](engine::Counted*) { onNewGCMArrived(); });
+
+    powerUpUseCounts.clear();
+    for (int item = 1; item <= 12; ++item) powerUpUseCounts[item] = 0;
+
+    GameAchivements::sharedGameAchievemnts()->load();
+
+    purchaseMarket = nullptr;
+    openCurrentLevelOnMap = false;
+    boardOffsetY = 1.0f;
+    levelFilesDownloaded = false;
+    isPurchaseInProgress = false;
+
+    DesignScale scale = designScaleFor(engine::Stage::shared().winSize());
+    maxScale = scale.maxScale;
+    designScale = scale.designScale;
+
+    engine::Notifications::shared().observe(this, "event_come_to_foreground",
+                                            [this](engine::Counted*) { eventComeToForeGround(); });
+    stadiumRect = engine::Rect(0, 0, 640 * designScale, 640 * designScale);
+}
+
+void GameSharedData::onNewGCMArrived() {
+    engine::log("NEW GCM Appending to the existing dictionary");
+    ChallengeEngine* challenges = ChallengeEngine::getInstance();
+    std::string message = Ostrel::newMessgae;
+    challenges->appendGCMsToTheDict(message);
+    engine::log("NEW GCM PARSED");
+    challenges->saveAsXMLfromDictionary(challenges->recordsPath);
+    engine::log("NEW GCM ADDED TO THE MAIN");
+}
+
+void GameSharedData::eventComeToForeGround() { Ostrel::removeLoading(); }
+
+engine::Menu* GameSharedData::createMenuItem(engine::ButtonHandler onPress) {
+    engine::MenuItem* item = engine::MenuItem::make("CloseNormal.png", "CloseSelected.png", "", std::move(onPress));
+    engine::Size win = engine::Stage::shared().winSize();
+    item->setPosition(win.width - 20, 20);
+    engine::Menu* menu = engine::Menu::make({item});
+    menu->setPosition(0, 0);
+    return menu;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Reading the board grid: a List of row Lists whose cells hold a tile or a placeholder text
+// ("em" before the layout fill, "empty" after a tile was taken and before the refill).
+namespace engine {
+class List;
+}
+class Gem;
+
+// The tile in (row, col), or null when the grid is missing, the cell is outside it or the cell
+// holds anything but a tile.
+Gem* gemInGrid(const engine::List* grid, int row, int col);

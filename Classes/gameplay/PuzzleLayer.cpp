@@ -1,0 +1,226 @@
+// The board's construction, life cycle, tint and state.
+#include "gameplay/PuzzleLayer.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Notifications.h"
+#include "engine/Settings.h"
+#include "engine/Touch.h"
+#include "gameplay/ConditionInfo.h"
+#include "gameplay/ConditionManager.h"
+#include "gameplay/CounterManager.h"
+#include "gameplay/GameSharedData.h"
+#include "gameplay/Gem.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/MapManager.h"
+#include "gameplay/PowerUpManager.h"
+#include "gameplay/ScoreManager.h"
+#include "challenges/ChallengeEngine.h"
+#include "ingame/GamePlay.h"
+#include "ingame/GridTint.h"
+#include "ingame/InGameUI.h"
+#include "platform/LeanPlumVariable.h"
+
+PuzzleLayer* PuzzleLayer::instance = nullptr;
+
+namespace {
+
+// The HUD layout's grid marker: the board hangs below it.
+constexpr int kGridMarkerTag = 10;
+constexpr int kAnchorZ = 112;
+constexpr int kHandZ = 4500;
+
+}  // namespace
+
+PuzzleLayer::PuzzleLayer() = default;
+
+PuzzleLayer* PuzzleLayer::getInstance() {
+    if (!instance) instance = create();
+    return instance;
+}
+
+PuzzleLayer* PuzzleLayer::create() {
+    auto* board = new PuzzleLayer();
+    board->autorelease();
+    if (!board->init()) return nullptr;  // the pool takes it away
+    return board;
+}
+
+PuzzleLayer::~PuzzleLayer() {
+    engine::log("Puzzle layer deleted");
+    // The objectives outlive a board only until the next level load; never leave them calling a freed one.
+    ConditionManager::getInstance()->removeListener(this);
+    if (instance == this) instance = nullptr;
+}
+
+bool PuzzleLayer::init() {
+    if (!engine::Layer::init()) return false;
+    isOpen = false;
+
+    engine::Settings& settings = engine::Settings::shared();
+    if (settings.intOf("GameStrt", 0) == 0) {
+        settings.setInt("GameStrt", 1);
+        settings.flush();
+        LeanPlumVariable::logOnLeanPlum("Game_start");
+    }
+
+    CounterManager::getInstance()->initializeAllCounters();
+    matchCount = settings.intOf("matchID", 0);
+    ConditionManager::getInstance()->addListener(this);
+
+    LevelManager* lm = LevelManager::getInstance();
+    isBoardTouchable = !lm->isTutorialLevel;
+    hud = InGameUI::getInstance();
+    if (hud) {
+        hud->canClosePowerUps = true;
+        hud->setTouch(false);
+        hud->setOutComeLabel("");
+    }
+    isChaining = isResolvingMove = startedOnWildTile = wildReferenceFound = isLongChainSoundOn = false;
+    isJokerBall = isForcedSix = isSpecialTileDue = wicketBombExploded = isSpawningWicketBomb = false;
+    turnCount = 0;
+
+    cellSize = MapManager::getSharedInstance()->cellWidth;
+    canStartChain = true;
+
+    placeBoardNodes();
+
+    MapManager* map = MapManager::getSharedInstance();
+    grid = engine::List::make();
+    for (int r = 0; r < map->rows; ++r) {
+        auto* row = engine::List::make();
+        for (int c = 0; c < map->cols; ++c) row->add(engine::Str::make("em"));
+        grid->add(row);
+    }
+    createPuzzle(8, 8);
+
+    isReady = true;
+    PowerUpManager::getInstance()->isActive = false;
+    PowerUpManager::getInstance()->grid = grid.get();
+
+    setTouchEnabled(true);  // registers the targeted handler when the board enters the scene
+
+    isChaining = isResolvingMove = startedOnWildTile = wildReferenceFound = isLongChainSoundOn = false;
+    isJokerBall = isForcedSix = isSpecialTileDue = wicketBombExploded = isSpawningWicketBomb = false;
+    ScoreManager::getInstance()->initialiseLevelScore();
+    specialTileChainLength = lm->specialTileSlots[0].chainLength;
+    for (const SpecialTileSlot& slot : lm->specialTileSlots)
+        specialTileChainLength = std::min(specialTileChainLength, slot.chainLength);
+
+    engine::Audio::shared().stopMusic();
+    engine::Audio::shared().playMusic("Sound/game_ambience_bg_loop.ogg", true);
+
+    engine::Notifications::shared().observe(this, "event_come_to_background",
+                                            [this](engine::Counted*) { interrupted(); });
+
+    addGridTint();
+    setBackKeyEnabled(true);
+    isPostGameOver = false;
+    isGameOverStarted = false;
+
+    if (ChallengeEngine::isChallengeMode && hud && hud->m_pauseButton) hud->m_pauseButton->setVisible(false);
+
+    schedule([this](float dt) { updateAnimations(dt); }, 0.2f, -1, 0, "updateAnimations");
+    return true;
+}
+
+void PuzzleLayer::placeBoardNodes() {
+    const float ds = GameSharedData::getSharedInstance()->designScale;
+    boardAnchor = engine::Sprite::make();
+    engine::Point marker;
+    if (hud) {
+        if (engine::Node* m = hud->childByTag(kGridMarkerTag)) marker = m->position();
+    }
+    marker.y -= GameSharedData::getSharedInstance()->boardOffsetY;
+    marker.y -= 8 * ds;
+    boardAnchor->setPosition(marker);
+    add(boardAnchor, kAnchorZ);
+
+    boardNode = engine::Sprite::make();
+    boardNode->setPosition(cellSize / 2, 0);
+    boardAnchor->add(boardNode);
+
+    handSprite = engine::Sprite::fromFile("hand.png");
+    handSprite->setVisible(false);
+    handSprite->setScale(0.5f * ds);
+    boardNode->add(handSprite, kHandZ);
+}
+
+void PuzzleLayer::addGridTint() {
+    gridTint = GridTint::loadGridTint();
+    if (!gridTint) return;
+    if (engine::Node* n = gridTint->gridTintNode) {
+        const float cell = MapManager::getSharedInstance()->cellWidth;
+        n->setPosition(n->position() + engine::Point(-cell / 2, -7.5f * cell));
+    }
+    gridTint->playAnimation("Normal");
+    boardNode->add(gridTint, 0);
+}
+
+void PuzzleLayer::registerTouch() {
+    // Every touch of the level comes here first; not swallowed, so the HUD's buttons see it too.
+    engine::TouchRouter::shared().addTargeted(this, this, 0, false);
+}
+
+Gem* PuzzleLayer::tileIn(engine::Counted* cell) { return dynamic_cast<Gem*>(cell); }
+
+Gem* PuzzleLayer::getGemWithRowAndCol(int row, int col) const {
+    MapManager* map = MapManager::getSharedInstance();
+    if (row < 0 || row >= map->rows || col < 0 || col >= map->cols || !grid) return nullptr;
+    auto* cells = dynamic_cast<engine::List*>(grid->at(size_t(row)));
+    return cells ? tileIn(cells->at(size_t(col))) : nullptr;
+}
+
+void PuzzleLayer::moveDownGemsFinishedHandler() {
+    introTilesLeft -= 1;
+    if (introTilesLeft > 0) return;
+    if (introTilesLeft < 0) return;  // a tile landing after the intro (none should)
+    if (hud) hud->setTouch(true);
+    run(engine::Action::chain({
+        engine::Action::call(this, [this] { enterScoreBoardAnimation(); }),
+        engine::Action::wait(2.0f),
+        engine::Action::call(this, [this] { enterPowerUpAnimation(); }),
+    }));
+    PowerUpManager::getInstance()->setPowerUpActive(false);
+    isIntroDone = true;
+}
+
+void PuzzleLayer::enterPowerUpAnimation() {
+    if (!ChallengeEngine::isChallengeMode && hud) hud->powerUpButtonEnter();
+    setGameState(GAME_STATE_PLAYING);
+}
+
+void PuzzleLayer::tintUp() {
+    if (gridTint) gridTint->playAnimation("In");
+    for (engine::Node* child : std::vector<engine::Node*>(boardNode->children())) {
+        if (auto* tint = dynamic_cast<GridTint*>(child)) {
+            boardNode->reorder(tint, 100);
+            tint->setVisible(true);
+        } else {
+            boardNode->reorder(child, 3);
+        }
+    }
+    isTinted = true;
+}
+
+void PuzzleLayer::tintDown() {
+    if (gridTint) gridTint->playAnimation("Out");
+    for (engine::Node* child : std::vector<engine::Node*>(boardNode->children()))
+        boardNode->reorder(child, dynamic_cast<GridTint*>(child) ? 1 : 5);
+    isTinted = false;
+}
+
+int PuzzleLayer::getGameState() const { return gamePlay ? gamePlay->gameState : GAME_STATE_NONE; }
+
+void PuzzleLayer::setGameState(int state) {
+    if (gamePlay) gamePlay->gameState = state;
+}
+
+bool PuzzleLayer::isGameOver() const { return gamePlay && gamePlay->isGameOver; }
+
+void PuzzleLayer::onOptionalObjectiveDone(ConditionInfo* info) {
+    engine::log("Objective Done:: %s", info ? info->text.c_str() : "");
+}

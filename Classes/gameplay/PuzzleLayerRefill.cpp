@@ -1,0 +1,289 @@
+// The ball step after a collapse (outcome, game-over or next-turn schedule, clearing, the
+// special tile of a long chain), gravity over holes and voids, the refill from the dice or the
+// tutorial streams, and the tile swap used by spawns, repair and power-ups.
+#include "challenges/ChallengeEngine.h"
+#include "engine/Action.h"
+#include "engine/Log.h"
+#include "gameplay/Gem.h"
+#include "gameplay/GemManager.h"
+#include "gameplay/GravityRules.h"
+#include "gameplay/Joker.h"
+#include "gameplay/LayoutCode.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/MapManager.h"
+#include "gameplay/PuzzleLayer.h"
+#include "gameplay/ScoreManager.h"
+#include "gameplay/VoidGem.h"
+#include "ingame/GamePlay.h"
+
+namespace {
+
+constexpr float kToOutcomeShown = 0.9f;
+constexpr float kToGameOverFlow = 2.1f;
+constexpr float kToTurnSpawn = 1.2f;
+constexpr float kTurnSpawnLead = 0.1f;
+constexpr float kFollowUpDelay = 0.1f;
+constexpr int kNewTileZ = 5;
+constexpr int kTintedTileZ = 101;
+
+engine::List* rowOf(engine::List* grid, int row) {
+    return grid ? dynamic_cast<engine::List*>(grid->at(size_t(row))) : nullptr;
+}
+
+void putCell(engine::List* grid, int row, int col, engine::Counted* what) {
+    engine::List* cells = rowOf(grid, row);
+    if (cells && col >= 0 && size_t(col) < cells->count()) cells->replaceAt(size_t(col), what);
+}
+
+engine::Action* bounceTo(float seconds, engine::Point p) {
+    return engine::Action::eased(engine::Action::moveTo(seconds, p), engine::Curve::BounceOut);
+}
+
+}  // namespace
+
+// ---- the ball step
+
+void PuzzleLayer::updateAndAddNewElements() {
+    engine::log("++updateAndAddNewElements");
+    processOutCome();
+    ScoreManager* score = ScoreManager::getInstance();
+    score->isForcedOut = wicketBombExploded;
+    score->isJokerBall = isJokerBall;
+    score->isForcedSix = isForcedSix;
+    // The HUD's black tint over the outcome text comes with the outcome effects.
+    score->updateCricketMetaGame(battingPower);
+
+    if (isGameOver()) {
+        isGameOverFlowDue = true;
+        run(engine::Action::chain({
+            engine::Action::wait(kToOutcomeShown),
+            engine::Action::wait(kToGameOverFlow),
+            engine::Action::call(this, [this] { runGameOverFlow(); }),
+        }));
+    } else {
+        run(engine::Action::chain({
+            engine::Action::wait(kToOutcomeShown),
+            engine::Action::wait(kToTurnSpawn),
+            engine::Action::wait(kTurnSpawnLead),
+            engine::Action::call(this, [this] { spawnTurnBasedTiles(); }),
+        }));
+    }
+
+    // The board is cleared and refilled whether the innings goes on or not.
+    clearArrayOfGemsToRemove();
+    clearGem2DArray();
+    GemManager* gm = GemManager::getInstance();
+    for (const GemManager::BlastList& list : gm->afterEffects)
+        for (const engine::Ref<Gem>& g : list)
+            if (g->hitsLeft == 0 && g->parent() == boardNode) g->removeFromParent();
+    gm->clearAfterEffectsArray();
+
+    if (isSpecialTileDue) morphGemIntoSpecialTile(nullptr);
+    addNewGemsToTheTop();
+    engine::log("--updateAndAddNewElements");
+}
+
+void PuzzleLayer::processOutCome() {
+    battingPower = chainTiles ? int(chainTiles->count()) : 0;
+    if (!chainTiles || chainTiles->count() == 0) return;
+    if (isSpecialTileDue) {
+        if (Gem* last = tileIn(chainTiles->last())) {
+            specialTileRow = float(last->row);
+            specialTileCol = float(last->col);
+            specialTileGridRow = last->rowBeforeFall;
+            specialTilePosition = last->position();
+        }
+    }
+    int jokers = 0;
+    for (engine::Counted* o : chainTiles->items()) {
+        Gem* g = tileIn(o);
+        if (!g) continue;
+        if (dynamic_cast<Joker*>(g)) {
+            isJokerBall = true;
+            ++jokers;
+        }
+        g->isMarked = true;
+    }
+    if (jokers >= 2) isForcedSix = true;
+}
+
+void PuzzleLayer::clearArrayOfGemsToRemove() {
+    if (chainTiles) {
+        for (size_t i = 0; i < chainTiles->count(); ++i) {
+            if (chainLines) {
+                if (auto* line = dynamic_cast<engine::Node*>(chainLines->at(i))) {
+                    line->setVisible(false);
+                    line->removeFromParent();
+                }
+            }
+            if (Gem* g = tileIn(chainTiles->at(i))) g->removeFromParent();
+        }
+    }
+    chainTiles = nullptr;
+    chainLines = nullptr;
+}
+
+void PuzzleLayer::clearGem2DArray() {
+    for (const GemManager::BlastList& list : GemManager::getInstance()->afterEffects)
+        for (const engine::Ref<Gem>& g : list)
+            if (g->hitsLeft == 0 && getGemWithRowAndCol(g->row, g->col) == g.get())
+                putCell(grid.get(), g->row, g->col, engine::Str::make("empty"));
+}
+
+void PuzzleLayer::morphGemIntoSpecialTile(Gem* unused) {
+    (void)unused;
+    Gem* g = getSpecialGem(int(specialTileCol), specialTileGridRow);
+    if (!g) return;
+    g->setPosition(specialTilePosition);
+    g->row = int(specialTileRow);
+    g->col = int(specialTileCol);
+    g->rowBeforeFall = specialTileGridRow;
+    boardNode->add(g);
+    putCell(grid.get(), specialTileGridRow, int(specialTileCol), g);
+}
+
+// ---- the tile swap
+
+Gem* PuzzleLayer::morphGemFromTo(Gem* from, Gem* to) {
+    if (!from || !to || to->tileType == TNONE) {
+        engine::log("error: no tile to swap (%s); the board is left as it is",
+                    !from ? "old tile missing" : !to ? "new tile missing" : "new tile has no kind");
+        return nullptr;
+    }
+    engine::Ref<Gem> keep(from);  // the grid may hold the last reference
+    boardNode->add(to, to->z());
+    to->setPosition(from->position());
+    to->col = from->col;
+    to->row = from->row;
+    to->rowBeforeFall = from->rowBeforeFall;
+    putCell(grid.get(), from->row, from->col, to);
+    from->removeFromParent();
+    return to;
+}
+
+Gem* PuzzleLayer::morphGemFromToWithTint(Gem* from, Gem* to) {
+    if (!morphGemFromTo(from, to)) return nullptr;
+    boardNode->reorder(to, kTintedTileZ);
+    return to;
+}
+
+// ---- gravity and refill
+
+void PuzzleLayer::addNewGemsToTheTop() {
+    if (LevelManager::getInstance()->isTutorialLevel) {
+        addTutNewGemsToTheTop();
+        return;
+    }
+    fallAndRefill(false);
+}
+
+void PuzzleLayer::addTutNewGemsToTheTop() { fallAndRefill(true); }
+
+void PuzzleLayer::fallAndRefill(bool bottomUp) {
+    MapManager* map = MapManager::getSharedInstance();
+    FallGrid cells(size_t(map->rows), std::vector<FallCell>(size_t(map->cols), FallCell::Hole));
+    for (int r = 0; r < map->rows; ++r)
+        for (int c = 0; c < map->cols; ++c)
+            if (Gem* g = getGemWithRowAndCol(r, c))
+                cells[size_t(r)][size_t(c)] = dynamic_cast<VoidGem*>(g) ? FallCell::Void : FallCell::Tile;
+
+    // Gravity: every falling tile leaves its cell before any is stored in its new one.
+    const std::vector<FallMove> moves = gravityTargets(cells);
+    std::vector<engine::Ref<Gem>> fallen;
+    fallen.reserve(moves.size());
+    for (const FallMove& m : moves) {
+        Gem* g = getGemWithRowAndCol(m.row, m.col);
+        if (!g) continue;
+        g->row = m.toRow;
+        g->isMoved = true;
+        g->run(bounceTo(0.75f + 0.05f * float(m.toRow), engine::Point(g->position().x, -float(m.toRow) * cellSize)));
+        fallen.emplace_back(g);
+    }
+    for (const FallMove& m : moves) putCell(grid.get(), m.row, m.col, engine::Str::make("empty"));
+    for (const engine::Ref<Gem>& g : fallen) putCell(grid.get(), g->row, g->col, g.get());
+
+    // Refill: the first new tile carries the follow-up once it has landed.
+    const bool tutorial = LevelManager::getInstance()->isTutorialLevel;
+    bool followUpSet = false;
+    for (const GridCell& cell : refillCells(afterFall(cells, moves), bottomUp)) {
+        Gem* g = nullptr;
+        if (tutorial) {
+            g = getStreamedTile(cell.col);
+            if (g) {
+                g->setTintVisibilty(false);
+                g->isActive = true;
+            }
+        } else {
+            g = getAGemAvoidComboWithHID(2, 2);
+        }
+        if (!g) {
+            engine::log("error: no new tile for row %d, column %d", cell.row, cell.col);
+            continue;
+        }
+        g->col = cell.col;
+        g->row = cell.row;
+        g->setPosition(float(cell.col) * cellSize, cellSize);
+        boardNode->add(g, kNewTileZ);
+        const float fall = 0.8f + 0.05f * float(cell.row);
+        g->run(bounceTo(fall, engine::Point(float(cell.col) * cellSize, -float(cell.row) * cellSize)));
+        putCell(grid.get(), cell.row, cell.col, g);
+        if (!followUpSet) {
+            followUpSet = true;
+            // Timed on the board, so pausing the board's actions holds it too.
+            run(engine::Action::chain({
+                engine::Action::wait(fall),
+                engine::Action::wait(kFollowUpDelay),
+                engine::Action::call(this, [this] { checkForBottomMostHazards(); }),
+            }));
+        }
+    }
+    chainReference = nullptr;
+}
+
+Gem* PuzzleLayer::getStreamedTile(int col, int row) {
+    (void)row;
+    LevelManager* lm = LevelManager::getInstance();
+    if (col < 0 || col >= LevelManager::kStreams || size_t(col) >= lm->allStreams.size() ||
+        size_t(lm->streamPositions[col]) >= lm->allStreams[size_t(col)].size())
+        return getAGemAvoidComboWithHID(2, 2);
+    const int entry = lm->allStreams[size_t(col)][size_t(lm->streamPositions[col])];
+    lm->streamPositions[col] += 1;
+    if (entry > 9) {
+        const LayoutEntry e = decodeLayoutCode(entry);
+        if (e.tile == LayoutTile::FixedBall) return getColorGem(entry);
+        // Only the ball codes make sense in a stream; anything else would be a tile of no kind.
+        engine::log("error: stream entry %d in column %d is no ball; a ball from the dice", entry, col);
+        return getAGemAvoidComboWithHID(2, 2);
+    }
+    Gem* g = getColorGem(101);
+    if (!g) return nullptr;
+    if (!streamedSpecialTiles) streamedSpecialTiles = engine::List::make();
+    streamedSpecialTiles->add(g);
+    streamedSpecialCodes.push_back(entry);
+    return g;
+}
+
+void PuzzleLayer::checkForBottomMostHazards() {
+    if (!wicketBombExploded) return;
+    run(engine::Action::chain({
+        engine::Action::wait(kFollowUpDelay),
+        engine::Action::call(this, [this] { spawnTurnBasedTiles(); }),
+    }));
+}
+
+// ---- the game-over flow of this game
+
+void PuzzleLayer::runGameOverFlow() {
+    if (!gamePlay || gamePlay->isChallengeGame != 1) {
+        startGameOverFlow();
+        return;
+    }
+    switch (ChallengeEngine::getInstance()->mode) {
+        case 0: startGameOverWithFriendSelectionFlow(); break;
+        case 3: startGameOverWithAcceptChallengeFlow(); break;
+        case 4: startGameOverInReplyMode(); break;
+        default:
+            engine::log("error: no game-over flow for challenge mode %d", ChallengeEngine::getInstance()->mode);
+            break;
+    }
+}

@@ -1,0 +1,255 @@
+#include "gameplay/ScoreManager.h"
+
+#include <stdlib.h>
+
+#include "challenges/ChallengeEngine.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "gameplay/BallRules.h"
+#include "gameplay/ConditionManager.h"
+#include "gameplay/CounterManager.h"
+#include "gameplay/InningsRules.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/StreakRules.h"
+#include "ingame/Character.h"
+#include "ingame/GameObjectLayer.h"
+#include "ingame/GamePlay.h"
+#include "ingame/InGameUI.h"
+#include "ingame/TopLayer.h"
+#include "platform/Analytics.h"
+
+using namespace CountersObjective;
+
+namespace {
+
+const engine::Color3 kLowBallsColour{221, 100, 0};
+
+void addCounter(COUNTERS_OBJECTIVE c) { CounterManager::getInstance()->incrementCounter(c); }
+void checkObjectives() { ConditionManager::getInstance()->checkAllTheTasks(); }
+void addAnalytics(Counters k, int n) { Analytics::sharedAnalytics()->addValue(k, uint16_t(n)); }
+
+}  // namespace
+
+ScoreManager* ScoreManager::getInstance() {
+    static ScoreManager* instance = new ScoreManager();
+    return instance;
+}
+
+ScoreManager::ScoreManager() {
+    LevelManager* level = LevelManager::getInstance();
+    wicketsLeft = level->wickets;
+    target = level->runsToScore;
+    ballsLeft = level->balls;
+    drawBowlingPower();
+}
+
+void ScoreManager::drawBowlingPower() {
+    LevelManager* level = LevelManager::getInstance();
+    srand48(long(engine::Clock::shared().wallTime()));
+    long x = lrand48();
+    srand48(level->seed);
+    bowlingPower = bowlingPowerFromDraw(level->bowlingPowerRange[0], level->bowlingPowerRange[1], x);
+}
+
+void ScoreManager::initScoreWithOutScoreBoard() {
+    LevelManager* level = LevelManager::getInstance();
+    ballsBowled = 0;
+    runs = 0;
+    wicketsLeft = level->wickets;
+    target = level->runsToScore;
+    ballsLeft = level->balls;
+    isForcedOut = isJokerBall = isForcedSix = false;
+}
+
+void ScoreManager::initialiseLevelScore() {
+    InGameUI* hud = InGameUI::getInstance();
+    hud->setScore(0);
+    hud->setTarget(target);
+    hud->setBallsLeft(ballsLeft);
+    hud->setWickets(wicketsLeft);
+    hud->setTarget(target + 1);
+    hud->setBattingPower(0);
+    hud->setBowlingPower(bowlingPower);
+    isForcedOut = isJokerBall = isForcedSix = false;
+}
+
+void ScoreManager::initScore() {
+    initScoreWithOutScoreBoard();
+    InGameUI* hud = InGameUI::getInstance();
+    int mode = ChallengeEngine::getInstance()->mode;
+    if (!ChallengeEngine::isChallengeMode || mode == 3)
+        hud->setScore(target + 1);
+    else if (mode == 0 || mode == 1 || mode == 2 || mode == 4)
+        hud->setScore(runs);
+    hud->setBallsLeft(ballsLeft);
+    hud->setWickets(wicketsLeft);
+    isWon = false;
+    drawBowlingPower();
+}
+
+void ScoreManager::setOutCome(int r, const std::string& label) {
+    outcomeRuns = r;
+    outcomeLabel = label;
+}
+
+void ScoreManager::drawOutcome(int length) {
+    LevelManager* level = LevelManager::getInstance();
+    int bucket = findBucket(level->buckets, ballPercentage(length, bowlingPower));
+    // The draw is made on every ball, also when a rule below replaces its result.
+    outcomeId = level->getOutComeForAParticularBucket(bucket);
+    if (outcomeId < 0) {
+        engine::log("error: chain of %d against bowling power %d falls in no bucket; a dot ball", length, bowlingPower);
+        setOutCome(0, "");
+        return;
+    }
+    BucketOutCome o = level->getBucketOutCome(outcomeId);
+    setOutCome(o.Value, o.Name);
+}
+
+void ScoreManager::applyJokerRule() {
+    LevelManager* level = LevelManager::getInstance();
+    bool six = false;
+    if (level->isTutorialLevel && !level->jokerTileOutcomes.empty()) {
+        int forced = level->jokerTileOutcomes.front();
+        level->jokerTileOutcomes.erase(level->jokerTileOutcomes.begin());
+        if (forced == -1) forced = int(lrand48() % 2);  // a coin flip
+        six = forced != 0;
+    } else if (jokerSixWithoutDraw(isForcedSix, chainLength)) {
+        six = true;
+    } else {
+        six = lrand48() % 100 < jokerSixChance(level->jokerPTable, chainLength);
+    }
+    if (six)
+        setOutCome(6, "6 Runs");
+    else
+        setOutCome(-1, "out");
+    addCounter(OBJ_JOKER_BALLS);
+    addCounter(six ? OBJ_JOKER_SIXES : OBJ_JOKER_OUTS);
+    checkObjectives();
+}
+
+int ScoreManager::updateCricketMetaGame(int length) {
+    drawOutcome(length);
+    if (isForcedOut) {
+        setOutCome(-1, "out");
+        isJokerBall = false;
+    }
+    if (isJokerBall) applyJokerRule();
+
+    if (outcomeRuns < 0) {
+        wicketsLeft += outcomeRuns;
+    } else {
+        lastRuns = outcomeRuns;
+        runs += outcomeRuns;
+    }
+    ballsBowled += 1;
+    ballsLeft -= 1;
+
+    ConditionManager* conditions = ConditionManager::getInstance();
+    if (ballsBowled == 1) conditions->firstBallRuns = outcomeRuns;
+    if (ballsLeft == 0) conditions->lastBallRuns = outcomeRuns;
+
+    runsToWin = runsToWinFor(runs, target);
+
+    InGameUI* hud = InGameUI::getInstance();
+    InningsEnd end = inningsEndAfterBall(ChallengeEngine::isChallengeMode, ChallengeEngine::getInstance()->mode, runs,
+                                         target, wicketsLeft, ballsLeft);
+    if (end == InningsEnd::Continues) {
+        hud->setOutComeLabel(outcomeLabel);
+        hud->playAnimation("LabelAnimation");
+    } else if (end == InningsEnd::Won || end == InningsEnd::Lost) {
+        endInnings(end == InningsEnd::Won, hud);
+    }
+
+    if (showsLowBallsColour(ballsLeft)) hud->setColorForBallsLeft(kLowBallsColour);
+    if (outcomeRuns > 0) addAnalytics(RUNS_IN_TOTAL_SESSIONS, outcomeRuns);
+
+    int r = outcomeRuns;
+    feedStreaks(r);
+    playShot(r, end == InningsEnd::Won);
+    return 1;
+}
+
+void ScoreManager::endInnings(bool won, InGameUI* hud) {
+    hud->setOutComeLabel(won ? "Won" : "Lost");
+    hud->playAnimation("LabelAnimation");
+    if (hud->gamePlay) hud->gamePlay->isGameOver = true;
+    isWon = won;
+    addAnalytics(won ? WIN_MATCHES_IN_SESSIONS : LOSE_A_MATCH, 1);
+}
+
+void ScoreManager::feedStreaks(int r) {
+    StreakStep step = streakStep(r, lastOutcome);
+    CounterManager* counters = CounterManager::getInstance();
+    for (const StreakChange& c : step.changes) {
+        if (c.kind == StreakChange::Objective) {
+            auto id = COUNTERS_OBJECTIVE(c.counter);
+            counters->updateCounter(id, c.add ? counters->getCounterValue(id) + c.value : c.value);
+        } else if (c.add) {
+            addAnalytics(Counters(c.counter), c.value);
+        } else {
+            Analytics::sharedAnalytics()->setValue(Counters(c.counter), uint16_t(c.value));
+        }
+    }
+    if (step.checkObjectives) checkObjectives();
+    lastOutcome = r;
+}
+
+void ScoreManager::playShot(int r, bool wonBall) {
+    playBatsman(batsmanSection(r, wonBall, isJokerBall, chainLength));
+    if (wonBall) {
+        if (r == 4) addCounter(OBJ_FOURS);
+        if (r == 6) addCounter(OBJ_SIXES);
+        checkObjectives();
+        return;
+    }
+    if (r < 0) {
+        addCounter(OBJ_OUTS);
+        CounterManager::getInstance()->updateCounter(OBJ_WICKETS_LEFT, wicketsLeft);
+        checkObjectives();
+        addAnalytics(WICKETS_OUT_TOTAL_SESSIONS, 1);
+        return;
+    }
+    if (r == 4) {
+        addCounter(OBJ_FOURS);
+        addAnalytics(FOURS_HIT, 1);
+    } else if (r == 6) {
+        addCounter(OBJ_SIXES);
+        addAnalytics(SIXES_HIT, 1);
+    }
+    if (r <= 6) checkObjectives();
+}
+
+void ScoreManager::playBatsman(const std::string& section) {
+    if (section.empty()) return;
+    InGameUI* hud = InGameUI::getInstance();
+    if (hud->topLayer && hud->topLayer->m_gameObjectLayer && hud->topLayer->m_gameObjectLayer->character)
+        hud->topLayer->m_gameObjectLayer->character->playAnimation(section, false);
+}
+
+void ScoreManager::checkForWinAndLossCondition() {
+    InningsEnd end = inningsEndAfterWicketBomb(runs, target, wicketsLeft, ballsLeft);
+    if (end != InningsEnd::Won && end != InningsEnd::Lost) return;
+    InGameUI* hud = InGameUI::getInstance();
+    if (hud->gamePlay) hud->gamePlay->isGameOver = true;
+    isWon = end == InningsEnd::Won;
+    addAnalytics(isWon ? WIN_MATCHES_IN_SESSIONS : LOSE_A_MATCH, 1);
+}
+
+void ScoreManager::playOutComeAnimationBasedOnOutCome(int r) {
+    if (r < 0) {
+        wicketsLeft += r;
+        ballsLeft -= 1;
+        playBatsman("Bowled");
+    } else if (r >= 1 && r <= 3) {
+        playBatsman("Std");
+    } else if (r == 4) {
+        playBatsman("Latecut");
+    } else if (r == 6) {
+        playBatsman("Sixer");
+    }
+}
+
+void ScoreManager::triggerScoreAnimation() {
+    InGameUI::getInstance()->setOutComeAnimation(outcomeRuns < 0 ? 0 : outcomeRuns, isJokerBall);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The stadium's layer that carries the batsman.
+#include "engine/Layer.h"
+
+class Character;
+
+class GameObjectLayer : public engine::Layer {
+public:
+    static GameObjectLayer* create();
+
+    // The batsman of the live copy (a child of this layer).
+    Character* character = nullptr;
+};

@@ -1,0 +1,286 @@
+#include "ingame/HeadlessLevelDriver.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Notifications.h"
+#include "engine/Settings.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
+#include "engine/SequencePlayer.h"
+#include "engine/Stage.h"
+#include "engine/Touch.h"
+#include "gameplay/Gem.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/PuzzleLayer.h"
+#include "gameplay/ScoreManager.h"
+#include "gameplay/TileType.h"
+#include "ingame/GamePlay.h"
+#include "ingame/InGameUI.h"
+
+namespace {
+
+constexpr int kGameLayerTag = 100;
+constexpr int kHudZ = 100;
+// Node visits allowed per start of the chain search; small colour groups finish far below it.
+constexpr int kSearchBudget = 4000;
+// 2027-01-01T00:00:00Z: the wall clock at frame 0 of a headless run.
+constexpr time_t kEpoch = 1798675200;
+// A move is over in well under 10 s of frame time; a board still closed after this stays closed.
+constexpr double kReadyWait = 60;
+
+bool isBall(const Gem* g) { return g->tileType >= TRED && g->tileType <= TGREEN; }
+// Tiles that join a chain of any colour without changing its colour.
+bool isWild(const Gem* g) { return g->tileType == JOKER || g->tileType == SPECIALTILE; }
+
+struct ChainSearch {
+    PuzzleLayer* board;
+    int colour = 0;
+    int budget = 0;
+    bool used[8][8] = {};
+    std::vector<Gem*> path, best;
+
+    void extend(Gem* last) {
+        if (path.size() > best.size()) best = path;
+        if (--budget <= 0) return;
+        // The eight neighbours, in a fixed order so the answer repeats.
+        for (int dr = -1; dr <= 1; ++dr) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                if (dr == 0 && dc == 0) continue;
+                const int r = last->row + dr, c = last->col + dc;
+                if (r < 0 || r > 7 || c < 0 || c > 7 || used[r][c]) continue;
+                Gem* g = board->getGemWithRowAndCol(r, c);
+                if (!g || !g->isActive) continue;
+                if (!(isWild(g) || (isBall(g) && g->tileType == colour))) continue;
+                used[r][c] = true;
+                path.push_back(g);
+                extend(g);
+                path.pop_back();
+                used[r][c] = false;
+                if (budget <= 0) return;
+            }
+        }
+    }
+};
+
+void feed(engine::Phase phase, engine::Point scene) {
+    const engine::Point view{scene.x, engine::Stage::shared().winSize().height - scene.y};
+    engine::TouchRouter::shared().feed(phase, 0, view);
+}
+
+}  // namespace
+
+void HeadlessLevelDriver::prepareEngine(const std::vector<std::string>& resourceRoots,
+                                        const std::string& writable) {
+    engine::setLogSink([](const std::string&) {});
+    engine::setAlertSink([](const std::string&, const std::string&) {});
+    engine::Files::shared().setResourceRoots(resourceRoots);
+    engine::Files::shared().setWritableFolder(writable);
+    engine::Settings::shared().setFile(writable + "settings.xml");
+    engine::Clock::shared().setInterval(1.0 / 60.0);
+    engine::Clock::shared().reset();
+    engine::Clock::shared().useVirtual(kEpoch);
+    engine::Stage::shared().setView({640, 960});
+}
+
+void HeadlessLevelDriver::shutDownEngine() {
+    engine::Stage::shared().reset();
+    engine::TouchRouter::shared().reset();
+    engine::KeyRouter::shared().reset();
+    engine::Notifications::shared().reset();
+    engine::TextureCache::shared().clear();
+    engine::FrameCache::shared().clear();
+    engine::ReleasePool::drain();
+    engine::Settings::shared().setFile({});
+    engine::setLogSink({});
+    engine::setAlertSink({});
+}
+
+PuzzleLayer* HeadlessLevelDriver::board() const { return PuzzleLayer::instance; }
+
+void HeadlessLevelDriver::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine::Stage::shared().step();
+        ++frames_;
+    }
+}
+
+template <class P>
+bool HeadlessLevelDriver::stepUntil(P pred, double maxSeconds) {
+    const int frames = int(maxSeconds / engine::Clock::shared().interval() + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        if (pred()) return true;
+        step();
+    }
+    return pred();
+}
+
+bool HeadlessLevelDriver::start(int level) {
+    LevelManager* lm = LevelManager::getInstance();
+    lm->clearLevelData();
+    lm->currentLevel = level;
+    if (!lm->loadLevelWithID(level)) return false;
+
+    // The level scene as the game layer builds it: HUD first, then the board above the stadium.
+    engine::Scene* scene = engine::Scene::make();
+    ScoreManager::getInstance()->initScoreWithOutScoreBoard();
+    game_ = GamePlay::create();
+    scene->add(game_, 0, kGameLayerTag);
+    InGameUI* hud = InGameUI::getInstance();
+    hud->gamePlay = game_;
+    game_->add(hud, kHudZ);
+    PuzzleLayer* b = PuzzleLayer::getInstance();
+    b->gamePlay = game_;
+    b->setGameState(GAME_STATE_INTRO);
+    game_->add(b, 0);
+    game_->setTouchEnabled(true);
+    game_->setBackKeyEnabled(true);
+    ScoreManager::getInstance()->initialiseLevelScore();
+    ScoreManager::getInstance()->initScore();
+
+    engine::Stage& stage = engine::Stage::shared();
+    if (stage.running())
+        stage.replace(scene);
+    else
+        stage.runFirst(scene);
+    ballsNumbered_ = 0;
+    return true;
+}
+
+bool HeadlessLevelDriver::boardReady() const {
+    const PuzzleLayer* b = board();
+    return b && game_ && !game_->isGameOver && b->isIntroDone && b->isReady && !b->isResolvingMove &&
+           b->isBoardTouchable && game_->gameState == GAME_STATE_PLAYING;
+}
+
+engine::Point HeadlessLevelDriver::scenePointOf(const Gem* tile) const {
+    const PuzzleLayer* b = board();
+    // The board's own hit test: tile position in the board node, plus the node and its anchor.
+    return tile->position() + b->boardNode->position() + b->boardAnchor->position();
+}
+
+void HeadlessLevelDriver::drawChain(const std::vector<Gem*>& chain) {
+    std::vector<engine::Point> points;
+    for (const Gem* g : chain) points.push_back(scenePointOf(g));
+    feed(engine::Phase::Began, points.front());
+    step();
+    for (const engine::Point& p : points) {
+        feed(engine::Phase::Moved, p);
+        step();
+    }
+    feed(engine::Phase::Ended, points.back());
+    step();
+}
+
+std::vector<Gem*> HeadlessLevelDriver::longestChain(PuzzleLayer* b) {
+    std::vector<Gem*> best;
+    if (!b || !b->grid) return best;
+    for (int r = 0; r < 8; ++r) {
+        for (int c = 0; c < 8; ++c) {
+            Gem* start = b->getGemWithRowAndCol(r, c);
+            if (!start || !start->isActive || !isBall(start)) continue;
+            ChainSearch s;
+            s.board = b;
+            s.colour = start->tileType;
+            s.budget = kSearchBudget;
+            s.used[r][c] = true;
+            s.path.push_back(start);
+            s.extend(start);
+            if (s.best.size() > best.size()) best = s.best;
+        }
+    }
+    if (best.size() < 3) best.clear();
+    return best;
+}
+
+HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(const Ball&)>& onBall,
+                                                      double maxSeconds) {
+    Result result;
+    ScoreManager* score = ScoreManager::getInstance();
+    const double t0 = engine::Clock::shared().now();
+    auto timeLeft = [&] { return maxSeconds - (engine::Clock::shared().now() - t0); };
+    auto over = [this] { return game_ && game_->isGameOver; };
+    auto report = [&](int chain, int power) {
+        Ball ball;
+        ball.number = ++ballsNumbered_;
+        ball.chain = chain;
+        ball.power = power;
+        ball.outcome = score->outcomeLabel;
+        ball.value = score->outcomeRuns;
+        ball.runs = score->runs;
+        ball.wickets = score->wicketsLeft;
+        ball.balls = score->ballsLeft;
+        if (onBall) onBall(ball);
+    };
+
+    stepUntil([&] { return boardReady() || over(); }, std::min(kReadyWait, timeLeft()));
+    while (!over() && timeLeft() > 0) {
+        if (!boardReady()) {
+            result.stalled = true;  // the board stayed closed
+            break;
+        }
+        std::vector<Gem*> chain = longestChain(board());
+        if (chain.empty()) {
+            result.stalled = true;  // no chain of three and no repair came
+            break;
+        }
+        const int power = score->bowlingPower;
+        const int ballsBefore = score->ballsLeft;
+        drawChain(chain);
+        if (!stepUntil([&] { return score->ballsLeft < ballsBefore || over(); }, std::min(5.0, timeLeft()))) {
+            // The finger's chain was refused by the board; look again on the next frame.
+            step();
+            continue;
+        }
+        report(score->chainLength, power);
+        const int ballsAfter = score->ballsLeft;
+        stepUntil([&] { return boardReady() || over(); }, std::min(kReadyWait, timeLeft()));
+        // A wicket bomb that exploded in the turn cost one more ball.
+        if (score->ballsLeft < ballsAfter) report(0, power);
+    }
+
+    if (over()) stepUntil([this] { return board() && board()->isGameOverStarted; }, std::max(0.0, timeLeft()));
+    result.finished = over() && board() && board()->isGameOverStarted;
+    result.won = score->isWon;
+    result.runs = score->runs;
+    result.target = score->target;
+    result.ballsPlayed = ballsNumbered_;
+    result.seconds = engine::Clock::shared().now() - t0;
+    return result;
+}
+
+void HeadlessLevelDriver::leave() {
+    if (PuzzleLayer* b = PuzzleLayer::instance) {
+        b->performCleanUp();
+        b->removeFromParent(true);
+        PuzzleLayer::instance = nullptr;
+    }
+    if (InGameUI* hud = InGameUI::m_instance) {
+        if (hud->animationManager) {
+            hud->animationManager->release();
+            hud->animationManager = nullptr;
+        }
+        InGameUI::m_instance = nullptr;
+    }
+    LevelManager::getInstance()->clearLevelData();
+    game_ = nullptr;
+    engine::Stage::shared().replace(engine::Scene::make());
+    step();
+}
+
+std::string HeadlessLevelDriver::describe(const Ball& b) {
+    char line[256];
+    std::snprintf(line, sizeof line, "ball %d: chain %d, power %d, outcome \"%s\" (%d), runs %d, wickets %d, balls %d",
+                  b.number, b.chain, b.power, b.outcome.c_str(), b.value, b.runs, b.wickets, b.balls);
+    return line;
+}
+
+std::string HeadlessLevelDriver::describe(const Result& r) {
+    char line[128];
+    std::snprintf(line, sizeof line, "result: %s, runs %d, target %d", r.won ? "won" : "lost", r.runs, r.target);
+    return line;
+}

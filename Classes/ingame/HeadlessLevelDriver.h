@@ -1,0 +1,81 @@
+#pragma once
+// Plays one level without a player: builds the level scene around the board, waits for the
+// drop-in and the intro, then bowls every ball by drawing the longest chain on the board through
+// touches fed to the touch router, one frame per touch event, on the frame clock, until the
+// innings ends. The engine must be set up by the caller (resource roots, writable folder,
+// settings, virtual clock, view); the stage is stepped here.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+class Gem;
+class GamePlay;
+class PuzzleLayer;
+
+class HeadlessLevelDriver {
+public:
+    // One ball as the score board shows it after the ball: runs scored so far, wickets and balls left.
+    struct Ball {
+        int number = 0;
+        int chain = 0;  // the chain's length; 0 for the out of a wicket-bomb explosion
+        int power = 0;  // the bowling power the chain was set against
+        std::string outcome;
+        int value = 0;  // the outcome's runs; negative for an out
+        int runs = 0;
+        int wickets = 0;
+        int balls = 0;
+    };
+    struct Result {
+        bool finished = false;  // the innings ended and its game-over flow started
+        bool stalled = false;   // play stopped: the board stayed closed, or no chain was left
+        bool won = false;
+        int runs = 0;
+        int target = 0;
+        int ballsPlayed = 0;
+        double seconds = 0;  // frame time from the start of the level to the flow's start
+    };
+
+    // Sets the engine up for a headless run outside the tests: resources from `resourceRoots`,
+    // writable folder and stored settings in `writable`, the virtual 1/60 s clock from a fixed
+    // wall-clock start (so every run repeats), a 640 x 960 view, output of the engine's log dropped.
+    static void prepareEngine(const std::vector<std::string>& resourceRoots, const std::string& writable);
+    // Takes the engine down again (stage, routers, notifications, release pool).
+    static void shutDownEngine();
+
+    // Loads the level (old level data cleared first) and puts its scene on the stage; false
+    // when the level cannot be loaded.
+    bool start(int level);
+    // Plays from the drop-in until the innings is over and its flow has begun, or until
+    // `maxSeconds` of frame time have passed (then `finished` is false).
+    Result play(const std::function<void(const Ball&)>& onBall = {}, double maxSeconds = 1200);
+    // Leaves the level as the HUD's leaving paths do: the board's clean-up, the level-scoped
+    // singletons dropped, the level data cleared and an empty scene in place of the level's.
+    void leave();
+
+    // The longest chain the board's rules admit now, in drawing order (empty when none of three).
+    // The search tries every start; each start's search is capped, so on a huge one-colour
+    // board the answer is the longest found.
+    static std::vector<Gem*> longestChain(PuzzleLayer* board);
+
+    static std::string describe(const Ball& b);
+    static std::string describe(const Result& r);
+
+    PuzzleLayer* board() const;
+    GamePlay* game() const { return game_; }
+    int framesStepped() const { return frames_; }
+
+private:
+    void step(int frames = 1);
+    template <class P>
+    bool stepUntil(P pred, double maxSeconds);
+    bool boardReady() const;
+    engine::Point scenePointOf(const Gem* tile) const;
+    // Draws the chain and lifts the finger on its last tile.
+    void drawChain(const std::vector<Gem*>& chain);
+
+    GamePlay* game_ = nullptr;  // held by the running scene
+    int frames_ = 0;
+    int ballsNumbered_ = 0;
+};

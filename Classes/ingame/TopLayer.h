@@ -1,0 +1,13 @@
+#pragma once
+// The stadium layer of the level scene: the crowd and, over it, the batsman's layer.
+#include "engine/Layer.h"
+
+class GameObjectLayer;
+
+class TopLayer : public engine::Layer {
+public:
+    static TopLayer* create();
+
+    // A child of this layer.
+    GameObjectLayer* m_gameObjectLayer = nullptr;
+};

@@ -1,0 +1,38 @@
+#include "platform/PurchaseDelivery.h"
+
+#include <cstdio>
+
+#include "engine/Notifications.h"
+#include "gameplay/GameSharedData.h"
+#include "platform/LeanPlumVariable.h"
+
+PurchaseCredit purchaseCreditFor(const std::string& productId) {
+    // "SKU_MAN_001" .. "SKU_MAN_012" are the twelve cards, 013 .. 015 the ticket packs.
+    static const int kLives[] = {3, 5, 10};
+    for (int n = 1; n <= 15; ++n) {
+        char sku[16];
+        std::snprintf(sku, sizeof sku, "SKU_MAN_%03d", n);
+        if (productId != sku) continue;
+        if (n <= Inventory::ITEM_ALL_WICKETBOMBS) {
+            // The "+4 Joker" pack holds two cards, every other pack three.
+            return {Inventory::Items(n), n == Inventory::ITEM_FOUR_JOKERS ? 2 : 3};
+        }
+        return {Inventory::ITEM_TICKETS, kLives[n - 13]};
+    }
+    return {};
+}
+
+void deliverPurchase(const std::string& productId) {
+    const PurchaseCredit credit = purchaseCreditFor(productId);
+    if (credit.item == Inventory::ITEM_TICKETS) {
+        LeanPlumVariable::addLifes(credit.quantity);
+        GameSharedData::getSharedInstance()->lastPurchaseQuantity = credit.quantity;
+    } else if (credit.item != Inventory::ITEM_NONE) {
+        const int count = Inventory::getItemCount(credit.item);
+        GameSharedData::getSharedInstance()->lastPurchaseQuantity = credit.quantity;
+        Inventory::setItemCount(credit.item, uint32_t(count + credit.quantity));
+    }
+    // The store refreshes on "buyDone"; the inventory file is written after it.
+    engine::Notifications::shared().post("buyDone");
+    Inventory::save();
+}

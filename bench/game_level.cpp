@@ -1,0 +1,52 @@
+// A whole level simulated headless on one thread: the drop-in, the intro and every ball drawn
+// as the longest chain through injected touches, until the innings ends; then the level is
+// left and the next iteration starts afresh. Reported as simulated seconds per wall-clock second.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "challenges/ChallengeEngine.h"
+#include "ingame/HeadlessLevelDriver.h"
+
+static void BM_GameLevel(benchmark::State& state) {
+    const int level = int(state.range(0));
+    char pattern[] = "/tmp/tolvaro-bench-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no temp folder");
+        return;
+    }
+    const std::string writable = std::string(pattern) + "/";
+    HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
+    ChallengeEngine::isChallengeMode = false;
+
+    double simulated = 0;
+    int balls = 0, frames = 0;
+    for (auto _ : state) {
+        HeadlessLevelDriver driver;
+        if (!driver.start(level)) {
+            state.SkipWithError("level not loaded");
+            break;
+        }
+        const HeadlessLevelDriver::Result r = driver.play();
+        if (!r.finished) {
+            state.SkipWithError("the innings did not end");
+            break;
+        }
+        simulated += r.seconds;
+        balls += r.ballsPlayed;
+        driver.leave();
+        frames += driver.framesStepped();
+    }
+    state.counters["sim_s_per_wall_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    state.counters["sim_s_per_level"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    state.counters["balls_per_level"] = benchmark::Counter(balls, benchmark::Counter::kAvgIterations);
+    state.counters["frames_per_level"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    HeadlessLevelDriver::shutDownEngine();
+    std::error_code ec;
+    std::filesystem::remove_all(writable, ec);
+}
+BENCHMARK(BM_GameLevel)->Arg(3)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+// Decoding pictures. Bytes may come from the network, so the kind is told by the magic bytes,
+// the declared size is checked before any pixel is decoded, and the decoder (SDL2_image) only
+// ever sees the kind the bytes claim to be.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "ImageHeader.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace engine {
+namespace {
+
+const char* typeName(PixelImage::Kind k) {
+    switch (k) {
+        case PixelImage::Png: return "PNG";
+        case PixelImage::Tiff: return "TIF";
+        case PixelImage::Jpeg: return "JPG";
+        default: return "";
+    }
+}
+
+bool sizeAllowed(long w, long h) {
+    return w > 0 && h > 0 && w <= PixelImage::kMaxPixels && h <= PixelImage::kMaxPixels &&
+           w * h <= long(PixelImage::kMaxPixels);
+}
+
+}  // namespace
+
+PixelImage::Kind PixelImage::sniff(const uint8_t* d, size_t n) {
+    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n >= 8 && SDL_memcmp(d, png, 8) == 0) return Png;
+    if (n >= 4 && ((d[0] == 'I' && d[1] == 'I' && d[2] == 42 && d[3] == 0) ||
+                   (d[0] == 'M' && d[1] == 'M' && d[2] == 0 && d[3] == 42)))
+        return Tiff;
+    if (n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF) return Jpeg;
+    return Unknown;
+}
+
+bool PixelImage::decode(const uint8_t* data, size_t size) {
+    w_ = h_ = 0;
+    rgba_.clear();
+    const Kind kind = data ? sniff(data, size) : Unknown;
+    if (kind == Unknown) {
+        log("picture: not a PNG, TIFF or JPEG (%zu bytes)", size);
+        return false;
+    }
+    if (size > kMaxBytes) {
+        log("picture: %zu bytes is more than the %zu allowed", size, kMaxBytes);
+        return false;
+    }
+    long dw = 0, dh = 0;
+    if (!declaredImageSize(kind, data, size, dw, dh)) {
+        log("picture: corrupt %s header", typeName(kind));
+        return false;
+    }
+    if (!sizeAllowed(dw, dh)) {
+        log("picture: %ld x %ld pixels is not allowed (at most %d pixels)", dw, dh, kMaxPixels);
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    SDL_Surface* decoded = rw ? IMG_LoadTyped_RW(rw, 1, typeName(kind)) : nullptr;
+    if (!decoded) {
+        log("picture: corrupt %s data: %s", typeName(kind), IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) {
+        log("picture: cannot convert the pixels: %s", SDL_GetError());
+        return false;
+    }
+    // The header may lie about the size; the decoded surface is what counts.
+    bool ok = sizeAllowed(rgba->w, rgba->h);
+    if (ok) {
+        w_ = rgba->w;
+        h_ = rgba->h;
+        rgba_.resize(size_t(w_) * size_t(h_) * 4);
+        SDL_LockSurface(rgba);
+        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+        for (int y = 0; y < h_; ++y)
+            SDL_memcpy(rgba_.data() + size_t(y) * size_t(w_) * 4, src + size_t(y) * size_t(rgba->pitch), size_t(w_) * 4);
+        SDL_UnlockSurface(rgba);
+    } else {
+        log("picture: %d x %d pixels is not allowed", rgba->w, rgba->h);
+    }
+    SDL_FreeSurface(rgba);
+    return ok;
+}
+
+bool PixelImage::load(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!Files::shared().readAll(path, bytes)) {
+        log("picture %s: cannot read the file", path.c_str());
+        return false;
+    }
+    if (!decode(bytes.data(), bytes.size())) {
+        log("picture %s: not decoded", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,459 @@
+// The level and constant lists: what ships with the game, how broken lists are refused, which
+// file and key a level comes from, and the dice and tables built from them.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "GameplayFixtures.h"
+#include "engine/Files.h"
+#include "gameplay/BallRules.h"
+#include "gameplay/ConditionManager.h"
+#include "gameplay/ConstantData.h"
+#include "gameplay/LayoutCode.h"
+#include "gameplay/LevelData.h"
+
+using namespace gameplay_test;
+
+namespace {
+
+bool logged(const engine::testing::Harness& h, const std::string& fragment) { return h.logged(fragment); }
+
+// A folder of "files that come with the app" made by the test; the shipped lists are copied in
+// (with changes) so a broken copy can be offered as the bundled one.
+struct Bundle {
+    std::string root;
+    explicit Bundle(const std::string& writable) : root(writable + "bundle/") {
+        std::filesystem::create_directories(root + "LevelData/Challenge");
+        engine::Files::shared().setResourceRoots({root});
+    }
+    void put(const std::string& name, engine::Dict* d) const {
+        ASSERT_TRUE(engine::plist::writeDict(d, root + name)) << name;
+    }
+};
+
+engine::Dict* shippedConstant() { return shipped(TOLVARO_SOURCE_RESOURCES "/LevelData/Constant.plist"); }
+engine::Dict* constantOf(engine::Dict* root) { return root->dict("Constant"); }
+
+}  // namespace
+
+TEST(ShippedLevelData, EveryLevelLoadsAndValidatesAndGrowsHarder) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    LevelManager* lm = LevelManager::getInstance();
+    std::set<LayoutTile> kinds;
+    int lastTarget = 0, lastWicketBombChance = 0, lastJokerChance = 0, lastBlockerChance = 0;
+    for (int id = 1; id <= 50; ++id) {
+        load(id);
+        SCOPED_TRACE("level " + std::to_string(id));
+        EXPECT_EQ(lm->levelId, id);
+        ASSERT_EQ(lm->gridInit.size(), 8u);
+        for (const auto& column : lm->gridInit) {
+            ASSERT_EQ(column.size(), 8u);
+            for (int code : column) kinds.insert(decodeLayoutCode(code).tile);
+        }
+        EXPECT_FALSE(lm->colorDice.empty());
+        EXPECT_LE(lm->colorCount, 7);
+        EXPECT_GE(lm->runsToScore, lastTarget);
+        EXPECT_GE(lm->wicketBombChanceToSpawn, lastWicketBombChance);
+        EXPECT_GE(lm->jokerChanceToSpawn, lastJokerChance);
+        EXPECT_GE(lm->blockerChanceToSpawn, lastBlockerChance);
+        lastTarget = lm->runsToScore;
+        lastWicketBombChance = lm->wicketBombChanceToSpawn;
+        lastJokerChance = lm->jokerChanceToSpawn;
+        lastBlockerChance = lm->blockerChanceToSpawn;
+        // Only the tutorial levels name a tutorial, each its own number.
+        EXPECT_EQ(lm->isTutorialLevel, lm->checkIfTutorialLevel(id));
+        if (lm->isTutorialLevel) {
+            EXPECT_EQ(lm->tutorialId, id);
+        }
+        EXPECT_EQ(ConditionManager::getInstance()->conditions.size(), 3u) << "two optional objectives";
+    }
+    EXPECT_EQ(lm->levelPackCount, 5);
+    // Every kind of layout tile is used somewhere.
+    for (LayoutTile t : {LayoutTile::DiceBall, LayoutTile::SpecialTile, LayoutTile::Blocker, LayoutTile::TimeBomb,
+                         LayoutTile::WicketBomb, LayoutTile::Joker, LayoutTile::RainBow, LayoutTile::VisibleVoid,
+                         LayoutTile::FixedBall, LayoutTile::HiddenVoid})
+        EXPECT_TRUE(kinds.count(t)) << "layout tile kind " << int(t) << " unused";
+    EXPECT_GT(lastWicketBombChance, 0);
+    // Past the packs there is no level.
+    lm->clearLevelData();
+    EXPECT_FALSE(lm->loadLevelWithID(51));
+}
+
+TEST(ShippedLevelData, ChallengeListsHoldTheirLevels) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    struct List { const char* file; int first, last; };
+    for (List l : {List{"LevelData/Challenge/PVPEasy.plist", 1, 1}, List{"LevelData/Challenge/PVPMedium.plist", 11, 20},
+                   List{"LevelData/Challenge/PVPHard.plist", 21, 30}}) {
+        EXPECT_EQ(shipped(l.file)->count(), size_t(l.last - l.first + 1)) << l.file;
+        ChallengeEngine::isChallengeMode = true;
+        ChallengeEngine::getInstance()->levelFile = l.file;
+        for (int index = l.first; index <= l.last; ++index) {
+            ChallengeEngine::levelIndex = index;
+            load(3);
+            EXPECT_EQ(LevelManager::getInstance()->levelId, index) << l.file;
+            EXPECT_FALSE(LevelManager::getInstance()->isTutorialLevel);
+        }
+    }
+    startClean();
+}
+
+TEST(ConstantValidation, RefusesBrokenLists) {
+    engine::testing::Harness h(looseHarness());
+    using Change = std::function<void(engine::Dict*)>;
+    struct Case { const char* what; Change change; const char* error; };
+    const Case cases[] = {
+        {"shipped list", [](engine::Dict*) {}, nullptr},
+        {"no Constant", [](engine::Dict* r) { r->erase("Constant"); }, "\"Constant\" missing"},
+        {"no Bucket", [](engine::Dict* r) { constantOf(r)->erase("Bucket"); }, "\"Bucket\" missing"},
+        {"no BucketValues", [](engine::Dict* r) { constantOf(r)->erase("BucketValues"); }, "\"BucketValues\" missing"},
+        {"no SpecialTile", [](engine::Dict* r) { constantOf(r)->erase("SpecialTile"); }, "\"SpecialTile\" missing"},
+        {"no JokerPTable", [](engine::Dict* r) { constantOf(r)->erase("JokerPTable"); }, "\"JokerPTable\" missing"},
+        {"power below 1", [](engine::Dict* r) { setInt(constantOf(r)->dict("BowlingPowerRange"), "Min", 0); },
+         "BowlingPowerRange"},
+        {"min above max", [](engine::Dict* r) { setInt(constantOf(r)->dict("BowlingPowerRange"), "Min", 7); },
+         "BowlingPowerRange"},
+        {"counts sum to 99", [](engine::Dict* r) { constantOf(r)->dict("OutComes")->set("Bucket2", ints({30, 30, 12, 3, 5, 0, 19})); },
+         "Bucket2 sums to 99"},
+        {"fewer tables than buckets", [](engine::Dict* r) { constantOf(r)->dict("OutComes")->erase("Bucket6"); },
+         "5 tables for 6 buckets"},
+        {"gap in the bucket keys", [](engine::Dict* r) { constantOf(r)->dict("Bucket")->erase("Bucket3"); },
+         "Bucket: Bucket3 missing"},
+        {"short joker table", [](engine::Dict* r) { constantOf(r)->dict("JokerPTable")->erase("ChainLength8"); },
+         "needs 3 to 8"},
+        {"long chains uncovered", [](engine::Dict* r) { setInt(constantOf(r)->dict("Bucket")->dict("Bucket6"), "Max", 1000); },
+         "no bucket holds a chain of"},
+        {"short chains uncovered", [](engine::Dict* r) { setInt(constantOf(r)->dict("Bucket")->dict("Bucket1"), "Min", -40); },
+         "no bucket holds a chain of 3 against bowling power 6"},
+        {"outcome without a value",
+         [](engine::Dict* r) {
+             engine::List* values = constantOf(r)->list("BucketValues");
+             values->removeAt(values->count() - 1);
+         },
+         "draws outcome 6"},
+        {"nine special-tile slots",
+         [](engine::Dict* r) {
+             engine::Dict* slot = engine::Dict::make();
+             setInt(slot, "ChainLength", 23);
+             constantOf(r)->dict("SpecialTile")->set("SpecialTile9", slot);
+         },
+         "at most 8"},
+        {"no level packs", [](engine::Dict* r) { setInt(constantOf(r)->dict("LevelPacks"), "Count", 0); }, "LevelPacks"},
+    };
+    for (const Case& c : cases) {
+        engine::Dict* root = shippedConstant();
+        c.change(root);
+        ConstantData data;
+        std::string error;
+        bool ok = readConstantData(root, data, error);
+        if (!c.error) {
+            EXPECT_TRUE(ok) << c.what << ": " << error;
+        } else {
+            EXPECT_FALSE(ok) << c.what;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+        }
+    }
+}
+
+TEST(LevelValidation, RefusesBrokenLevels) {
+    engine::testing::Harness h(looseHarness());
+    using Change = std::function<void(engine::Dict*)>;
+    auto setCode = [](engine::Dict* l, size_t col, size_t row, int code) {
+        l->list("GridInit")->atAs<engine::List>(col)->replaceAt(row, engine::Str::make(std::to_string(code)));
+    };
+    struct Case { const char* what; Change change; const char* error; };
+    const Case cases[] = {
+        {"shipped level", [](engine::Dict*) {}, nullptr},
+        {"no GridInit", [](engine::Dict* l) { l->erase("GridInit"); }, "\"GridInit\" missing"},
+        {"seven columns", [](engine::Dict* l) { l->list("GridInit")->removeAt(7); }, "7 columns"},
+        {"a short column", [](engine::Dict* l) { l->list("GridInit")->atAs<engine::List>(2)->removeAt(0); }, "column 2"},
+        {"code 0", [&](engine::Dict* l) { setCode(l, 1, 4, 0); }, "unknown code 0"},
+        {"code 10", [&](engine::Dict* l) { setCode(l, 1, 4, 10); }, "unknown code 10"},
+        {"code 108", [&](engine::Dict* l) { setCode(l, 7, 7, 108); }, "unknown code 108"},
+        {"code 1012", [&](engine::Dict* l) { setCode(l, 0, 0, 1012); }, "unknown code 1012"},
+        {"no ColorProbabilities", [](engine::Dict* l) { l->erase("ColorProbabilities"); }, "\"ColorProbabilities\" missing"},
+        {"no positive weight", [](engine::Dict* l) { l->set("ColorProbabilities", ints({0, 0, -3})); }, "positive weight"},
+        {"no colours", [](engine::Dict* l) { l->set("ColorProbabilities", ints({})); }, "positive weight"},
+        {"eight colours", [](engine::Dict* l) { l->set("ColorProbabilities", ints({1, 1, 1, 1, 1, 1, 1, 1})); }, "at most 7"},
+        {"wicket bombs every 0 turns", [](engine::Dict* l) { setInt(l->dict("WicketBomb"), "TurnsToSpawn", 0); },
+         "WicketBomb: TurnsToSpawn 0"},
+        {"jokers every 0 turns", [](engine::Dict* l) { setInt(l->dict("Joker"), "TurnsToSpawn", 0); }, "Joker: TurnsToSpawn 0"},
+        {"rainbows every 0 turns", [](engine::Dict* l) { l->dict("Rainbow")->erase("TurnsToSpawn"); }, "Rainbow: TurnsToSpawn 0"},
+        {"blockers every 0 turns", [](engine::Dict* l) { setInt(l->dict("BlockerGem"), "TurnsToSpawn", 0); },
+         "BlockerGem: TurnsToSpawn 0"},
+        {"no Joker settings", [](engine::Dict* l) { l->erase("Joker"); }, "\"Joker\" missing"},
+        {"no balls", [](engine::Dict* l) { setInt(l, "Balls", 0); }, "Balls 0"},
+    };
+    for (const Case& c : cases) {
+        engine::Dict* level = shipped("LevelData/Level2.plist")->dict("Level12");
+        ASSERT_NE(level, nullptr);
+        c.change(level);
+        LevelData data;
+        std::string error;
+        bool ok = readLevelData(level, data, error);
+        if (!c.error) {
+            EXPECT_TRUE(ok) << c.what << ": " << error;
+        } else {
+            EXPECT_FALSE(ok) << c.what;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+        }
+    }
+}
+
+TEST(LevelChoice, PackAndKeyFollowTheLevelNumber) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    struct Case { int id; bool loads; };
+    for (Case c : {Case{1, true}, Case{10, true}, Case{11, true}, Case{50, true}, Case{0, false}, Case{-3, false},
+                   Case{51, false}}) {
+        LevelManager* lm = LevelManager::getInstance();
+        lm->clearLevelData();
+        EXPECT_EQ(lm->loadLevelWithID(c.id), c.loads) << c.id;
+        if (c.loads) {
+            EXPECT_EQ(lm->levelId, c.id);
+        } else {
+            EXPECT_TRUE(lm->gridInit.empty() && lm->colorDice.empty()) << c.id;
+        }
+    }
+}
+
+TEST(LevelChoice, DownloadedCopiesCountOnlyWithTheFlagAndOnlyWhenValid) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    LevelManager* lm = LevelManager::getInstance();
+    engine::Dict* pack = shipped("LevelData/Level2.plist");
+    setInt(pack->dict("Level11"), "LevelId", 911);
+    ASSERT_TRUE(engine::plist::writeDict(pack, h.writable() + "Level2.plist"));
+
+    load(11);
+    EXPECT_EQ(lm->levelId, 11) << "flag off: the copy that comes with the app";
+    engine::Settings::shared().setBool("fileDownloaded", true);
+    load(11);
+    EXPECT_EQ(lm->levelId, 911) << "flag on: the downloaded copy";
+
+    // A downloaded level that fails the check is logged and the bundled one is played.
+    pack->dict("Level11")->erase("GridInit");
+    ASSERT_TRUE(engine::plist::writeDict(pack, h.writable() + "Level2.plist"));
+    load(11);
+    EXPECT_EQ(lm->levelId, 11);
+    EXPECT_TRUE(logged(h, "\"GridInit\" missing"));
+    EXPECT_TRUE(logged(h, "level pack that comes with the app"));
+
+    // Likewise a downloaded constant list whose table does not add up.
+    engine::Dict* constant = shippedConstant();
+    constantOf(constant)->dict("OutComes")->set("Bucket1", ints({100, 100}));
+    setInt(constantOf(constant)->dict("BowlingPowerRange"), "Max", 9);
+    ASSERT_TRUE(engine::plist::writeDict(constant, h.writable() + "Constant.plist"));
+    load(12);
+    EXPECT_EQ(lm->bowlingPowerRange[1], 6);
+    EXPECT_TRUE(logged(h, "Bucket1 sums to 200"));
+    startClean();
+}
+
+TEST(LevelChoice, ChallengeLevelsComeFromTheChallengeList) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    LevelManager* lm = LevelManager::getInstance();
+    // Even with downloads on and a downloaded pack in place, the challenge list is read.
+    engine::Settings::shared().setBool("fileDownloaded", true);
+    ASSERT_TRUE(engine::plist::writeDict(shipped("LevelData/Level1.plist"), h.writable() + "Level1.plist"));
+    ChallengeEngine::isChallengeMode = true;
+    ChallengeEngine::getInstance()->levelFile = "LevelData/Challenge/PVPHard.plist";
+    ChallengeEngine::levelIndex = 23;
+    load(5);
+    EXPECT_EQ(lm->levelId, 23) << "the key comes from levelIndex, whatever id was passed";
+    EXPECT_FALSE(lm->isTutorialLevel);
+
+    // A list without the asked key plays its "Level1".
+    ChallengeEngine::getInstance()->levelFile = "LevelData/Challenge/PVPEasy.plist";
+    ChallengeEngine::levelIndex = 7;
+    load(7);
+    EXPECT_EQ(lm->levelId, 1);
+    // ... and one without either key loads nothing.
+    ChallengeEngine::getInstance()->levelFile = "LevelData/Challenge/PVPMedium.plist";
+    lm->clearLevelData();
+    EXPECT_FALSE(lm->loadLevelWithID(7));
+    startClean();
+}
+
+TEST(LevelChoice, BrokenBundledListsAreAnErrorNotACrash) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    LevelManager* lm = LevelManager::getInstance();
+    Bundle bundle(h.writable());
+    engine::Dict* constant = shippedConstant();
+    constantOf(constant)->dict("Bucket")->erase("Bucket6");
+    constantOf(constant)->dict("OutComes")->erase("Bucket6");
+    bundle.put("LevelData/Constant.plist", constant);
+    bundle.put("LevelData/Level1.plist", shipped(TOLVARO_SOURCE_RESOURCES "/LevelData/Level1.plist"));
+
+    lm->clearLevelData();
+    EXPECT_FALSE(lm->loadLevelWithID(2));
+    EXPECT_TRUE(logged(h, "no bucket holds a chain of"));
+    EXPECT_TRUE(lm->colorDice.empty());
+    // Nothing loaded: the dice answer colour 1 without taking a draw.
+    srand48(77);
+    EXPECT_EQ(lm->generateColorTile(), 1);
+    EXPECT_EQ(lrand48(), Drand48(77).next());
+
+    // A valid constant list with a level pack whose level is broken: no level either.
+    bundle.put("LevelData/Constant.plist", shipped(TOLVARO_SOURCE_RESOURCES "/LevelData/Constant.plist"));
+    engine::Dict* pack = shipped(TOLVARO_SOURCE_RESOURCES "/LevelData/Level1.plist");
+    pack->dict("Level2")->set("ColorProbabilities", ints({0, 0, 0, 0}));
+    bundle.put("LevelData/Level1.plist", pack);
+    lm->clearLevelData();
+    EXPECT_FALSE(lm->loadLevelWithID(2));
+    EXPECT_TRUE(logged(h, "no colour has a positive weight"));
+    EXPECT_TRUE(lm->colorDice.empty());
+    startClean();
+}
+
+TEST(LevelData, DiceAndOutcomeTables) {
+    EXPECT_EQ(buildColorDice({2, 0, 1}), (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(buildColorDice({-1, 2}), (std::vector<int>{2, 2}));
+    std::vector<int> table = buildOutcomeTable({50, 30, 20});
+    ASSERT_EQ(table.size(), 100u);
+    EXPECT_EQ(table[0], 0);
+    EXPECT_EQ(table[49], 0);
+    EXPECT_EQ(table[50], 1);
+    EXPECT_EQ(table[79], 1);
+    EXPECT_EQ(table[80], 2);
+    EXPECT_EQ(table[99], 2);
+
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    load(1);
+    LevelManager* lm = LevelManager::getInstance();
+    // Level 1 weighs its four colours 12, 14, 10, 12.
+    EXPECT_EQ(lm->colorCount, 4);
+    ASSERT_EQ(lm->colorDice.size(), 48u);
+    EXPECT_EQ(lm->colorDice[11], 1);
+    EXPECT_EQ(lm->colorDice[12], 2);
+    EXPECT_EQ(lm->colorDice[47], 4);
+
+    // One draw each, from the shared generator.
+    srand48(42);
+    Drand48 model(42);
+    EXPECT_EQ(lm->generateColorTile(), lm->colorDice[size_t(model.next() % 48)]);
+    EXPECT_EQ(lm->getOutComeForAParticularBucket(3), lm->outcomeTables[3][size_t(model.next() % 100)]);
+    EXPECT_EQ(lm->spawnChance(30), model.next() % 100 < 30);
+    // An id without a value reads 0 and an empty label.
+    BucketOutCome none = lm->getBucketOutCome(42);
+    EXPECT_EQ(none.Value, 0);
+    EXPECT_EQ(none.Name, "");
+    startClean();
+}
+
+TEST(LevelData, ReloadingALevelRepeatsItsListsAndDraws) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    LevelManager* lm = LevelManager::getInstance();
+    auto snapshot = [&] {
+        std::vector<long> draws;
+        for (int i = 0; i < 5; ++i) draws.push_back(lrand48());
+        return std::make_tuple(lm->gridInit, lm->colorDice, lm->outcomeTables, draws,
+                               ConditionManager::getInstance()->conditions.size());
+    };
+    load(27);
+    auto first = snapshot();
+    srand48(1);  // whatever happened in between, the load reseeds
+    load(27);
+    EXPECT_EQ(snapshot(), first);
+    // The draws after a load are those of the level's seed.
+    load(27);
+    EXPECT_EQ(lrand48(), Drand48(lm->seed).next());
+    startClean();
+}
+
+TEST(LevelData, SpecialTileSlotsOffAndBackAndNeverZero) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    LevelManager* lm = LevelManager::getInstance();
+    load(5);  // "SpecialTileActive" 0
+    for (const SpecialTileSlot& s : lm->specialTileSlots) EXPECT_EQ(s.chainLength, 99);
+    load(6);  // "SpecialTileActive" 1: the constant list's lengths return
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(lm->specialTileSlots[i].chainLength, 7 + 2 * i);
+
+    // A constant list with three slots fills three; the other five stay 99, never 0.
+    load(5);
+    Bundle bundle(h.writable());
+    engine::Dict* constant = shippedConstant();
+    engine::Dict* slots = constantOf(constant)->dict("SpecialTile");
+    for (int i = 4; i <= 8; ++i) slots->erase("SpecialTile" + std::to_string(i));
+    bundle.put("LevelData/Constant.plist", constant);
+    bundle.put("LevelData/Level1.plist", shipped(TOLVARO_SOURCE_RESOURCES "/LevelData/Level1.plist"));
+    engine::Dict* pack = shipped(TOLVARO_SOURCE_RESOURCES "/LevelData/Level1.plist");
+    setInt(pack->dict("Level3"), "SpecialTileActive", 1);
+    bundle.put("LevelData/Level1.plist", pack);
+    load(3);
+    EXPECT_EQ(lm->specialTileSlots[0].chainLength, 7);
+    EXPECT_EQ(lm->specialTileSlots[2].chainLength, 11);
+    for (int i = 3; i < 8; ++i) EXPECT_EQ(lm->specialTileSlots[i].chainLength, 99);
+    startClean();
+}
+
+TEST(LevelData, TutorialScriptDataComesWithTheLevel) {
+    engine::testing::Harness h(looseHarness());
+    startClean();
+    LevelManager* lm = LevelManager::getInstance();
+    std::string folder = h.writable() + "tutorials/";
+    std::filesystem::create_directories(folder);
+    engine::Files::shared().setResourceRoots({folder, TOLVARO_SOURCE_RESOURCES});
+
+    engine::Dict* script = engine::Dict::make();
+    engine::List* streams = engine::List::make();
+    for (int col = 0; col < 8; ++col) streams->add(ints({101 + col % 4, 102, 103}));
+    script->set("AllStreams", streams);
+    script->set("JOKER_TILE_OUTCOME", ints({-1, 0}));
+    engine::List* actions = engine::List::make();
+    engine::Dict* tap = engine::Dict::make();
+    tap->setText("popupinfo", "msg_1");
+    tap->setText("actiontype", "tap");
+    tap->setText("taptocont", "1");
+    tap->setText("popuppos", "-1");
+    tap->setText("coach", "0");
+    engine::List* cells = engine::List::make();
+    cells->add(ints({7, 2}));
+    cells->add(ints({6, 3}));
+    tap->set("indices", cells);
+    actions->add(tap);
+    engine::Dict* play = engine::Dict::make();
+    play->setText("actiontype", "play");
+    actions->add(play);
+    script->set("ActionSequence", actions);
+    ASSERT_TRUE(engine::plist::writeDict(script, folder + "Tutorial12.plist"));
+
+    load(12);
+    EXPECT_TRUE(lm->isTutorialLevel);
+    EXPECT_EQ(lm->tutorialId, 12);
+    ASSERT_EQ(lm->allStreams.size(), 8u);
+    EXPECT_EQ(lm->allStreams[1], (std::vector<int>{102, 102, 103}));
+    EXPECT_EQ(lm->jokerTileOutcomes, (std::vector<int>{-1, 0}));
+    ASSERT_EQ(lm->actionSequence.size(), 2u);
+    const ActionInfo& first = lm->actionSequence[0];
+    EXPECT_EQ(first.popupinfo, "msg_1");
+    EXPECT_TRUE(first.taptocont);
+    EXPECT_EQ(first.popuppos, -1);
+    EXPECT_EQ(first.coach, "0");
+    EXPECT_EQ(first.indices, (std::vector<std::pair<int, int>>{{7, 2}, {6, 3}}));
+    // Absent keys: no message, top panel, coach 1.
+    const ActionInfo& second = lm->actionSequence[1];
+    EXPECT_EQ(second.popupinfo, "-1");
+    EXPECT_EQ(second.popuppos, 1);
+    EXPECT_EQ(second.coach, "1");
+    EXPECT_FALSE(second.taptocont);
+    EXPECT_EQ(lm->actionIndex, 0);
+
+    lm->clearLevelData();
+    EXPECT_TRUE(lm->allStreams.empty());
+    EXPECT_TRUE(lm->jokerTileOutcomes.empty());
+    EXPECT_TRUE(lm->actionSequence.empty());
+
+    // A level without "TutorialID" is no tutorial level.
+    load(13);
+    EXPECT_FALSE(lm->isTutorialLevel);
+    startClean();
+}

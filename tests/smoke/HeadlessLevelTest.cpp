@@ -1,0 +1,116 @@
+// Whole levels from the shipped data, played by the headless driver through injected touches
+// on the frame clock, from the drop-in until the innings ends.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "challenges/ChallengeEngine.h"
+#include "engine/Counted.h"
+#include "engine/testing/Harness.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/PuzzleLayer.h"
+#include "gameplay/ScoreManager.h"
+#include "ingame/GamePlay.h"
+#include "ingame/HeadlessLevelDriver.h"
+#include "ingame/InGameUI.h"
+
+using Ball = HeadlessLevelDriver::Ball;
+
+namespace {
+
+struct Played {
+    HeadlessLevelDriver::Result result;
+    std::vector<Ball> balls;
+};
+
+Played playLevel(HeadlessLevelDriver& driver, int level) {
+    Played p;
+    EXPECT_TRUE(driver.start(level)) << "level " << level;
+    // A fresh board and innings, whatever level was played before.
+    PuzzleLayer* board = PuzzleLayer::instance;
+    EXPECT_NE(board, nullptr);
+    if (!board) return p;
+    EXPECT_EQ(board->turnCount, 0);
+    EXPECT_FALSE(board->isGameOverStarted);
+    EXPECT_FALSE(driver.game()->isGameOver);
+    EXPECT_EQ(ScoreManager::getInstance()->ballsLeft, LevelManager::getInstance()->balls);
+    EXPECT_EQ(ScoreManager::getInstance()->runs, 0);
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) EXPECT_NE(board->getGemWithRowAndCol(r, c), nullptr);
+    p.result = driver.play([&p](const Ball& b) { p.balls.push_back(b); });
+    return p;
+}
+
+// The end state every finished innings must show, whatever the draws were.
+void expectSoundEnd(const Played& p, int level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    const LevelManager* lm = LevelManager::getInstance();
+    const ScoreManager* score = ScoreManager::getInstance();
+    ASSERT_TRUE(p.result.finished);
+    ASSERT_FALSE(p.balls.empty());
+    EXPECT_EQ(p.result.target, lm->runsToScore);
+    EXPECT_EQ(p.result.runs, score->runs);
+    // Balls are numbered in order and every chain ball is a chain of three or more.
+    for (size_t i = 0; i < p.balls.size(); ++i) {
+        EXPECT_EQ(p.balls[i].number, int(i) + 1);
+        if (p.balls[i].chain != 0) {
+            EXPECT_GE(p.balls[i].chain, 3);
+        }
+    }
+    const Ball& last = p.balls.back();
+    EXPECT_EQ(last.runs, p.result.runs);
+    if (p.result.won) {
+        EXPECT_GT(p.result.runs, p.result.target);
+        EXPECT_GE(last.wickets, 1);
+    } else {
+        EXPECT_LE(p.result.runs, p.result.target);
+        EXPECT_TRUE(last.wickets <= 0 || last.balls <= 0) << "lost with wickets and balls left";
+    }
+    EXPECT_EQ(int(p.balls.size()), lm->balls - last.balls);
+    EXPECT_TRUE(PuzzleLayer::instance->isGameOverStarted);
+    EXPECT_EQ(PuzzleLayer::instance->gameOverFlowsStarted, 1);
+    EXPECT_EQ(PuzzleLayer::instance->lastGameOverFlow, "startGameOverFlow");
+}
+
+}  // namespace
+
+TEST(HeadlessLevelTest, ALevelPlaysToItsEndAndASecondOneAfterTheCleanUp) {
+    engine::testing::Harness h;
+    ChallengeEngine::isChallengeMode = false;
+    HeadlessLevelDriver driver;
+
+    const Played first = playLevel(driver, 3);
+    expectSoundEnd(first, 3);
+    driver.leave();
+    EXPECT_EQ(PuzzleLayer::instance, nullptr);
+    EXPECT_EQ(InGameUI::m_instance, nullptr);
+    const size_t liveAfterFirst = engine::Counted::live();
+
+    const Played second = playLevel(driver, 5);
+    expectSoundEnd(second, 5);
+    driver.leave();
+    EXPECT_LE(engine::Counted::live(), liveAfterFirst + 2) << "the second level left objects behind";
+
+    // A late level of two wickets, with wicket bombs on its board.
+    const Played third = playLevel(driver, 50);
+    expectSoundEnd(third, 50);
+    driver.leave();
+}
+
+TEST(HeadlessLevelTest, LinesReadAsTheMainJobPrintsThem) {
+    Ball b;
+    b.number = 3;
+    b.chain = 7;
+    b.power = 5;
+    b.outcome = "4 Runs";
+    b.value = 4;
+    b.runs = 11;
+    b.wickets = 2;
+    b.balls = 6;
+    EXPECT_EQ(HeadlessLevelDriver::describe(b), "ball 3: chain 7, power 5, outcome \"4 Runs\" (4), runs 11, wickets 2, balls 6");
+    HeadlessLevelDriver::Result r;
+    r.won = false;
+    r.runs = 8;
+    r.target = 44;
+    EXPECT_EQ(HeadlessLevelDriver::describe(r), "result: lost, runs 8, target 44");
+}

@@ -1,0 +1,26 @@
+// rescheck RESOURCES: checks every file under the resource folder against its format and that
+// everything a file names (pictures, frames, clips, sheets, fonts, particle files) exists, as a
+// file there or as generated placeholder art, and that the art manifest is well-formed. Prints
+// "<file>: <path inside it>: <what is wrong>" per problem and exits 1 on any.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Checker.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: rescheck RESOURCES\n");
+        return 2;
+    }
+    if (!std::filesystem::is_directory(argv[1])) {
+        std::fprintf(stderr, "rescheck: %s is not a folder\n", argv[1]);
+        return 2;
+    }
+    Checker c(argv[1]);
+    const std::vector<std::string> problems = c.run();
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+    std::printf("rescheck: %zu files, %zu problems\n", c.fileCount(), problems.size());
+    return problems.empty() ? 0 : 1;
+}
