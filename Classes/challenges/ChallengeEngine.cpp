@@ -1,10 +1,29 @@
 #include "challenges/ChallengeEngine.h"
 
+#include <cctype>
+
 #include <rapidjson/document.h>
 #include <tinyxml2.h>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+
+namespace {
+
+// A key of a push message can only become an attribute when it is an XML name (a letter, '_',
+// ':' or a non-ASCII byte first; then also digits, '-' and '.'); anything else would make the
+// whole records file unreadable.
+bool isXmlName(const std::string& key) {
+    if (key.empty()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(key[i]);
+        const bool start = c >= 0x80 || std::isalpha(c) || c == '_' || c == ':';
+        if (!start && (i == 0 || !(std::isdigit(c) || c == '-' || c == '.'))) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool ChallengeEngine::isChallengeMode = false;
 int ChallengeEngine::levelIndex = 1;
@@ -53,7 +72,13 @@ void ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
     root->InsertEndChild(count);
     for (const auto& record : records) {
         tinyxml2::XMLElement* info = doc.NewElement("GCM_INFO");
-        for (const auto& [key, value] : record) info->SetAttribute(key.c_str(), value.c_str());
+        for (const auto& [key, value] : record) {
+            if (isXmlName(key)) {
+                info->SetAttribute(key.c_str(), value.c_str());
+            } else {
+                engine::log("Challenge record key is no XML name; not written");
+            }
+        }
         root->InsertEndChild(info);
     }
     tinyxml2::XMLPrinter printer;

@@ -10,7 +10,8 @@ struct Scan {
     std::vector<GridCell> repair;
     bool mayTakeRepair = true;
 
-    const SolveCell* at(int r, int c) const {
+    // The cell, or null outside the grid (its rows need not be of one length).
+    SolveCell* at(int r, int c) const {
         if (r < 0 || c < 0 || size_t(r) >= grid.size() || size_t(c) >= grid[size_t(r)].size()) return nullptr;
         return &grid[size_t(r)][size_t(c)];
     }
@@ -36,8 +37,8 @@ struct Scan {
     bool suitable(GridCell of, GridCell& found) {
         const int colour = at(of.row, of.col)->color;
         for (const GridCell& n : neighbours(of)) {
-            SolveCell* cell = &grid[size_t(n.row)][size_t(n.col)];
-            if (cell->kind == SolveKind::Empty || cell->kind == SolveKind::Void || cell->kind == SolveKind::Blocker)
+            SolveCell* cell = at(n.row, n.col);
+            if (!cell || cell->kind == SolveKind::Empty || cell->kind == SolveKind::Void || cell->kind == SolveKind::Blocker)
                 continue;
             if (inCandidate(n)) continue;
             if (cell->color == colour) {

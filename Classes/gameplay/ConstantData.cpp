@@ -1,6 +1,5 @@
 #include "gameplay/ConstantData.h"
 
-
 #include "engine/Data.h"
 #include "gameplay/BallRules.h"
 
@@ -21,7 +20,7 @@ bool need(const engine::Dict* d, const char* key, const engine::Dict*& out, std:
     return out != nullptr;
 }
 
-// Dictionary of "<prefix>%d" entries for %d = first .. first + count - 1.
+// key := "<prefix><n>"; whether the dictionary holds it.
 bool numberedKey(const engine::Dict* d, const std::string& prefix, int n, std::string& key) {
     key = prefix + std::to_string(n);
     return d->has(key);
@@ -60,7 +59,7 @@ bool readOutcomes(const engine::Dict* c, ConstantData& out, std::string& error) 
             return false;
         }
         std::vector<int> counts = intsOf(e);
-        int sum = 0;
+        long long sum = 0;  // wide: the counts come from the file and may be huge
         for (int n : counts) {
             if (n < 0) {
                 error = "OutComes: " + key + " has a negative count";

@@ -2,8 +2,6 @@
 
 #include <stdlib.h>
 
-#include <algorithm>
-
 #include "challenges/ChallengeEngine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -25,26 +23,6 @@ std::string downloadedPath(const std::string& name) {
 }
 
 std::string levelKey(int n) { return "Level" + std::to_string(n); }
-
-ActionInfo readAction(const engine::Dict* d) {
-    ActionInfo a;
-    if (d->has("popupinfo")) a.popupinfo = d->textOf("popupinfo");
-    a.actiontype = d->textOf("actiontype");
-    if (const engine::List* pairs = d->list("indices")) {
-        for (size_t i = 0; i < pairs->count(); ++i) {
-            auto* pair = pairs->atAs<engine::List>(i);
-            if (!pair) continue;
-            auto* row = pair->atAs<engine::Str>(0);
-            auto* col = pair->atAs<engine::Str>(1);
-            a.indices.emplace_back(row ? row->intValue() : 0, col ? col->intValue() : 0);
-        }
-    }
-    a.taptocont = d->textOf("taptocont") == "1";
-    a.normalplay = d->textOf("normalplay") == "1";
-    if (d->has("popuppos")) a.popuppos = d->textOf("popuppos") == "-1" ? -1 : 1;
-    if (d->has("coach")) a.coach = std::to_string(d->intOf("coach"));
-    return a;
-}
 
 }  // namespace
 
@@ -256,70 +234,4 @@ BucketOutCome LevelManager::getBucketOutCome(int id) { return bucketValues[id]; 
 
 void LevelManager::DEBUGArray(const std::vector<int>& values) {
     for (int v : values) engine::log("%d ", v);
-}
-
-// ---- tutorial data ----
-
-bool LevelManager::checkIfTutorialLevel(int level) const {
-    return std::find(tutorialLevels.begin(), tutorialLevels.end(), level) != tutorialLevels.end();
-}
-
-void LevelManager::loadTutorial() {
-    if (!levelDict || !levelDict->has("TutorialID")) {
-        isTutorialLevel = false;
-        return;
-    }
-    tutorialId = levelDict->intOf("TutorialID");
-    tutorialDict = engine::plist::readDict("Tutorial" + std::to_string(tutorialId) + ".plist");
-    if (tutorialDict) {
-        if (const engine::List* streams = tutorialDict->list("AllStreams")) {
-            for (size_t i = 0; i < streams->count(); ++i) {
-                std::vector<int> column;
-                if (auto* s = streams->atAs<engine::List>(i)) {
-                    for (size_t k = 0; k < s->count(); ++k) {
-                        auto* v = s->atAs<engine::Str>(k);
-                        column.push_back(v ? v->intValue() : 0);
-                    }
-                }
-                allStreams.push_back(column);
-            }
-        }
-    } else {
-        engine::log("Tutorial %d has no script file; the level plays without it", tutorialId);
-    }
-    std::fill(std::begin(streamPositions), std::end(streamPositions), 0);
-    loadNewTutorial();
-    tutorialDict.reset();
-}
-
-void LevelManager::loadNewTutorial() {
-    const engine::List* actions = tutorialDict ? tutorialDict->list("ActionSequence") : nullptr;
-    if (!actions) return;
-    jokerTileOutcomes.clear();
-    if (const engine::List* forced = tutorialDict->list("JOKER_TILE_OUTCOME")) {
-        for (size_t i = 0; i < forced->count(); ++i) {
-            auto* v = forced->atAs<engine::Str>(i);
-            jokerTileOutcomes.push_back(v ? v->intValue() : 0);
-        }
-    }
-    for (size_t i = 0; i < actions->count(); ++i) {
-        if (auto* d = actions->atAs<engine::Dict>(i)) actionSequence.push_back(readAction(d));
-    }
-    actionIndex = 0;
-}
-
-void LevelManager::cleanNewTutorial() {
-    currentAction.indices.clear();
-    currentAction.actiontype.clear();
-    currentAction.popupinfo.clear();
-    currentAction.taptocont = false;
-    actionIndex = 0;
-    actionSequence.clear();
-}
-
-void LevelManager::cleanTutorial() {
-    std::fill(std::begin(streamPositions), std::end(streamPositions), 0);
-    allStreams.clear();
-    jokerTileOutcomes.clear();
-    tutorialDict.reset();
 }

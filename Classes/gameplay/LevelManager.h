@@ -49,12 +49,25 @@ public:
     void unloadLevelFile();
     void DEBUGArray(const std::vector<int>& values);
 
-    // Tutorial data of the level (the script itself is run by the board and the HUD).
+    // The tutorial script of the level (LevelManagerTutorial.cpp). The loader reads
+    // "LevelData/Tutorial<TutorialID>.plist"; the board and the HUD drive the script.
     bool checkIfTutorialLevel(int level) const;
     void loadTutorial();
     void loadNewTutorial();
     void cleanNewTutorial();
     void cleanTutorial();
+    // Shows the current action: its message, tint and active tiles, hand, granted card; opens
+    // the board (also once the script is over).
+    void initializeCurrentAction();
+    void addPopUpMsg();
+    void defineAction() {}
+    void addIndices();
+    // The player did `type` ("tap", "play", "powerupbtn", "powerupdrag_..."). Closes the board
+    // whatever the type; resolves the current action when the type is its type.
+    void resolveAction(const std::string& type);
+    // Moves to the next action once the current one is resolved.
+    void checkForActionDone();
+    void updateNewTutorial() {}
 
     // Operations nothing in the game uses.
     int getOutComeAnimation(int outcome) { return outcome; }

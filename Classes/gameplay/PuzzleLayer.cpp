@@ -14,6 +14,7 @@
 #include "gameplay/CounterManager.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/Gem.h"
+#include "gameplay/GridCells.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MapManager.h"
 #include "gameplay/PowerUpManager.h"
@@ -168,10 +169,9 @@ void PuzzleLayer::registerTouch() {
 Gem* PuzzleLayer::tileIn(engine::Counted* cell) { return dynamic_cast<Gem*>(cell); }
 
 Gem* PuzzleLayer::getGemWithRowAndCol(int row, int col) const {
-    MapManager* map = MapManager::getSharedInstance();
-    if (row < 0 || row >= map->rows || col < 0 || col >= map->cols || !grid) return nullptr;
-    auto* cells = dynamic_cast<engine::List*>(grid->at(size_t(row)));
-    return cells ? tileIn(cells->at(size_t(col))) : nullptr;
+    const MapManager* map = MapManager::getSharedInstance();
+    if (row >= map->rows || col >= map->cols) return nullptr;
+    return gemInGrid(grid.get(), row, col);
 }
 
 void PuzzleLayer::moveDownGemsFinishedHandler() {

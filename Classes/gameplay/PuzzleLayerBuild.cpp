@@ -7,6 +7,7 @@
 #include "gameplay/BlockerGem.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/Gem.h"
+#include "gameplay/GridCells.h"
 #include "gameplay/Joker.h"
 #include "gameplay/LayoutCode.h"
 #include "gameplay/LevelManager.h"
@@ -49,7 +50,7 @@ void PuzzleLayer::createPuzzle(int rows, int cols) {
                                                               engine::Curve::BounceOut);
         tile->run(engine::Action::chain({drop, engine::Action::call(this, [this] { moveDownGemsFinishedHandler(); })}));
         boardNode->add(tile, isVoid ? kVoidZ : kTileZ);
-        if (auto* cells = dynamic_cast<engine::List*>(grid->at(size_t(row)))) cells->replaceAt(size_t(col), tile);
+        putInGrid(grid.get(), row, col, tile);
     };
 
     const int layoutCols = int(lm->gridInit.size());

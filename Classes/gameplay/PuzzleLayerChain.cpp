@@ -484,7 +484,4 @@ void PuzzleLayer::releaseShortChain() {
     canStartChain = true;
 }
 
-void PuzzleLayer::answerTutorialTap() {
-    // The tutorial script answers its "tap" actions; until it runs, a tap does nothing more.
-    engine::log("Tutorial tap");
-}
+void PuzzleLayer::answerTutorialTap() { LevelManager::getInstance()->resolveAction("tap"); }

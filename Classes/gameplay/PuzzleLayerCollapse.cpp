@@ -33,7 +33,7 @@ void PuzzleLayer::processCellCollapse() {
     engine::log("++processCellCollapse: chain of %d", length);
     LevelManager* lm = LevelManager::getInstance();
 
-    // (On a tutorial level the script's "play" action is answered here once the script runs.)
+    if (lm->isTutorialLevel) lm->resolveAction("play");
     CounterManager::getInstance()->updateCounter(CountersObjective::OBJ_CHAIN_LENGTH, length);
     ConditionManager::getInstance()->checkAllTheTasks();
     Analytics::sharedAnalytics()->setValue(LAST_CHAIN_LENGTH, uint16_t(length));

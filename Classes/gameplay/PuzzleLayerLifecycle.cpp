@@ -62,8 +62,8 @@ void PuzzleLayer::getReadyDone() { engine::log("Get ready done"); }
 
 void PuzzleLayer::startTutorial() {
     checkForUnsolvableGrid();
-    // The tutorial script's first action is shown here once the script runner exists.
-    if (LevelManager::getInstance()->isTutorialLevel) engine::log("Tutorial level: first action");
+    LevelManager* lm = LevelManager::getInstance();
+    if (lm->isTutorialLevel) lm->initializeCurrentAction();
 }
 
 // ---- pause and back key ----

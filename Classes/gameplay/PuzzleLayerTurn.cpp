@@ -268,6 +268,12 @@ void PuzzleLayer::newCreatedGemsMoveDownFinishedHandler() {
     ScoreManager::getInstance()->drawBowlingPower();
     isReady = true;
     checkForUnsolvableGrid();
+    // On a tutorial level the board opens again when the script shows its next action, after
+    // the ball's outcome text. A ball that shows no outcome text (a dot ball, five runs) never
+    // gets there; the board would stay closed for the rest of the level, so the turn's end
+    // shows the action when nothing has yet.
+    if (LevelManager::getInstance()->isTutorialLevel && !isBoardTouchable && !isGameOver())
+        InGameUI::updatePuzzleLayerTutStates();
     engine::log("--newCreatedGemsMoveDownFinishedHandler");
 }
 

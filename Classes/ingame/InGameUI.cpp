@@ -1,12 +1,14 @@
 #include "ingame/InGameUI.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Label.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
+#include "gameplay/LevelManager.h"
 #include "ingame/ScoreBoard.h"
 #include "platform/Inventory.h"
 
@@ -95,8 +97,14 @@ void InGameUI::setOutComeAnimation(int runs, bool joker) {
         steps.push_back(engine::Action::wait(0.5f));
     }
     steps.push_back(engine::Action::call(this, [this, runs] { setOutComeAnimationToFlash(runs); }));
+    if (LevelManager::getInstance()->isTutorialLevel) {
+        steps.push_back(engine::Action::wait(0.75f));
+        steps.push_back(engine::Action::call(this, [] { updatePuzzleLayerTutStates(); }));
+    }
     run(engine::Action::chain(steps));
 }
+
+void InGameUI::updatePuzzleLayerTutStates() { LevelManager::getInstance()->initializeCurrentAction(); }
 
 // The joker grid effect and the flash text are not part of this HUD yet.
 void InGameUI::playJokerEffect() {}

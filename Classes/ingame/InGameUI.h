@@ -7,6 +7,7 @@
 #include "engine/Layer.h"
 #include "engine/SequencePlayer.h"
 
+class FtuePopUpNew;
 class GamePlay;
 class ScoreBoard;
 class TopLayer;
@@ -35,8 +36,11 @@ public:
     void setOutComeLabel(const std::string& label);
     void setTouch(bool on);
 
-    // The outcome sequence after the batsman's timed event.
+    // The outcome sequence after the batsman's timed event; on a tutorial level it ends, 0.75 s
+    // after the outcome text, with updatePuzzleLayerTutStates.
     void setOutComeAnimation(int runs, bool joker);
+    // Shows the tutorial script's current action (and opens the board again).
+    static void updatePuzzleLayerTutStates();
     void setOutComeAnimationToFlash(int runs);
     void playJokerEffect();
 
@@ -45,6 +49,7 @@ public:
     GamePlay* gamePlay = nullptr;
     TopLayer* topLayer = nullptr;
     ScoreBoard* scoreBoard = nullptr;  // a child of the HUD
+    FtuePopUpNew* ftuePopUp = nullptr;  // the tutorial pop-up, a child of the HUD when it has one
 
     // What the board uses of the HUD. The touch hand-over keeps nothing of a touch yet (the
     // power-up panel and cards are not part of this HUD yet); the board always goes on.

@@ -11,7 +11,8 @@ public:
     static ScoreBoard* create();
     ~ScoreBoard() override;
 
-    // "Runs" chains to "Normal" or "LowBallBalls" when it ends, "LowBallBalls" to "LowBalls".
+    // "Runs" chains to "Normal" or "LowBallBalls" when it ends (that "LowBallBalls" is run
+    // directly and chains no further); "LowBallBalls" played from here chains to "LowBalls".
     void playAnimation(const std::string& name);
     void runAnimationOver();
     void chainedAnimation();

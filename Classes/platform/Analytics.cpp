@@ -1,6 +1,5 @@
 #include "platform/Analytics.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/Files.h"
@@ -59,7 +58,7 @@ bool Analytics::save() {
     bytes::putU8(out, 0);
     for (uint32_t v : accumValues) bytes::putU32(out, v);
     if (!engine::Files::writeAtomically(filePath(), out.data(), out.size())) {
-        std::fprintf(stderr, "Could not open file: %s\n", filePath().c_str());
+        bytes::reportOpenFailure(filePath());
         return false;
     }
     return true;
@@ -68,7 +67,7 @@ bool Analytics::save() {
 bool Analytics::load() {
     std::vector<uint8_t> in;
     if (!engine::Files::shared().readAll(filePath(), in)) {
-        std::fprintf(stderr, "Could not open file: %s\n", filePath().c_str());
+        bytes::reportOpenFailure(filePath());
         return false;
     }
     if (in.size() < kFileSize || in[0] != 0) {

@@ -1,5 +1,7 @@
 #include "platform/ByteLayout.h"
 
+#include <cstdio>
+
 namespace bytes {
 
 void putU8(std::vector<uint8_t>& out, uint8_t v) { out.push_back(v); }
@@ -24,6 +26,10 @@ bool getU32(const std::vector<uint8_t>& in, size_t at, uint32_t& v) {
     v = uint32_t(in[at]) | (uint32_t(in[at + 1]) << 8) | (uint32_t(in[at + 2]) << 16) |
         (uint32_t(in[at + 3]) << 24);
     return true;
+}
+
+void reportOpenFailure(const std::string& path) {
+    std::fprintf(stderr, "Could not open file: %s\n", path.c_str());
 }
 
 }  // namespace bytes

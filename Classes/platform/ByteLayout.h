@@ -3,6 +3,7 @@
 // followed by plain fields, packed one after another.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace bytes {
@@ -14,5 +15,9 @@ void putU32(std::vector<uint8_t>& out, uint32_t v);
 // Read the field at `at`; false (and `v` untouched) when the field does not fit in `in`.
 bool getU16(const std::vector<uint8_t>& in, size_t at, uint16_t& v);
 bool getU32(const std::vector<uint8_t>& in, size_t at, uint32_t& v);
+
+// The line every binary file of the game writes to the error stream when it cannot be opened
+// (or written): "Could not open file: " and the path.
+void reportOpenFailure(const std::string& path);
 
 }  // namespace bytes

@@ -51,7 +51,6 @@ public:
     void fileDownloadCallback(engine::Counted* node, engine::HttpReply* response, uint64_t batch);
 
     int finishedCount() const { return finished_; }
-    engine::List* urlList() const { return urls_; }
 
     static FileDownloader* pFileDownloader;
     static std::string m_WriteDir;

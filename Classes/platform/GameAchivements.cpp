@@ -1,7 +1,6 @@
 #include "platform/GameAchivements.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/Data.h"
@@ -15,14 +14,6 @@
 GameAchivements* GameAchivements::instance_ = nullptr;
 uint16_t GameAchivements::UnlockedAchievementIDs[GameAchivements::kMaxUnlocked] = {};
 uint16_t GameAchivements::numAchievementsUnlocked = 0;
-
-namespace {
-
-void reportOpenFailure(const std::string& path) {
-    std::fprintf(stderr, "Could not open file: %s\n", path.c_str());
-}
-
-}  // namespace
 
 GameAchivements* GameAchivements::sharedGameAchievemnts() {
     if (!instance_) {
@@ -129,7 +120,7 @@ bool GameAchivements::saveToFile(const std::string& path) {
     for (uint16_t id : UnlockedAchievementIDs) bytes::putU16(out, id);
     bytes::putU16(out, numAchievementsUnlocked);
     if (!engine::Files::writeAtomically(path, out.data(), out.size())) {
-        reportOpenFailure(path);
+        bytes::reportOpenFailure(path);
         return false;
     }
     return true;
@@ -138,7 +129,7 @@ bool GameAchivements::saveToFile(const std::string& path) {
 bool GameAchivements::loadFromFile(const std::string& path) {
     std::vector<uint8_t> in;
     if (!engine::Files::shared().readAll(path, in)) {
-        reportOpenFailure(path);
+        bytes::reportOpenFailure(path);
         return false;
     }
     if (in.size() < kFileSize || in[0] != 0) {

@@ -1,6 +1,5 @@
 #include "platform/Inventory.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/Counted.h"
@@ -29,10 +28,6 @@ int largestItem(const uint32_t (&values)[Inventory::kSlots]) {
         if (values[item] > values[best]) best = item;
     }
     return best;
-}
-
-void reportOpenFailure(const std::string& path) {
-    std::fprintf(stderr, "Could not open file: %s\n", path.c_str());
 }
 
 }  // namespace
@@ -79,7 +74,7 @@ bool Inventory::saveToFile(const std::string& path) {
     for (uint32_t c : ItemCounts) bytes::putU32(out, c);
     for (uint32_t s : CardStates) bytes::putU32(out, s);
     if (!engine::Files::writeAtomically(path, out.data(), out.size())) {
-        reportOpenFailure(path);
+        bytes::reportOpenFailure(path);
         return false;
     }
     return true;
@@ -88,7 +83,7 @@ bool Inventory::saveToFile(const std::string& path) {
 bool Inventory::loadFromFile(const std::string& path) {
     std::vector<uint8_t> in;
     if (!engine::Files::shared().readAll(path, in)) {
-        reportOpenFailure(path);
+        bytes::reportOpenFailure(path);
         return false;
     }
     if (in.empty()) {

@@ -61,35 +61,31 @@ std::string summary(const std::string& status, size_t records) {
 
 std::string sizeOnly(const std::string& text) { return std::to_string(text.size()) + " bytes"; }
 
-// Rebuilds a friend list from a list answer; the status goes to `status`.
+// Appends the records of a list answer to `list`; the status goes to `status`.
 template <class Record, class Reader>
-size_t appendFriends(const std::string& text, const char* what, bool logFor, bool logCompare,
-                     std::vector<Record>& list, std::string& status, Reader read) {
+void appendFriends(const std::string& text, const char* what, bool logFor, bool logCompare,
+                   std::vector<Record>& list, std::string& status, Reader read) {
     rapidjson::Document doc;
     Ostrel::fillGameData(doc, text);
     status = friendjson::statusOf(doc);
-    if (!friendjson::isSuccess(doc)) return 0;
+    if (!friendjson::isSuccess(doc)) return;
     if (logCompare) Ostrel::Log("the response code compare:", status);
     const rapidjson::Value* data = friendjson::dataArray(doc, what);
-    if (!data) return 0;
-    size_t added = 0;
+    if (!data) return;
     for (const rapidjson::Value& element : data->GetArray()) {
         if (logFor) Ostrel::Log("the for code :", status);
         Record r;
-        if (!read(element, r)) continue;
-        list.push_back(std::move(r));
-        ++added;
+        if (read(element, r)) list.push_back(std::move(r));
     }
-    return added;
 }
 
-size_t appendInAppFriends(const std::string& text, const char* what, friendjson::Source source,
-                          bool logFor, bool logCompare, std::vector<friendInAppPerson>& list,
-                          std::string& status) {
-    return appendFriends(text, what, logFor, logCompare, list, status,
-                         [source](const rapidjson::Value& e, friendInAppPerson& r) {
-                             return friendjson::readInAppFriend(e, source, r);
-                         });
+void appendInAppFriends(const std::string& text, const char* what, friendjson::Source source,
+                        bool logFor, bool logCompare, std::vector<friendInAppPerson>& list,
+                        std::string& status) {
+    appendFriends(text, what, logFor, logCompare, list, status,
+                  [source](const rapidjson::Value& e, friendInAppPerson& r) {
+                      return friendjson::readInAppFriend(e, source, r);
+                  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/PurchaseDelivery.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/Notifications.h"
@@ -28,9 +29,12 @@ void deliverPurchase(const std::string& productId) {
         LeanPlumVariable::addLifes(credit.quantity);
         GameSharedData::getSharedInstance()->lastPurchaseQuantity = credit.quantity;
     } else if (credit.item != Inventory::ITEM_NONE) {
-        const int count = Inventory::getItemCount(credit.item);
+        // The stored count is unsigned 32-bit; add in a wider type and stop at the top so that a
+        // credit never overflows or wraps the count back to a small number.
+        const uint64_t count = uint32_t(Inventory::getItemCount(credit.item));
         GameSharedData::getSharedInstance()->lastPurchaseQuantity = credit.quantity;
-        Inventory::setItemCount(credit.item, uint32_t(count + credit.quantity));
+        const uint64_t sum = count + uint64_t(credit.quantity);
+        Inventory::setItemCount(credit.item, sum > UINT32_MAX ? UINT32_MAX : uint32_t(sum));
     }
     // The store refreshes on "buyDone"; the inventory file is written after it.
     engine::Notifications::shared().post("buyDone");

@@ -106,13 +106,7 @@ TEST(BoardBuildTest, ShippedLevelGivesTheLayoutsTilesInColumnOrderWithItsDraws) 
         }
     }
     // The board drew exactly as often as the model: the generators agree on the next value.
-    {
-        long v = lrand48();
-        Lcg probe = lcg;
-        for (int k = -3; k < 6; ++k) { Lcg q(LevelManager::getInstance()->seed); (void)q; }
-        for (int k = 0; k < 6; ++k) { if (probe.next() == v) printf("DEBUG offset %d\n", k); }
-        srand48(1);
-    }
+    EXPECT_EQ(lrand48(), lcg.next());
     EXPECT_EQ(s.board->introTilesLeft, 64);
     EXPECT_TRUE(s.board->isReady);
     EXPECT_FALSE(s.board->isIntroDone);

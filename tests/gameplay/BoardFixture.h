@@ -1,13 +1,13 @@
 #pragma once
 // A level scene as the board sees it: the game layer, the HUD with its grid marker (tag 10) and
-// the board, on the test harness. Also an independent model of the drand48 generator, so tests
-// can tell how many draws the game made.
+// the board, on the test harness. The drand48 model of GameplayFixtures.h lets tests tell how
+// many draws the game made.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "GameplayFixtures.h"
 #include "engine/Layer.h"
 #include "engine/Stage.h"
 #include "engine/testing/Harness.h"
@@ -22,14 +22,7 @@
 namespace boardtest {
 
 // The 48-bit linear congruential generator behind srand48/lrand48.
-struct Lcg {
-    uint64_t x = 0;
-    explicit Lcg(long seed) { x = (uint64_t(uint32_t(seed)) << 16) | 0x330E; }
-    long next() {
-        x = (0x5DEECE66DULL * x + 0xB) & ((uint64_t(1) << 48) - 1);
-        return long(x >> 17);
-    }
-};
+using Lcg = gameplay_test::Drand48;
 
 // Where the HUD's grid marker stands; the board hangs below it.
 constexpr float kMarkerX = 0;

@@ -28,14 +28,6 @@ struct Drand48 {
     }
 };
 
-// Tutorial levels name script files that come with the in-game screens; a missing one is
-// recorded, so these tests do not run strict.
-inline engine::testing::HarnessOptions looseHarness() {
-    engine::testing::HarnessOptions o;
-    o.strict = false;
-    return o;
-}
-
 // Normal mode, bundled files, no level loaded, counters at 0.
 inline void startClean() {
     ChallengeEngine::isChallengeMode = false;

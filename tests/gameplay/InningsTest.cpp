@@ -30,7 +30,7 @@ engine::SequencePlayer* player(engine::Node* root, std::initializer_list<const c
 // board and layout sequences are real nodes and players.
 class Innings : public ::testing::Test {
 protected:
-    engine::testing::Harness h{looseHarness()};
+    engine::testing::Harness h;
     engine::Ref<GamePlay> game;
     engine::Ref<engine::SequencePlayer> hudSequences;
     InGameUI* hud = nullptr;

@@ -39,7 +39,7 @@ engine::Dict* constantOf(engine::Dict* root) { return root->dict("Constant"); }
 }  // namespace
 
 TEST(ShippedLevelData, EveryLevelLoadsAndValidatesAndGrowsHarder) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     LevelManager* lm = LevelManager::getInstance();
     std::set<LayoutTile> kinds;
@@ -83,7 +83,7 @@ TEST(ShippedLevelData, EveryLevelLoadsAndValidatesAndGrowsHarder) {
 }
 
 TEST(ShippedLevelData, ChallengeListsHoldTheirLevels) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     struct List { const char* file; int first, last; };
     for (List l : {List{"LevelData/Challenge/PVPEasy.plist", 1, 1}, List{"LevelData/Challenge/PVPMedium.plist", 11, 20},
@@ -102,7 +102,7 @@ TEST(ShippedLevelData, ChallengeListsHoldTheirLevels) {
 }
 
 TEST(ConstantValidation, RefusesBrokenLists) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     using Change = std::function<void(engine::Dict*)>;
     struct Case { const char* what; Change change; const char* error; };
     const Case cases[] = {
@@ -118,6 +118,9 @@ TEST(ConstantValidation, RefusesBrokenLists) {
          "BowlingPowerRange"},
         {"counts sum to 99", [](engine::Dict* r) { constantOf(r)->dict("OutComes")->set("Bucket2", ints({30, 30, 12, 3, 5, 0, 19})); },
          "Bucket2 sums to 99"},
+        {"counts that wrap round to 100",
+         [](engine::Dict* r) { constantOf(r)->dict("OutComes")->set("Bucket2", ints({2147483647, 2147483647, 102})); },
+         "Bucket2 sums to 4294967396"},
         {"fewer tables than buckets", [](engine::Dict* r) { constantOf(r)->dict("OutComes")->erase("Bucket6"); },
          "5 tables for 6 buckets"},
         {"gap in the bucket keys", [](engine::Dict* r) { constantOf(r)->dict("Bucket")->erase("Bucket3"); },
@@ -159,7 +162,7 @@ TEST(ConstantValidation, RefusesBrokenLists) {
 }
 
 TEST(LevelValidation, RefusesBrokenLevels) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     using Change = std::function<void(engine::Dict*)>;
     auto setCode = [](engine::Dict* l, size_t col, size_t row, int code) {
         l->list("GridInit")->atAs<engine::List>(col)->replaceAt(row, engine::Str::make(std::to_string(code)));
@@ -204,7 +207,7 @@ TEST(LevelValidation, RefusesBrokenLevels) {
 }
 
 TEST(LevelChoice, PackAndKeyFollowTheLevelNumber) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     struct Case { int id; bool loads; };
     for (Case c : {Case{1, true}, Case{10, true}, Case{11, true}, Case{50, true}, Case{0, false}, Case{-3, false},
@@ -221,7 +224,7 @@ TEST(LevelChoice, PackAndKeyFollowTheLevelNumber) {
 }
 
 TEST(LevelChoice, DownloadedCopiesCountOnlyWithTheFlagAndOnlyWhenValid) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     LevelManager* lm = LevelManager::getInstance();
     engine::Dict* pack = shipped("LevelData/Level2.plist");
@@ -254,7 +257,7 @@ TEST(LevelChoice, DownloadedCopiesCountOnlyWithTheFlagAndOnlyWhenValid) {
 }
 
 TEST(LevelChoice, ChallengeLevelsComeFromTheChallengeList) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     LevelManager* lm = LevelManager::getInstance();
     // Even with downloads on and a downloaded pack in place, the challenge list is read.
@@ -280,7 +283,7 @@ TEST(LevelChoice, ChallengeLevelsComeFromTheChallengeList) {
 }
 
 TEST(LevelChoice, BrokenBundledListsAreAnErrorNotACrash) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     LevelManager* lm = LevelManager::getInstance();
     Bundle bundle(h.writable());
@@ -323,7 +326,7 @@ TEST(LevelData, DiceAndOutcomeTables) {
     EXPECT_EQ(table[80], 2);
     EXPECT_EQ(table[99], 2);
 
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     load(1);
     LevelManager* lm = LevelManager::getInstance();
@@ -348,7 +351,7 @@ TEST(LevelData, DiceAndOutcomeTables) {
 }
 
 TEST(LevelData, ReloadingALevelRepeatsItsListsAndDraws) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     LevelManager* lm = LevelManager::getInstance();
     auto snapshot = [&] {
@@ -369,7 +372,7 @@ TEST(LevelData, ReloadingALevelRepeatsItsListsAndDraws) {
 }
 
 TEST(LevelData, SpecialTileSlotsOffAndBackAndNeverZero) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     LevelManager* lm = LevelManager::getInstance();
     load(5);  // "SpecialTileActive" 0
@@ -396,11 +399,11 @@ TEST(LevelData, SpecialTileSlotsOffAndBackAndNeverZero) {
 }
 
 TEST(LevelData, TutorialScriptDataComesWithTheLevel) {
-    engine::testing::Harness h(looseHarness());
+    engine::testing::Harness h;
     startClean();
     LevelManager* lm = LevelManager::getInstance();
     std::string folder = h.writable() + "tutorials/";
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(folder + "LevelData");
     engine::Files::shared().setResourceRoots({folder, TOLVARO_SOURCE_RESOURCES});
 
     engine::Dict* script = engine::Dict::make();
@@ -424,7 +427,7 @@ TEST(LevelData, TutorialScriptDataComesWithTheLevel) {
     play->setText("actiontype", "play");
     actions->add(play);
     script->set("ActionSequence", actions);
-    ASSERT_TRUE(engine::plist::writeDict(script, folder + "Tutorial12.plist"));
+    ASSERT_TRUE(engine::plist::writeDict(script, folder + "LevelData/Tutorial12.plist"));
 
     load(12);
     EXPECT_TRUE(lm->isTutorialLevel);

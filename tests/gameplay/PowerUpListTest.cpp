@@ -111,7 +111,7 @@ TEST(PowerUpListTest, CardsComeFromTheFileWithCountsAndStatesFromTheInventory) {
 }
 
 TEST(PowerUpListTest, StartingCardsAndUnlockLevelsFitTheShippedLevels) {
-    engine::testing::Harness h(gameplay_test::looseHarness());
+    engine::testing::Harness h;
     gameplay_test::startClean();
     PowerUpManager* pm = PowerUpManager::getInstance();
     pm->unloadPowerUpPlist();

@@ -23,9 +23,8 @@ TEST(DesignScale, FiveWindows) {
         DesignScale s = designScaleFor({c.w, c.h});
         EXPECT_FLOAT_EQ(s.maxScale, c.maxScale) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(s.designScale, c.designScale) << c.w << "x" << c.h;
-        // The board cell and the stadium follow the smaller factor.
-        EXPECT_FLOAT_EQ(40 * s.designScale, 40 * c.designScale);
     }
+    // The board cell and the stadium follow the smaller factor.
     EXPECT_NEAR(40 * designScaleFor({768, 1024}).designScale, 85.333f, 0.001f);
     EXPECT_NEAR(640 * designScaleFor({768, 1024}).designScale, 1365.333f, 0.001f);
     EXPECT_FLOAT_EQ(40 * designScaleFor({300, 600}).designScale, 37.5f);

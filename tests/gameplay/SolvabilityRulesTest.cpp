@@ -67,6 +67,8 @@ TEST(SolvabilityRulesTest, Chains) {
         {"BombIsNoStart", {"B11", "234", "567"}, true, {}},
         // a rainbow is answered for any colour
         {"RainbowAnswersAnyColour", {"11W", "234", "567"}, false, {{0, 0}, {0, 1}, {0, 2}}},
+        // a short row has no cell where the first row has one
+        {"ShortRow", {"11", "1"}, false, {{0, 0}, {0, 1}, {1, 0}}},
     };
     for (const Case& c : cases) {
         SolveGrid g = gridOf(c.rows);

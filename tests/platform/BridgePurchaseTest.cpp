@@ -1,5 +1,6 @@
 // Delivery of store purchases: what each product id credits, the "buyDone" notification and the
 // inventory save that follows it.
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 
@@ -100,5 +101,19 @@ TEST_F(BridgePurchase, UnknownProductCreditsNothingButStillPostsAndSaves) {
         EXPECT_TRUE(java->calls().empty());
         EXPECT_EQ(posted(), (std::vector<std::string>{"buyDone"}));
         EXPECT_EQ(savedCounts(), counts);
+    }
+}
+
+TEST_F(BridgePurchase, CreditAtTheTopOfTheCountNeitherOverflowsNorWraps) {
+    struct Case { uint32_t before; uint32_t after; };
+    const Case cases[] = {{uint32_t(INT32_MAX), uint32_t(INT32_MAX) + 3u},
+                          {UINT32_MAX - 1u, UINT32_MAX},
+                          {UINT32_MAX, UINT32_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = c.before;
+        deliverPurchase("SKU_MAN_001");
+        EXPECT_EQ(Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS], c.after);
+        EXPECT_EQ(lastQuantity(), 3);
     }
 }

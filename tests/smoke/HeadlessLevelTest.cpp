@@ -2,10 +2,12 @@
 // on the frame clock, from the drop-in until the innings ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "challenges/ChallengeEngine.h"
 #include "engine/Counted.h"
+#include "engine/Settings.h"
 #include "engine/testing/Harness.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
@@ -94,6 +96,25 @@ TEST(HeadlessLevelTest, ALevelPlaysToItsEndAndASecondOneAfterTheCleanUp) {
     // A late level of two wickets, with wicket bombs on its board.
     const Played third = playLevel(driver, 50);
     expectSoundEnd(third, 50);
+    driver.leave();
+}
+
+// Level 1 is a tutorial level: its board opens only through the tutorial script, whose "play"
+// actions the driver's chains resolve one by one.
+TEST(HeadlessLevelTest, TheFirstTutorialLevelPlaysThroughItsScript) {
+    engine::testing::Harness h;
+    ChallengeEngine::isChallengeMode = false;
+    HeadlessLevelDriver driver;
+    const Played played = playLevel(driver, 1);
+    expectSoundEnd(played, 1);
+    const LevelManager* lm = LevelManager::getInstance();
+    ASSERT_TRUE(lm->isTutorialLevel);
+    ASSERT_EQ(lm->tutorialId, 1);
+    int chains = 0;
+    for (const Ball& b : played.balls)
+        if (b.chain != 0) ++chains;
+    EXPECT_EQ(lm->actionIndex, std::min(chains, int(lm->actionSequence.size())));
+    EXPECT_EQ(engine::Settings::shared().intOf("tut1", -1), 0);
     driver.leave();
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "challenges/ChallengeEngine.h"
-#include "gameplay/LevelManager.h"
 #include "ingame/HeadlessLevelDriver.h"
 
 namespace {
@@ -59,9 +58,6 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "tolvaro_play: the innings did not end (%.1f s of play%s)\n", r.seconds,
                          r.stalled ? "; the board stayed closed or had no chain left" : "");
-            if (r.stalled && LevelManager::getInstance()->isTutorialLevel)
-                std::fprintf(stderr, "tolvaro_play: level %d is a tutorial level; its board opens only "
-                                     "through the tutorial script\n", level);
             status = 1;
         }
         driver.leave();

@@ -1,6 +1,6 @@
 #pragma once
-// Motions and timed steps that run on a node. Factories return autoreleased actions; a node
-// retains what it runs. An action is first stepped on the frame after it is run. A motion of
+// Motions and timed steps that run on a node. Factories return autoreleased actions; the action
+// runner retains what a node runs until it ends or is stopped. An action is first stepped on the frame after it is run. A motion of
 // duration d finishes on the first frame where its elapsed time >= d - 1e-9; chains hand the
 // overshoot on to the next step, so long sequences do not drift.
 #include <any>
@@ -31,7 +31,8 @@ public:
     static Action* tintTo(float d, Color3 c);
     // Cardinal spline through the points (absolute positions); tension 0 = Catmull-Rom.
     static Action* spline(float d, std::vector<Point> points, float tension);
-    // A progress meter from one percentage to another (the node must be a ProgressBar).
+    // A progress meter from one percentage to another (the node must be a Meter, such as a
+    // ProgressBar; on any other node it logs and does nothing).
     static Action* meterTo(float d, float fromPct, float toPct);
     // instant and timing
     static Action* wait(float d);

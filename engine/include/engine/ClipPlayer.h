@@ -15,11 +15,10 @@
 #include "engine/ClipDoc.h"
 #include "engine/ClipListener.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/Weak.h"
 
 namespace engine {
-
-class Sprite;
 
 class ClipPlayer : public Node {
 public:
@@ -85,7 +84,9 @@ private:
     ClipListener* listener_ = nullptr;
     WeakLink listenerLife_;  // set when the listener is a counted object
     bool listenerCounted_ = false;
-    std::vector<Sprite*> parts_;  // children, in the clip's part order
+    // The part sprites in the clip's part order, retained: they are children, but game code may
+    // take one off the node and the poses must not reach a freed sprite.
+    std::vector<Ref<Sprite>> parts_;
     std::vector<std::string> pictures_;
     std::vector<EventList> events_;
 

@@ -15,7 +15,8 @@ public:
     double interval() const { return interval_; }
     void setInterval(double seconds) { interval_ = seconds; }
     void advanceFrame() { ++frame_; }  // Stage::step only
-    void reset() { frame_ = 0; }
+    // Back to frame 0; a virtual wall clock then counts from its epoch again.
+    void reset() { frame_ = epochFrame_ = 0; }
 
     long long wallMillis() const;  // in place of gettimeofday
     time_t wallTime() const;       // in place of time()

@@ -126,7 +126,6 @@ private:
     void detachChild(size_t index, bool cleanup);
     int tag_ = -1;
     int z_ = 0;
-    unsigned arrival_ = 0;
     Point position_;
     Point anchor_{0.5f, 0.5f};
     Size size_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "../layout/PlayheadDriver.h"
 #include "engine/Action.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -20,18 +21,7 @@ constexpr double kEps = 1e-6;
 constexpr double kMaxCyclesPerStep = 1000;
 
 // The motion on the clip node that drives the playing section.
-class ClipDriver : public Action {
-public:
-    explicit ClipDriver(ClipPlayer* p) : player_(p) {}
-    bool stepTo(double elapsed) override { return !player_ || player_->advance(this, elapsed); }
-    void stopped() override {
-        if (player_) player_->driverStopped(this);
-    }
-    void detach() { player_ = nullptr; }
-
-private:
-    ClipPlayer* player_;
-};
+using ClipDriver = PlayheadDriver<ClipPlayer>;
 
 std::map<std::string, std::shared_ptr<const ClipDoc>>& cache() {
     static std::map<std::string, std::shared_ptr<const ClipDoc>> c;
@@ -147,13 +137,13 @@ double ClipPlayer::sectionLength(const std::string& name) const {
 
 Sprite* ClipPlayer::part(const std::string& name) const {
     const long i = doc_->partIndex(name);
-    return i < 0 ? nullptr : parts_[size_t(i)];
+    return i < 0 ? nullptr : parts_[size_t(i)].get();
 }
 
 void ClipPlayer::resetPose() {
     for (size_t i = 0; i < parts_.size(); ++i) {
         const ClipPart& p = doc_->parts[i];
-        Sprite* s = parts_[i];
+        Sprite* s = parts_[i].get();
         s->setPosition(p.pos);
         s->setAnchor(p.anchor);
         s->setScaleX(p.scaleX);
@@ -168,7 +158,7 @@ void ClipPlayer::resetPose() {
 void ClipPlayer::pose(double progress) {
     if (!current_) return;
     const double f = std::clamp(progress, 0.0, 1.0) * current_->frames;
-    for (const ClipTrack& t : current_->tracks) applyKeys(parts_[t.part], t.prop, t.keys, f);
+    for (const ClipTrack& t : current_->tracks) applyKeys(parts_[t.part].get(), t.prop, t.keys, f);
 }
 
 const std::vector<ClipPlayer::TimedEvent>* ClipPlayer::eventsOf(const std::string& section) const {
@@ -264,7 +254,7 @@ void ClipPlayer::replacePart(const std::string& partName, const std::string& fra
         return;
     }
     pictures_[size_t(i)] = frameOrFile;
-    showFrameOrFile(parts_[size_t(i)], frameOrFile);
+    showFrameOrFile(parts_[size_t(i)].get(), frameOrFile);
 }
 
 bool ClipPlayer::tellEvent(Counted* driver, int eventId) {

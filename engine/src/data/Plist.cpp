@@ -147,6 +147,22 @@ bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
 }
 
 // Writes values of this game's property lists: dictionaries, arrays and text leaves.
+// XML 1.0 cannot hold most control characters, not even escaped; a file carrying one would read
+// back as malformed and everything in it would be lost. Such characters are written as U+FFFD.
+std::string xmlSafe(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 class Writer {
 public:
     explicit Writer(tinyxml2::XMLPrinter& out) : out_(out) {}
@@ -155,7 +171,7 @@ public:
         if (depth > kMaxDepth) return false;  // also stops a dictionary that holds itself
         if (auto* s = dynamic_cast<const Str*>(v)) {
             out_.OpenElement("string");
-            out_.PushText(s->s.c_str());
+            out_.PushText(xmlSafe(s->s).c_str());
             out_.CloseElement();
             return true;
         }
@@ -163,7 +179,7 @@ public:
             out_.OpenElement("dict");
             for (const std::string& k : d->keys()) {
                 out_.OpenElement("key");
-                out_.PushText(k.c_str());
+                out_.PushText(xmlSafe(k).c_str());
                 out_.CloseElement();
                 if (!value(d->get(k), depth + 1)) return false;
             }

@@ -1,25 +1,14 @@
 #include "engine/SequencePlayer.h"
 
-#include "engine/Action.h"
+#include "PlayheadDriver.h"
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
 
-// The motion on the root that drives the current sequence. It asks the player every frame
-// and ends when the sequence completes, is replaced, or the player goes away.
-class SequenceDriver : public Action {
-public:
-    explicit SequenceDriver(SequencePlayer* p) : player_(p) {}
-    bool stepTo(double elapsed) override { return !player_ || player_->advance(this, elapsed); }
-    void stopped() override {
-        if (player_) player_->driverStopped(this);
-    }
-    void detach() { player_ = nullptr; }
-
-private:
-    SequencePlayer* player_;
-};
+// The motion on the root that drives the current sequence; it ends when the sequence
+// completes, is replaced, or the player goes away.
+using SequenceDriver = PlayheadDriver<SequencePlayer>;
 
 }  // namespace
 

@@ -93,8 +93,10 @@ void Http::setDeliveryPaused(bool paused) { g_paused = paused; }
 bool Http::deliveryPaused() { return g_paused; }
 
 void Http::pump() {
-    auto& c = clients();
-    for (size_t i = 0; i < c.size(); ++i) c[i]->deliver();
+    // A callback may destroy a client (or make one): walk a copy, skipping the ones gone since.
+    const std::vector<Http*> all = clients();
+    for (Http* h : all)
+        if (std::find(clients().begin(), clients().end(), h) != clients().end()) h->deliver();
 }
 
 }  // namespace engine

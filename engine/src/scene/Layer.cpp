@@ -21,7 +21,8 @@ bool Layer::init() {
     return true;
 }
 
-// The routers retain a registered layer, so a layer is only destroyed once unregistered.
+// The touch router retains a registered layer and the key router forgets a destroyed one, so
+// neither calls into a freed layer.
 Layer::~Layer() = default;
 
 void Layer::setTouchEnabled(bool on) {

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-unsigned g_arrival = 0;  // the order nodes were added in; breaks ties between equal z
-
 Transform localOf(const Node* n) {
     const Size s = n->size();
     const Point ap{n->anchor().x * s.width, n->anchor().y * s.height};
@@ -67,6 +65,7 @@ Node::~Node() {
 
 // ---- children ---------------------------------------------------------------------------
 
+// After every child of the same z, so children of equal z keep the order they came in.
 void Node::insertChild(Node* child) {
     auto at = std::upper_bound(children_.begin(), children_.end(), child->z_,
                                [](int z, const Node* n) { return z < n->z_; });
@@ -78,15 +77,21 @@ void Node::add(Node* child, int z, int tag) {
         log("Node::add: no child given");
         return;
     }
-    if (child == this || child->parent_) {
+    if (child->parent_) {
         log("Node::add: the child already has a parent; not added");
         return;
+    }
+    // A node under itself would make the tree a loop (endless walks, never freed).
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n == child) {
+            log("Node::add: the child is this node or one of its ancestors; not added");
+            return;
+        }
     }
     child->retain();
     child->parent_ = this;
     child->z_ = z;
     if (tag != -1) child->tag_ = tag;
-    child->arrival_ = ++g_arrival;
     insertChild(child);
     if (running_) {
         child->onEnter();
@@ -153,8 +158,7 @@ void Node::reorder(Node* child, int z) {
     if (it == children_.end()) return;
     children_.erase(it);
     child->z_ = z;
-    child->arrival_ = ++g_arrival;  // a reordered child goes on top of its new z
-    insertChild(child);
+    insertChild(child);  // a reordered child goes last among its new z
 }
 
 // ---- geometry -----------------------------------------------------------------------------

@@ -107,8 +107,7 @@ double Scheduler::deadline(const Timer& t) const {
     return double(t.fired + 1) * t.interval;
 }
 
-void Scheduler::fire(Timer* t, uint64_t frame, double dt) {
-    (void)frame;
+void Scheduler::fire(Timer* t, double dt) {
     t->frames++;
     const double elapsed = double(t->frames) * dt;
     Node* owner = t->owner;
@@ -162,7 +161,7 @@ void Scheduler::step(uint64_t frame, double dt) {
     for (size_t i = 0; i < nt; ++i) {
         Timer* t = timers_[i].get();
         if (!t->alive || frame <= t->since || !t->owner->ticksOn(frame)) continue;
-        fire(t, frame, dt);
+        fire(t, dt);
     }
     if (--stepping_ == 0) compact();
 }

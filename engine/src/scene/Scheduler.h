@@ -51,7 +51,7 @@ private:
         bool alive = true;
     };
     double deadline(const Timer& t) const;
-    void fire(Timer* t, uint64_t frame, double dt);
+    void fire(Timer* t, double dt);
     void compact();
 
     std::vector<std::unique_ptr<Timer>> updates_;

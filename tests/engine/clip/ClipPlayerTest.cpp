@@ -223,6 +223,16 @@ TEST_F(ClipPlayerTest, KeysPoseThePartsAndTheLastFrameStays) {
     EXPECT_NEAR(body->position().y, 100 + 90 * applyCurve(Curve::EaseOut, 0.5f), 1e-3);
 }
 
+TEST_F(ClipPlayerTest, APartTakenOffTheNodeIsStillPosedSafely) {
+    clip->part("bat")->removeFromParent();  // nobody else holds it now but the clip
+    play("Std", false);
+    h.step(115);
+    Sprite* bat = clip->part("bat");
+    ASSERT_NE(bat, nullptr);
+    EXPECT_FLOAT_EQ(bat->rotation(), -90);
+    EXPECT_EQ(bat->parent(), nullptr);
+}
+
 TEST_F(ClipPlayerTest, ASpeedChangeKeepsThePlayhead) {
     play("Shot", false);
     h.step(60);  // half way at 0.75

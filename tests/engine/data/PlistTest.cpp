@@ -224,6 +224,21 @@ TEST_F(PlistTest, WrittenDictionaryReadsBackTheSame) {
     EXPECT_EQ(back->list("rows")->atAs<List>(2)->count(), 0u);
 }
 
+TEST_F(PlistTest, ControlCharactersDoNotCostTheRestOfTheFile) {
+    // XML cannot carry most control characters: one in a stored name must not turn the whole
+    // file into one that no longer reads.
+    TempFolder tmp;
+    Dict* d = Dict::make();
+    d->setText("myName", "Tom\x01\x1f\tJr\n");
+    d->setText("CurrentProgress", "12");
+    const std::string path = tmp / "settings.plist";
+    ASSERT_TRUE(plist::writeDict(d, path));
+    Dict* back = plist::readDict(path);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->textOf("myName"), "Tom\xEF\xBF\xBD\xEF\xBF\xBD\tJr\n");
+    EXPECT_EQ(back->intOf("CurrentProgress"), 12);
+}
+
 TEST_F(PlistTest, WritingADictionaryThatHoldsItselfFailsWithoutTouchingTheFile) {
     TempFolder tmp;
     const std::string path = tmp / "out.plist";

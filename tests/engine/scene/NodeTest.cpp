@@ -65,6 +65,23 @@ TEST(NodeTree, AChildCannotHaveTwoParents) {
     ReleasePool::drain();
 }
 
+TEST(NodeTree, ANodeCannotGoUnderItselfOrItsDescendants) {
+    Ref<Node> root(Node::make());
+    Node* mid = Node::make();
+    Node* leaf = Node::make();
+    root->add(mid);
+    mid->add(leaf);
+    leaf->add(root.get());  // would close a loop: refused
+    root->add(root.get());
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_TRUE(leaf->children().empty());
+    EXPECT_EQ(root->children().size(), 1u);
+    int visited = 0;
+    root->visit([&](Node*, int) { ++visited; });
+    EXPECT_EQ(visited, 3);
+    ReleasePool::drain();
+}
+
 struct BoxCase {
     const char* what;
     Point position, anchor;

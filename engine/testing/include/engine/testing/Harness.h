@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/Clock.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
     // Steps until pred() holds or `maxSeconds` pass; returns whether it held.
     template <class P>
     bool stepUntil(P pred, double maxSeconds = 10) {
-        int frames = int(maxSeconds * 60 + 0.5);
+        const int frames = int(maxSeconds / Clock::shared().interval() + 0.5);
         for (int i = 0; i < frames; ++i) {
             if (pred()) return true;
             step();

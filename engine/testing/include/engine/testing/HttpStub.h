@@ -37,7 +37,7 @@ public:
     void hold(const std::string& path);
     void holdUntil(const std::string& path, double frameTime);
     void release(const std::string& path);
-    // Releases the holds whose frame time is reached; the harness calls it every frame.
+    // Releases the holds whose frame time is reached; a test calls it as it steps frames.
     void releaseDue(double frameTime);
     void releaseAll();
     // Forgets bodies, statuses, delays and holds (the holds are released).
