@@ -237,10 +237,15 @@ HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(c
             continue;
         }
         report(score->chainLength, power);
-        const int ballsAfter = score->ballsLeft;
-        stepUntil([&] { return boardReady() || over(); }, std::min(kReadyWait, timeLeft()));
-        // A wicket bomb that exploded in the turn cost one more ball.
-        if (score->ballsLeft < ballsAfter) report(0, power);
+        // Every wicket-bomb explosion of the turn (and of the extra turn it brings) costs one
+        // more ball: one line each, as it happens.
+        int ballsSeen = score->ballsLeft;
+        while (stepUntil([&] { return boardReady() || over() || score->ballsLeft < ballsSeen; },
+                         std::min(kReadyWait, timeLeft())) &&
+               score->ballsLeft < ballsSeen) {
+            ballsSeen = score->ballsLeft;
+            report(0, power);
+        }
     }
 
     if (over()) stepUntil([this] { return board() && board()->isGameOverStarted; }, std::max(0.0, timeLeft()));

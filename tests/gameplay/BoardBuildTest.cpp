@@ -2,12 +2,20 @@
 // layout's order, the drop-in on the frame clock, and the layouts the factories don't know.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "BoardFixture.h"
+#include "engine/FakeJavaSide.h"
+#include "engine/Notifications.h"
+#include "engine/Settings.h"
 #include "engine/Sprite.h"
+#include "engine/Touch.h"
 #include "gameplay/BlockerGem.h"
+#include "gameplay/ConditionManager.h"
+#include "gameplay/GameSharedData.h"
 #include "gameplay/LayoutCode.h"
+#include "gameplay/PowerUpManager.h"
 #include "gameplay/SpecialGem.h"
 #include "gameplay/VoidGem.h"
 #include "gameplay/WicketBomb.h"
@@ -251,4 +259,85 @@ TEST(BoardBuildTest, FactoryOfAKindAnswersNullWhereThereIsNone) {
     EXPECT_EQ(s.board->getTileType(4)->colorId, "4");
     EXPECT_EQ(s.board->getGemWithRowAndCol(-1, 0), nullptr);
     EXPECT_EQ(s.board->getGemWithRowAndCol(0, 8), nullptr);
+}
+
+namespace {
+
+// Counts the touches that reach it after the board has seen them.
+struct LaterDelegate : engine::TouchHandler {
+    int began = 0;
+    bool touchBegan(engine::TouchPoint*) override {
+        ++began;
+        return true;
+    }
+};
+
+}  // namespace
+
+// The construction steps that the other tests do not reach: nodes and their placement, the
+// first-game event, the objectives listener, the power-up manager, the touch delegate, the
+// smallest special-tile length, the music, the background observer and the challenge pause button.
+TEST(BoardBuildTest, ConstructionSetsUpNodesServicesAndState) {
+    for (const bool challenge : {false, true}) {
+        SCOPED_TRACE(challenge ? "challenge" : "level");
+        Harness h;
+        boardtest::loadLevel(36);
+        LevelManager* lm = LevelManager::getInstance();
+        lm->specialTileSlots[3].chainLength = 5;  // the smallest need not be the first slot
+        InGameUI* hud = InGameUI::getInstance();
+        engine::Ref<engine::Node> pauseButton(engine::Node::make());
+        hud->m_pauseButton = pauseButton.get();
+        ChallengeEngine::isChallengeMode = challenge;
+        BoardScene s(h);
+        ChallengeEngine::isChallengeMode = false;
+        PuzzleLayer* b = s.board;
+
+        const float ds = GameSharedData::getSharedInstance()->designScale;
+        EXPECT_EQ(b->boardAnchor->parent(), b);
+        EXPECT_EQ(b->boardAnchor->z(), 112);
+        EXPECT_EQ(b->boardAnchor->position(),
+                  engine::Point(boardtest::kMarkerX,
+                                boardtest::kMarkerY - GameSharedData::getSharedInstance()->boardOffsetY - 8 * ds));
+        EXPECT_EQ(b->boardNode->parent(), b->boardAnchor);
+        EXPECT_EQ(b->boardNode->position(), engine::Point(b->cellSize / 2, 0));
+        EXPECT_FLOAT_EQ(b->cellSize, 40 * ds);
+        EXPECT_EQ(b->handSprite->parent(), b->boardNode);
+        EXPECT_EQ(b->handSprite->pictureName(), "hand.png");
+        EXPECT_FALSE(b->handSprite->visible());
+        EXPECT_EQ(b->handSprite->z(), 4500);
+        EXPECT_FLOAT_EQ(b->handSprite->scale(), 0.5f * ds);
+
+        // First game ever: stored and sent once.
+        EXPECT_EQ(engine::Settings::shared().intOf("GameStrt", 0), 1);
+        ASSERT_EQ(h.java()->callsOf("logEvent").size(), 1u);
+        EXPECT_EQ(h.java()->callsOf("logEvent")[0].args.at(0), engine::JavaArg(std::string("Game_start")));
+
+        const auto& listeners = ConditionManager::getInstance()->listeners;
+        EXPECT_NE(std::find(listeners.begin(), listeners.end(), b), listeners.end());
+        EXPECT_FALSE(PowerUpManager::getInstance()->isActive);
+        EXPECT_EQ(PowerUpManager::getInstance()->grid.get(), b->grid.get());
+        EXPECT_EQ(b->specialTileChainLength, 5);
+        EXPECT_TRUE(b->isReady);
+        EXPECT_TRUE(b->canStartChain);
+        EXPECT_FALSE(b->isIntroDone);
+        EXPECT_FALSE(b->isGameOverStarted);
+        EXPECT_FALSE(b->isPostGameOver);
+        EXPECT_EQ(b->turnCount, 0);
+        EXPECT_EQ(h.sound()->music(), "Sound/game_ambience_bg_loop.ogg");
+        EXPECT_TRUE(h.sound()->musicPlaying());
+        EXPECT_EQ(engine::Notifications::shared().observerCount("event_come_to_background"), 1u);
+        EXPECT_EQ(pauseButton->visible(), !challenge);
+
+        // The board takes every touch first and does not swallow it.
+        EXPECT_TRUE(engine::TouchRouter::shared().has(b));
+        LaterDelegate later;
+        engine::TouchRouter::shared().addTargeted(&later, s.hud, 5, false);
+        s.finishIntro();
+        s.drawPath({{0, 0}});
+        s.lift(0, 0);
+        EXPECT_EQ(later.began, 1);
+        engine::TouchRouter::shared().remove(&later);
+        hud->m_pauseButton = nullptr;
+        boardtest::loadLevel(36);  // the slots back from the constant list
+    }
 }

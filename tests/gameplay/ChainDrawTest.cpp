@@ -291,3 +291,28 @@ TEST(ChainDrawTest, PausedLiftOrCancelledTouchLetsTheChainGo) {
         s.lift(0, 1);
     }
 }
+
+// Cells holding the placeholders "em" or "empty" (as during a move's resolution) are no tiles:
+// the hit test, the blast preview and the end of the touch pass them by.
+TEST(ChainDrawTest, PlaceholderCellsAreSkippedByEveryWalker) {
+    Harness h;
+    buildBoard({"rSr", "r r"});
+    BoardScene s(h);
+    s.finishIntro();
+    for (auto [row, col, text] : {std::tuple{0, 2, "empty"}, std::tuple{1, 1, "em"}}) {
+        s.tile(row, col)->removeFromParent();
+        dynamic_cast<engine::List*>(s.board->grid->at(size_t(row)))->replaceAt(size_t(col), engine::Str::make(text));
+    }
+    EXPECT_EQ(s.board->getGemAtStagePointWithPoint(s.at(0, 2)), nullptr);
+    EXPECT_EQ(s.board->getGemAtStagePointWithPoint(s.at(1, 1)), nullptr);
+    // The finger crosses both holes: nothing joins there, and the cleaner's preview passes them by.
+    s.drawPath({{0, 0}, {0, 1}, {0, 2}, {1, 1}});
+    EXPECT_EQ(s.chainCells(), (Cells{{0, 0}, {0, 1}}));
+    for (auto [row, col] : Cells{{0, 0}, {1, 0}, {1, 2}}) EXPECT_TRUE(s.tile(row, col)->isPcEffectOn) << row << "," << col;
+    s.lift(1, 1);
+    EXPECT_EQ(s.board->chainTiles.get(), nullptr);
+    for (auto [row, col] : Cells{{0, 0}, {0, 1}, {1, 0}, {1, 2}}) {
+        EXPECT_FALSE(s.tile(row, col)->isInChain);
+        EXPECT_FALSE(s.tile(row, col)->isPcEffectOn);
+    }
+}

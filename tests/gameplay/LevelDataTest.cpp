@@ -237,6 +237,17 @@ TEST(LevelChoice, DownloadedCopiesCountOnlyWithTheFlagAndOnlyWhenValid) {
     load(11);
     EXPECT_EQ(lm->levelId, 911) << "flag on: the downloaded copy";
 
+    // The constant list follows the same flag.
+    engine::Dict* downloadedConstant = shippedConstant();
+    setInt(constantOf(downloadedConstant)->dict("BowlingPowerRange"), "Max", 7);
+    ASSERT_TRUE(engine::plist::writeDict(downloadedConstant, h.writable() + "Constant.plist"));
+    load(11);
+    EXPECT_EQ(lm->bowlingPowerRange[1], 7) << "flag on: the downloaded constant list";
+    engine::Settings::shared().setBool("fileDownloaded", false);
+    load(11);
+    EXPECT_EQ(lm->bowlingPowerRange[1], 6) << "flag off: the constant list that comes with the app";
+    engine::Settings::shared().setBool("fileDownloaded", true);
+
     // A downloaded level that fails the check is logged and the bundled one is played.
     pack->dict("Level11")->erase("GridInit");
     ASSERT_TRUE(engine::plist::writeDict(pack, h.writable() + "Level2.plist"));

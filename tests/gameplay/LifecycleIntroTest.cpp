@@ -2,6 +2,8 @@
 // (state 2, power-up button) 2.0 s later, the first repair check 2.5 s later.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixture.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -93,4 +95,35 @@ TEST(LifecycleIntroTest, ChallengeModeStartsPlayWithoutThePowerUpButton) {
     EXPECT_EQ(s.board->getGameState(), GAME_STATE_PLAYING);
     EXPECT_FALSE(s.hud->isPowerUpButtonIn());
     ChallengeEngine::isChallengeMode = false;
+}
+
+// On a tutorial level the first action follows the repair check on the same frame, 2.5 s after
+// the last landing: the toast's repair first, then the action (its pointing hand over its cells).
+TEST(LifecycleIntroTest, TutorialLevelShowsItsFirstActionAfterTheRepairCheck) {
+    Harness h;
+    boardtest::loadLevel(1);
+    LevelManager* lm = LevelManager::getInstance();
+    ASSERT_TRUE(lm->isTutorialLevel);
+    lm->gridInit = boardtest::layoutFromRows(unsolvableRows());
+    BoardScene s(h);
+    s.hud->gamePlay = s.game;
+    s.board->setGameState(GAME_STATE_INTRO);
+    ASSERT_TRUE(h.stepUntil([&] { return s.board->isIntroDone; }, 5.0));
+    h.step();  // the score board's frame
+    h.advance(2.45);
+    EXPECT_FALSE(repaired(s));
+    EXPECT_EQ(lm->currentAction.actiontype, "");
+    EXPECT_FALSE(s.board->handSprite->visible());
+    h.advance(0.05);
+    EXPECT_TRUE(repaired(s));
+    EXPECT_EQ(lm->currentAction.actiontype, "play");
+    EXPECT_TRUE(s.board->handSprite->visible());
+    const std::vector<std::string> lines = h.logLines();
+    const auto repair = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.find("No more matches possible") != std::string::npos; });
+    const auto message = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.find("Tutorial message") != std::string::npos; });
+    ASSERT_NE(repair, lines.end());
+    ASSERT_NE(message, lines.end());
+    EXPECT_LT(repair - lines.begin(), message - lines.begin()) << "the action was shown before the repair check";
 }

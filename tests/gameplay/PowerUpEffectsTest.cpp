@@ -290,6 +290,22 @@ TEST(PowerUpEffectsTest, CardsTakeWhatThereIsAndNoMore) {
     }
 }
 
+// A new kind without a tile (a colour the dice should never give, kind 8) is refused: the
+// candidates stay where they are.
+TEST(PowerUpEffectsTest, ACardWithoutANewKindChangesNothing) {
+    engine::testing::Harness h;
+    loadLayout(36, {"KKKKKKKK", "Krrrrrrr", "gggggggg", "bbbbbbbb", "BBwwwwww", "wwwwwwww", "wwwwwwww", "wwwwwwww"});
+    BoardScene s(h);
+    s.finishIntro();
+    const Snapshot before = snapshot(s);
+    PowerUpManager* pm = PowerUpManager::getInstance();
+    pm->removeTileWithTile(BLOCKER, 6, TNONE);
+    pm->removeTileWithTile(WICKETBOMB, 300, TNONE);
+    pm->removeTileWithTile(3, TileType(8));
+    pm->removeColorWithColor(TRED, 300, TNONE);
+    expectMorphed(s, before, {}, 0);
+}
+
 // Leaving a level: the clean-up makes the manager forget the board's grid, so no card reaches
 // the left board, and a grid whose board is gone is never reached again.
 TEST(PowerUpEffectsTest, NoEffectReachesTheBoardOfALeftLevel) {

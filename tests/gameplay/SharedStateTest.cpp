@@ -6,6 +6,8 @@
 #include "engine/FakeJavaSide.h"
 #include "engine/Files.h"
 #include "engine/testing/Harness.h"
+#include "engine/Stage.h"
+#include "gameplay/DesignScale.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/MapManager.h"
 #include "platform/Ostrel.h"
@@ -73,4 +75,11 @@ TEST(SharedState, PowerUpUsesAndGeometry) {
     EXPECT_EQ(map->rows, 8);
     EXPECT_EQ(map->cols, 8);
     EXPECT_FLOAT_EQ(shared->cellSpacingFactor, 1.0f);
+
+    // The factors of the window the process started with; the stadium follows the smaller one.
+    DesignScale scale = designScaleFor(engine::Stage::shared().winSize());
+    EXPECT_FLOAT_EQ(shared->designScale, scale.designScale);
+    EXPECT_FLOAT_EQ(shared->maxScale, scale.maxScale);
+    EXPECT_EQ(shared->stadiumRect, engine::Rect(0, 0, 640 * shared->designScale, 640 * shared->designScale));
+    EXPECT_FLOAT_EQ(shared->boardOffsetY, 1.0f);
 }

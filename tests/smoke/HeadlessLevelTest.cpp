@@ -12,6 +12,8 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
+#include "gameplay/TileType.h"
+#include "gameplay/WicketBomb.h"
 #include "ingame/GamePlay.h"
 #include "ingame/HeadlessLevelDriver.h"
 #include "ingame/InGameUI.h"
@@ -115,6 +117,45 @@ TEST(HeadlessLevelTest, TheFirstTutorialLevelPlaysThroughItsScript) {
         if (b.chain != 0) ++chains;
     EXPECT_EQ(lm->actionIndex, std::min(chains, int(lm->actionSequence.size())));
     EXPECT_EQ(engine::Settings::shared().intOf("tut1", -1), 0);
+    driver.leave();
+}
+
+// Two explosions after one chain, the second in the extra turn the first brings: each costs a
+// ball and a wicket and has its own line, the second ending the innings of two wickets.
+TEST(HeadlessLevelTest, EveryBallAnExplosionCostsHasItsLine) {
+    engine::testing::Harness h;
+    ChallengeEngine::isChallengeMode = false;
+    HeadlessLevelDriver driver;
+    ASSERT_TRUE(driver.start(50));
+    ASSERT_EQ(LevelManager::getInstance()->wickets, 2);
+    Played p;
+    p.result = driver.play([&p](const Ball& b) {
+        p.balls.push_back(b);
+        if (p.balls.size() != 1) return;
+        // Right after the first ball: two still balls of the bottom rows become bombs that go
+        // off at this turn's count (1) and at the extra turn's count (2).
+        PuzzleLayer* board = PuzzleLayer::instance;
+        int turns = 1;
+        for (int r = 7; r >= 0 && turns <= 2; --r) {
+            for (int c = 0; c < 8 && turns <= 2; ++c) {
+                Gem* g = board->getGemWithRowAndCol(r, c);
+                if (!g || g->runningActions() != 0 || g->tileType < TRED || g->tileType > TGREEN) continue;
+                auto* bomb = dynamic_cast<WicketBomb*>(board->morphGemFromTo(g, board->getWicketBomb()));
+                ASSERT_NE(bomb, nullptr);
+                bomb->turnsLeft = turns++;
+            }
+        }
+        ASSERT_EQ(turns, 3);
+    });
+    expectSoundEnd(p, 50);
+    ASSERT_EQ(p.balls.size(), 3u);
+    EXPECT_GE(p.balls[0].chain, 3);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(p.balls[i].chain, 0) << i;
+        EXPECT_LT(p.balls[i].value, 0) << i;
+        EXPECT_EQ(p.balls[i].wickets, 2 - int(i)) << i;
+    }
+    EXPECT_FALSE(p.result.won);
     driver.leave();
 }
 

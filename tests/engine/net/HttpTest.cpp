@@ -232,6 +232,29 @@ TEST_F(HttpLoopback, BodyOverTheCapIsRefusedWithOrWithoutALength) {
     }
 }
 
+TEST_F(HttpLoopback, SlowAnswersArriveWithinTheTotalLimitAndAreCutOffBeyondIt) {
+    Http::shared().setLimits(5, 1, 1000);
+    server.setBody("/slow", "late");
+    server.setDelay("/slow", 0.3);
+    server.setBody("/stuck", "never");
+    server.setDelay("/stuck", 4);
+    get("/slow");
+    get("/stuck");
+    ASSERT_TRUE(Http::shared().waitIdle(10000));
+    frame();
+    ASSERT_EQ(seen.size(), 2u);
+    const Seen* slow = reply("/slow");
+    ASSERT_NE(slow, nullptr);
+    EXPECT_TRUE(slow->succeeded);
+    EXPECT_EQ(slow->body, "late");
+    const Seen* stuck = reply("/stuck");
+    ASSERT_NE(stuck, nullptr);
+    EXPECT_FALSE(stuck->succeeded);
+    EXPECT_EQ(stuck->status, 0);
+    EXPECT_EQ(stuck->body, "");
+    EXPECT_NE(stuck->error.find("imed out"), std::string::npos) << stuck->error;
+}
+
 TEST_F(HttpLoopback, DestroyingTheClientWithRequestsInFlightRunsNoCallbackAndReleasesTargets) {
     server.hold("/held.plist");
     server.setBody("/quick.plist", "q");
