@@ -8,22 +8,13 @@
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/testing/Harness.h"
+#include "WidgetScene.h"
 
 using namespace engine;
 
 namespace {
 
-class Controls : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Files::shared().setResourceRoots({TOLVARO_TEST_DATA});
-        scene = Scene::make();
-        h.runScene(scene);
-        h.step();
-    }
-    engine::testing::Harness h;
-    Scene* scene = nullptr;
-};
+using Controls = WidgetScene;
 
 TEST_F(Controls, SettingASliderFiresItsEventWithTheSliderAsSender) {
     Ref<Slider> s(Slider::make("bar.png", "fill.png", "thumb.png"));

@@ -12,22 +12,13 @@
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
 #include "engine/testing/Harness.h"
+#include "WidgetScene.h"
 
 using namespace engine;
 
 namespace {
 
-class Particles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Files::shared().setResourceRoots({TOLVARO_TEST_DATA});
-        scene = Scene::make();
-        h.runScene(scene);
-        h.step();
-    }
-    engine::testing::Harness h;
-    Scene* scene = nullptr;
-};
+using Particles = WidgetScene;
 
 TEST_F(Particles, ABurstEmitsForItsDurationAndRemovesItselfWhenItsLastParticleDies) {
     Ref<ParticleSystem> p(ParticleSystem::fromFile("burst.plist"));
