@@ -6,6 +6,7 @@
 #include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "gameplay/Gem.h"
+#include "gameplay/GridCells.h"
 #include "gameplay/GemManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
@@ -18,11 +19,6 @@
 namespace {
 
 constexpr float kBallStepDelay = 0.5f;
-
-void putPlaceholder(engine::List* grid, int row, int col, const char* text) {
-    auto* cells = grid ? dynamic_cast<engine::List*>(grid->at(size_t(row))) : nullptr;
-    if (cells && size_t(col) < cells->count()) cells->replaceAt(size_t(col), engine::Str::make(text));
-}
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void PuzzleLayer::oneShotBlastDraggedTiles() {
         if (!g) continue;
         if (takeHit(g->hitsLeft) != HitResult::Destroyed) continue;
         destroyTile(g);
-        putPlaceholder(grid.get(), g->row, g->col, "empty");
+        putInGrid(grid.get(), g->row, g->col, engine::Str::make("empty"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "gameplay/Gem.h"
+#include "gameplay/GridCells.h"
 #include "gameplay/GemManager.h"
 #include "gameplay/GravityRules.h"
 #include "gameplay/Joker.h"
@@ -25,15 +26,6 @@ constexpr float kTurnSpawnLead = 0.1f;
 constexpr float kFollowUpDelay = 0.1f;
 constexpr int kNewTileZ = 5;
 constexpr int kTintedTileZ = 101;
-
-engine::List* rowOf(engine::List* grid, int row) {
-    return grid ? dynamic_cast<engine::List*>(grid->at(size_t(row))) : nullptr;
-}
-
-void putCell(engine::List* grid, int row, int col, engine::Counted* what) {
-    engine::List* cells = rowOf(grid, row);
-    if (cells && col >= 0 && size_t(col) < cells->count()) cells->replaceAt(size_t(col), what);
-}
 
 engine::Action* bounceTo(float seconds, engine::Point p) {
     return engine::Action::eased(engine::Action::moveTo(seconds, p), engine::Curve::BounceOut);
@@ -127,7 +119,7 @@ void PuzzleLayer::clearGem2DArray() {
     for (const GemManager::BlastList& list : GemManager::getInstance()->afterEffects)
         for (const engine::Ref<Gem>& g : list)
             if (g->hitsLeft == 0 && getGemWithRowAndCol(g->row, g->col) == g.get())
-                putCell(grid.get(), g->row, g->col, engine::Str::make("empty"));
+                putInGrid(grid.get(), g->row, g->col, engine::Str::make("empty"));
 }
 
 void PuzzleLayer::morphGemIntoSpecialTile(Gem* unused) {
@@ -139,7 +131,7 @@ void PuzzleLayer::morphGemIntoSpecialTile(Gem* unused) {
     g->col = int(specialTileCol);
     g->rowBeforeFall = specialTileGridRow;
     boardNode->add(g);
-    putCell(grid.get(), specialTileGridRow, int(specialTileCol), g);
+    putInGrid(grid.get(), specialTileGridRow, int(specialTileCol), g);
 }
 
 // ---- the tile swap
@@ -156,7 +148,7 @@ Gem* PuzzleLayer::morphGemFromTo(Gem* from, Gem* to) {
     to->col = from->col;
     to->row = from->row;
     to->rowBeforeFall = from->rowBeforeFall;
-    putCell(grid.get(), from->row, from->col, to);
+    putInGrid(grid.get(), from->row, from->col, to);
     from->removeFromParent();
     return to;
 }
@@ -199,8 +191,8 @@ void PuzzleLayer::fallAndRefill(bool bottomUp) {
         g->run(bounceTo(0.75f + 0.05f * float(m.toRow), engine::Point(g->position().x, -float(m.toRow) * cellSize)));
         fallen.emplace_back(g);
     }
-    for (const FallMove& m : moves) putCell(grid.get(), m.row, m.col, engine::Str::make("empty"));
-    for (const engine::Ref<Gem>& g : fallen) putCell(grid.get(), g->row, g->col, g.get());
+    for (const FallMove& m : moves) putInGrid(grid.get(), m.row, m.col, engine::Str::make("empty"));
+    for (const engine::Ref<Gem>& g : fallen) putInGrid(grid.get(), g->row, g->col, g.get());
 
     // Refill: the first new tile carries the follow-up once it has landed.
     const bool tutorial = LevelManager::getInstance()->isTutorialLevel;
@@ -226,7 +218,7 @@ void PuzzleLayer::fallAndRefill(bool bottomUp) {
         boardNode->add(g, kNewTileZ);
         const float fall = 0.8f + 0.05f * float(cell.row);
         g->run(bounceTo(fall, engine::Point(float(cell.col) * cellSize, -float(cell.row) * cellSize)));
-        putCell(grid.get(), cell.row, cell.col, g);
+        putInGrid(grid.get(), cell.row, cell.col, g);
         if (!followUpSet) {
             followUpSet = true;
             // Timed on the board, so pausing the board's actions holds it too.

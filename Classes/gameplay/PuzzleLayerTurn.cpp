@@ -10,6 +10,7 @@
 #include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "gameplay/Gem.h"
+#include "gameplay/GridCells.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MapManager.h"
 #include "gameplay/PowerUpManager.h"
@@ -36,11 +37,6 @@ constexpr float kBombAfterDestroy = 0.5f;
 constexpr float kBombToRefill = 0.3f;
 constexpr int kRaisedZ = 1000;
 constexpr int kRaisedHandZ = 2000;
-
-void putCell(engine::List* grid, int row, int col, engine::Counted* what) {
-    auto* cells = grid ? dynamic_cast<engine::List*>(grid->at(size_t(row))) : nullptr;
-    if (cells && col >= 0 && size_t(col) < cells->count()) cells->replaceAt(size_t(col), what);
-}
 
 SpawnSetting settingOf(SpawnKind kind) {
     LevelManager* lm = LevelManager::getInstance();
@@ -176,7 +172,7 @@ void PuzzleLayer::removeWicketBombList(engine::List* bombs) {
         tintUp();
         raised->add(bomb);
         setZOrderForBalls(raised.get());
-        putCell(grid.get(), bomb->row, bomb->col, engine::Str::make("empty"));
+        putInGrid(grid.get(), bomb->row, bomb->col, engine::Str::make("empty"));
         bomb->isLastToExplode = last;
 
         // The steps are timed on the board (pausing it holds them); the swell runs on the bomb.
