@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Counted.h"
@@ -15,7 +16,9 @@
 #include "engine/Files.h"
 #include "engine/Jni.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
 #include "engine/Notifications.h"
+#include "engine/Scope.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Stage.h"
@@ -84,6 +87,8 @@ Harness::~Harness() {
     TouchRouter::shared().reset();
     KeyRouter::shared().reset();
     Notifications::shared().reset();
+    // The singletons of the test go with it, the level's first.
+    Scopes::dropAll();
     TextureCache::shared().clear();
     FrameCache::shared().clear();
     ReleasePool::drain();
@@ -151,6 +156,44 @@ void Harness::drag(const std::vector<Point>& points, int id) {
     }
     up(id, points.back());
     step();
+}
+
+namespace {
+
+// The first node of the running scene's tree (depth-first, in child order) that `pred` accepts.
+template <class P>
+Node* firstInScene(P pred) {
+    Scene* scene = Stage::shared().running();
+    if (!scene) return nullptr;
+    std::vector<Node*> todo{scene};
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        if (pred(n)) return n;
+        const auto& kids = n->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.push_back(*it);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Harness::press(const std::string& callback) {
+    Node* found = firstInScene([&](Node* n) {
+        auto* item = dynamic_cast<MenuItem*>(n);
+        return item && item->callbackName() == callback && item->visibleInTree();
+    });
+    if (!found) {
+        ADD_FAILURE() << "no shown button with the callback " << callback;
+        return false;
+    }
+    const Rect box = found->worldBoundingBox();
+    tap({box.midX(), box.midY()});
+    return true;
+}
+
+Node* Harness::find(const std::string& member) const {
+    return firstInScene([&](Node* n) { return n->name() == member; });
 }
 
 void Harness::back() { KeyRouter::shared().back(); }

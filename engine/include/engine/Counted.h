@@ -64,6 +64,15 @@ public:
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
     explicit operator bool() const { return p_ != nullptr; }
+    // Compared with what it holds, as a plain pointer would be.
+    friend bool operator==(const Ref& r, std::nullptr_t) { return r.p_ == nullptr; }
+    friend bool operator!=(const Ref& r, std::nullptr_t) { return r.p_ != nullptr; }
+    friend bool operator==(std::nullptr_t, const Ref& r) { return r.p_ == nullptr; }
+    friend bool operator!=(std::nullptr_t, const Ref& r) { return r.p_ != nullptr; }
+    friend bool operator==(const Ref& r, const T* p) { return r.p_ == p; }
+    friend bool operator!=(const Ref& r, const T* p) { return r.p_ != p; }
+    friend bool operator==(const T* p, const Ref& r) { return r.p_ == p; }
+    friend bool operator!=(const T* p, const Ref& r) { return r.p_ != p; }
 private:
     T* p_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Counted.h"
@@ -144,6 +145,16 @@ private:
     Counted* userObject_ = nullptr;
     std::string name_;
 };
+
+// The static creator that every node class offers, written once:
+//   Gem* Gem::create() { return engine::create<Gem>(); }
+// A new T (constructed with `a`), autoreleased and initialised; null when init() fails (the
+// release pool then frees it).
+template <class T, class... A>
+T* create(A&&... a) {
+    T* p = make<T>(std::forward<A>(a)...);
+    return p->init() ? p : nullptr;
+}
 
 // Cast helper for nodes found by tag or name.
 template <class T>

@@ -2,7 +2,8 @@
 // The test harness: a temp writable folder and settings file, the recording audio backend and
 // the fake Java side installed, a window size, and the frame loop stepped by hand on the
 // virtual clock. Touches go through the real router. In strict mode any missing resource
-// (file, frame, section, sequence) recorded during the test fails it.
+// (file, frame, section, sequence) recorded during the test fails it. When it ends it takes the
+// engine down and drops every singleton scope (engine/Scope.h), so the next test starts afresh.
 #include <string>
 #include <vector>
 
@@ -52,6 +53,13 @@ public:
     void tap(Point p);  // down and up on one frame each
     // down at the first point, a move per point (one frame each), up at the last point
     void drag(const std::vector<Point>& points, int id = 0);
+    // Taps the centre of the shown button bound to the layout callback `callback` in the running
+    // scene, through the touch router (down, one frame, up, one frame). Fails the test and
+    // answers false when no shown button carries that callback.
+    bool press(const std::string& callback);
+    // The node bound to the layout member `member` in the running scene (the first found,
+    // depth-first); null when there is none.
+    Node* find(const std::string& member) const;
     void back();
     void background();
     void foreground();
