@@ -8,7 +8,7 @@
 #include <string>
 
 #include "challenges/ChallengeEngine.h"
-#include "ingame/HeadlessLevelDriver.h"
+#include "HeadlessLevelDriver.h"
 
 static void BM_GameLevel(benchmark::State& state) {
     const int level = int(state.range(0));

@@ -56,28 +56,21 @@ PuzzleLayer* buildBoard(const std::vector<std::vector<int>>& layout) {
 
     engine::Stage& stage = engine::Stage::shared();
     stage.reset();
-    auto* scene = engine::Scene::make();
-    GamePlay* game = GamePlay::create();
-    scene->add(game, 0, 100);
+    // The HUD first, with the grid marker the board hangs below; the scene's builder takes it.
     InGameUI* hud = InGameUI::getInstance();
-    hud->gamePlay = game;
     auto* marker = engine::Node::make();
     marker->setPosition(0, 800);
-    hud->add(marker, 0, 10);
-    game->add(hud, 100);
-    PuzzleLayer* board = PuzzleLayer::getInstance();
-    board->gamePlay = game;
-    game->add(board, 0);
-    stage.runFirst(scene);
+    hud->add(marker, 0, InGameUI::kGridMarkerTag);
+    stage.runFirst(GamePlay::scene());
+    PuzzleLayer* board = PuzzleLayer::current();
     for (int i = 0; i < 600 && !board->isIntroDone; ++i) stage.step();
     for (int i = 0; i < 3; ++i) stage.step();
     return board;
 }
 
 void tearDown() {
+    GamePlay::leaveLevel();
     engine::Stage::shared().reset();
-    PuzzleLayer::instance = nullptr;
-    InGameUI::m_instance = nullptr;
     engine::ReleasePool::drain();
 }
 

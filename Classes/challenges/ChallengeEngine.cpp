@@ -7,6 +7,9 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Scope.h"
+#include "gameplay/GameSharedData.h"
+#include "platform/PlayMode.h"
 
 namespace {
 
@@ -25,17 +28,25 @@ bool isXmlName(const std::string& key) {
 
 }  // namespace
 
-bool ChallengeEngine::isChallengeMode = false;
-int ChallengeEngine::levelIndex = 1;
+bool& ChallengeEngine::isChallengeMode = PlayMode::challenge;
+int& ChallengeEngine::levelIndex = PlayMode::challengeLevel;
 
 ChallengeEngine* ChallengeEngine::getInstance() {
-    static ChallengeEngine* instance = new ChallengeEngine();
-    return instance;
+    static engine::ScopedInstance<ChallengeEngine> slot(engine::Scope::Launch, [] { return new ChallengeEngine(); });
+    return slot.get();
 }
 
-ChallengeEngine::ChallengeEngine() {
+ChallengeEngine::ChallengeEngine() : levelFile(PlayMode::challengeLevelFile), mode(PlayMode::challengeKind) {
+    levelFile = "LevelData/Challenge/PVPEasy.plist";
+    mode = 0;
     // The writable folder already ends with '/'.
     recordsPath = engine::Files::shared().writableFolder() + "test.xml";
+    GameSharedData::setPushMessageReceiver([](const std::string& text) {
+        ChallengeEngine* challenges = ChallengeEngine::getInstance();
+        challenges->appendGCMsToTheDict(text);
+        engine::log("NEW GCM PARSED");
+        challenges->saveAsXMLfromDictionary(challenges->recordsPath);
+    });
 }
 
 void ChallengeEngine::appendGCMsToTheDict(const std::string& text) {

@@ -1,6 +1,10 @@
 #pragma once
 // The challenge engine: the flags that put the whole game in challenge mode, the challenge level
 // to play and the challenge records received through push messages.
+//
+// The mode flags are kept in PlayMode (platform), where the layers below the challenges read
+// them; isChallengeMode, levelIndex, mode and levelFile name those values here. Made, the engine
+// takes over the push messages that GameSharedData receives (start-up makes it).
 #include <map>
 #include <string>
 #include <vector>
@@ -9,15 +13,17 @@ class ChallengeEngine {
 public:
     static ChallengeEngine* getInstance();
 
-    // The whole game (level loading, board, score, HUD) runs in challenge mode.
-    static bool isChallengeMode;
-    // The key "Level%d" of the challenge level file to play.
-    static int levelIndex;
+    // The whole game (level loading, board, score, HUD) runs in challenge mode (PlayMode::challenge).
+    static bool& isChallengeMode;
+    // The key "Level%d" of the challenge level file to play (PlayMode::challengeLevel).
+    static int& levelIndex;
 
-    // The challenge level list of the chosen difficulty, always read from the app's resources.
-    std::string levelFile = "LevelData/Challenge/PVPEasy.plist";
-    // ChallengeMode: 0 a new challenge, 3 answering a received challenge, 4 a rematch.
-    int mode = 0;
+    // The challenge level list of the chosen difficulty, always read from the app's resources;
+    // easy when the engine is made (PlayMode::challengeLevelFile).
+    std::string& levelFile;
+    // ChallengeMode: 0 a new challenge, 3 answering a received challenge, 4 a rematch; 0 when
+    // the engine is made (PlayMode::challengeKind).
+    int& mode;
     int currentIndex = 0;
     // The records received so far, in arrival order; each a dictionary of text values.
     std::vector<std::map<std::string, std::string>> records;

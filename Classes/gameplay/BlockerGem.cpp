@@ -6,7 +6,7 @@
 #include "gameplay/LevelManager.h"
 #include "platform/Analytics.h"
 
-BlockerGem* BlockerGem::create() { return createTile<BlockerGem>(); }
+BlockerGem* BlockerGem::create() { return engine::create<BlockerGem>(); }
 
 BlockerGem::~BlockerGem() {
     // A blocker that leaves the game counts as destroyed for the objectives.

@@ -21,17 +21,18 @@ void storeOptObj(const std::string& s) {
 
 }  // namespace
 
-ConditionManager* ConditionManager::instance_ = nullptr;
-
-ConditionManager* ConditionManager::getInstance() {
-    if (!instance_) instance_ = new ConditionManager();
-    return instance_;
+engine::ScopedInstance<ConditionManager>& ConditionManager::slot() {
+    // Level scoped: destroyed before every level load and when the level is left.
+    static engine::ScopedInstance<ConditionManager> s(
+        engine::Scope::Level, [] { return new ConditionManager(); }, [](ConditionManager* m) { delete m; });
+    return s;
 }
 
-void ConditionManager::destroyInstance() {
-    delete instance_;
-    instance_ = nullptr;
-}
+ConditionManager* ConditionManager::getInstance() { return slot().get(); }
+
+ConditionManager* ConditionManager::existing() { return slot().peek(); }
+
+void ConditionManager::destroyInstance() { slot().drop(); }
 
 ConditionManager::ConditionManager() {
     if (storedOptObj().empty()) storeOptObj(emptyOptObj());

@@ -4,13 +4,17 @@
 // level's stars live in the stored string "OptObj".
 #include <vector>
 
+#include "engine/Scope.h"
 #include "gameplay/ConditionInfo.h"
 #include "gameplay/OptionalObjectiveListener.h"
 #include "gameplay/TaskStatus.h"
 
 class ConditionManager {
 public:
+    // The objectives of the level (a level scoped singleton), made when none exist.
     static ConditionManager* getInstance();
+    // The objectives when they exist; never makes them.
+    static ConditionManager* existing();
     // Frees the objectives and drops the singleton (before every level load).
     static void destroyInstance();
 
@@ -38,5 +42,5 @@ public:
 private:
     ConditionManager();
     ~ConditionManager();
-    static ConditionManager* instance_;
+    static engine::ScopedInstance<ConditionManager>& slot();
 };

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "engine/Scope.h"
 #include "engine/Settings.h"
 
 using CountersObjective::COUNTERS_OBJECTIVE;
 
 CounterManager* CounterManager::getInstance() {
-    static CounterManager* instance = new CounterManager();
-    return instance;
+    static engine::ScopedInstance<CounterManager> slot(engine::Scope::Launch, [] { return new CounterManager(); });
+    return slot.get();
 }
 
 CounterManager::CounterManager() {

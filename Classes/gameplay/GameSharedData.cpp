@@ -1,18 +1,32 @@
 #include "gameplay/GameSharedData.h"
 
-#include "challenges/ChallengeEngine.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
+#include "engine/Scope.h"
 #include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "gameplay/DesignScale.h"
 #include "platform/GameAchivements.h"
 #include "platform/Ostrel.h"
 
+namespace {
+
+GameSharedData::PushMessageReceiver& pushMessageReceiver() {
+    static GameSharedData::PushMessageReceiver receiver;
+    return receiver;
+}
+
+}  // namespace
+
 GameSharedData* GameSharedData::getSharedInstance() {
-    // Never released: it observes notifications for the whole process.
-    static GameSharedData* instance = new GameSharedData();
-    return instance;
+    // It observes notifications for the whole run of the app.
+    static engine::ScopedInstance<GameSharedData> slot(
+        engine::Scope::Launch, [] { return new GameSharedData(); }, [](GameSharedData* d) { d->release(); });
+    return slot.get();
+}
+
+void GameSharedData::setPushMessageReceiver(PushMessageReceiver receiver) {
+    pushMessageReceiver() = std::move(receiver);
 }
 
 GameSharedData::GameSharedData() {
@@ -42,11 +56,13 @@ GameSharedData::GameSharedData() {
 
 void GameSharedData::onNewGCMArrived() {
     engine::log("NEW GCM Appending to the existing dictionary");
-    ChallengeEngine* challenges = ChallengeEngine::getInstance();
-    std::string message = Ostrel::newMessgae;
-    challenges->appendGCMsToTheDict(message);
-    engine::log("NEW GCM PARSED");
-    challenges->saveAsXMLfromDictionary(challenges->recordsPath);
+    const std::string message = Ostrel::newMessgae;
+    if (!pushMessageReceiver()) {
+        // The message stays in Ostrel::newMessgae; nothing else can take it yet.
+        engine::log("error: no challenge engine takes the push messages yet");
+        return;
+    }
+    pushMessageReceiver()(message);
     engine::log("NEW GCM ADDED TO THE MAIN");
 }
 

@@ -3,17 +3,25 @@
 // the match counter read at start, the purchase in progress, the power-up uses of the current
 // game and a few start-up flags. It also listens for new push messages and for the drawing
 // context coming back.
+#include <functional>
 #include <map>
+#include <string>
 
 #include "engine/Counted.h"
 #include "engine/Geometry.h"
 #include "engine/Menu.h"
+#include "platform/PurchaseDelivery.h"
 
 class PowerUpUIMarket;
 
 class GameSharedData : public engine::Counted {
 public:
     static GameSharedData* getSharedInstance();
+
+    // Where onNewGCMArrived hands the text of new push messages: the challenge engine puts
+    // itself here when it is made. Kept for the process.
+    using PushMessageReceiver = std::function<void(const std::string& text)>;
+    static void setPushMessageReceiver(PushMessageReceiver receiver);
 
     void onNewGCMArrived();
     void eventComeToForeGround();
@@ -23,7 +31,9 @@ public:
 
     PowerUpUIMarket* purchaseMarket = nullptr;
     bool isPurchaseInProgress = false;
-    int lastPurchaseQuantity = 0;
+    // The quantity credited by the last delivered purchase (LastPurchase::quantity of the
+    // purchase delivery, under this name).
+    int& lastPurchaseQuantity = LastPurchase::quantity;
     int matchId = 0;
     std::map<int, int> powerUpUseCounts;  // Inventory item 1..12 -> uses this game
     bool openCurrentLevelOnMap = false;

@@ -12,7 +12,7 @@
 
 bool Gem::isJokerIncluded = false;
 
-Gem* Gem::create() { return createTile<Gem>(); }
+Gem* Gem::create() { return engine::create<Gem>(); }
 
 Gem::~Gem() = default;
 
@@ -27,9 +27,15 @@ bool Gem::init() {
 
 float Gem::tileScale() { return 0.5f * GameSharedData::getSharedInstance()->designScale; }
 
-int Gem::chainLength() {
-    PuzzleLayer* board = PuzzleLayer::instance;
-    return board && board->chainTiles ? int(board->chainTiles->count()) : 0;
+PuzzleLayer* Gem::board() const {
+    for (engine::Node* n = parent(); n; n = n->parent())
+        if (auto* b = dynamic_cast<PuzzleLayer*>(n)) return b;
+    return nullptr;
+}
+
+int Gem::chainLength() const {
+    const PuzzleLayer* b = board();
+    return b && b->chainTiles ? int(b->chainTiles->count()) : 0;
 }
 
 void Gem::playSound(const std::string& file) {

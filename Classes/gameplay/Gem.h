@@ -10,6 +10,8 @@
 #include "engine/Sprite.h"
 #include "gameplay/TileType.h"
 
+class PuzzleLayer;
+
 class Gem : public engine::Node, public engine::ClipListener {
 public:
     static constexpr int kClipId = 1;
@@ -68,13 +70,10 @@ public:
     // A joker took part in the chain being drawn.
     static bool isJokerIncluded;
 
+    // The board the tile stands on (its nearest PuzzleLayer ancestor); null off the board.
+    PuzzleLayer* board() const;
+
 protected:
-    // allocate, initialise, autorelease; null when the initialisation fails
-    template <class T>
-    static T* createTile() {
-        T* t = engine::make<T>();
-        return t->init() ? t : nullptr;
-    }
     // Builds the tile's clip from `file`, shows it at the tile scale at `z` and starts "ball_spawn".
     void spawnClip(const std::string& file, int z);
     // The hidden tint sprite of tutorial highlighting.
@@ -83,6 +82,6 @@ protected:
     static void playSound(const std::string& file);
     // Tiles, tints and lines are drawn for half size at design scale 1.
     static float tileScale();
-    // Length of the chain being drawn on the board (0 without one).
-    static int chainLength();
+    // Length of the chain being drawn on the tile's board (0 without one).
+    int chainLength() const;
 };

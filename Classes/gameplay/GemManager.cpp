@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/Scope.h"
 #include "gameplay/BlastShapes.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GridCells.h"
@@ -12,8 +13,8 @@
 #include "gameplay/TileType.h"
 
 GemManager* GemManager::getInstance() {
-    static GemManager* instance = new GemManager();
-    return instance;
+    static engine::ScopedInstance<GemManager> slot(engine::Scope::Launch, [] { return new GemManager(); });
+    return slot.get();
 }
 
 GemManager::GemManager() : colouredTiles(engine::List::make()) {}
@@ -36,7 +37,7 @@ void GemManager::findRowTiles(Gem* tile, const engine::List* grid) { takeCells(t
 void GemManager::findRowColoumnTiles(Gem* tile, const engine::List* grid) { takeCells(tile, BLAST_ROW_COLUMN, grid); }
 
 void GemManager::processSpecialTiles(Gem* tile) {
-    const PuzzleLayer* board = PuzzleLayer::instance;
+    const PuzzleLayer* board = tile ? tile->board() : nullptr;
     processSpecialTiles(tile, board ? board->grid.get() : nullptr);
 }
 

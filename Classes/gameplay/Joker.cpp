@@ -7,7 +7,7 @@
 #include "gameplay/LevelManager.h"
 #include "platform/Analytics.h"
 
-Joker* Joker::create() { return createTile<Joker>(); }
+Joker* Joker::create() { return engine::create<Joker>(); }
 
 Joker::~Joker() { engine::log("Joker deleted"); }
 

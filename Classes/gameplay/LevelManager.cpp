@@ -2,15 +2,16 @@
 
 #include <stdlib.h>
 
-#include "challenges/ChallengeEngine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/Scope.h"
 #include "engine/Settings.h"
 #include "gameplay/BallRules.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/ConstantData.h"
 #include "gameplay/LevelData.h"
+#include "platform/PlayMode.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ std::string levelKey(int n) { return "Level" + std::to_string(n); }
 }  // namespace
 
 LevelManager* LevelManager::getInstance() {
-    static LevelManager* instance = new LevelManager();
-    return instance;
+    static engine::ScopedInstance<LevelManager> slot(engine::Scope::Launch, [] { return new LevelManager(); });
+    return slot.get();
 }
 
 LevelManager::LevelManager() : tutorialLevels{1, 2, 4, 8, 9, 12, 16, 18, 23, 25, 31, 34, 38, 40, 43} {}
@@ -114,9 +115,9 @@ bool LevelManager::loadLevelWithID(int id) {
     if (!loadConstantData()) return false;
     LevelData level;
     bool ok = false;
-    if (ChallengeEngine::isChallengeMode) {
+    if (PlayMode::challenge) {
         // The challenge list always comes with the app; the level is the challenge's, whatever id says.
-        ok = readLevelFile(ChallengeEngine::getInstance()->levelFile, levelKey(ChallengeEngine::levelIndex), level);
+        ok = readLevelFile(PlayMode::challengeLevelFile, levelKey(PlayMode::challengeLevel), level);
     } else {
         if (id < 1 || id > kLevelsPerPack * levelPackCount) {
             engine::log("error: level %d lies outside the %d level packs", id, levelPackCount);
@@ -144,7 +145,7 @@ void LevelManager::applyLevel(const LevelData& l) {
 
     // Every level counts as a tutorial level until the tutorial loader finds no "TutorialID".
     isTutorialLevel = true;
-    if (ChallengeEngine::isChallengeMode)
+    if (PlayMode::challenge)
         isTutorialLevel = false;
     else
         loadTutorial();

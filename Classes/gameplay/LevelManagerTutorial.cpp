@@ -13,8 +13,7 @@
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/TutorialRules.h"
-#include "ingame/FtuePopUpNew.h"
-#include "ingame/InGameUI.h"
+#include "gameplay/LevelScreens.h"
 #include "platform/LeanPlumVariable.h"
 
 namespace {
@@ -107,8 +106,8 @@ void LevelManager::initializeCurrentAction() {
 }
 
 void LevelManager::addPopUpMsg() {
-    PuzzleLayer* board = PuzzleLayer::instance;
-    InGameUI* hud = InGameUI::m_instance;
+    PuzzleLayer* board = PuzzleLayer::current();
+    LevelScreens* hud = LevelScreens::current();
     if (size_t(actionIndex) >= actionSequence.size()) {
         if (board) board->isBoardTouchable = true;
         return;
@@ -116,15 +115,9 @@ void LevelManager::addPopUpMsg() {
     currentAction = actionSequence[size_t(actionIndex)];
     const std::string& type = currentAction.actiontype;
 
-    if (currentAction.popupinfo != "-1") {
-        FtuePopUpNew* popUp = hud ? hud->ftuePopUp : nullptr;
-        if (!popUp)
-            engine::log("Tutorial message %s: the level has no tutorial pop-up", currentAction.popupinfo.c_str());
-        else if (currentAction.popuppos == 1)
-            popUp->playAnimation(currentAction.popupinfo, currentAction.coach);
-        else
-            popUp->playBottomAnimation(currentAction.popupinfo);
-    }
+    if (currentAction.popupinfo != "-1" &&
+        !hud->showTutorialMessage(currentAction.popupinfo, currentAction.coach, currentAction.popuppos == 1))
+        engine::log("Tutorial message %s: the level has no tutorial pop-up", currentAction.popupinfo.c_str());
 
     if (currentAction.taptocont && board) {
         board->tintUp();
@@ -140,7 +133,7 @@ void LevelManager::addPopUpMsg() {
     }
 
     if (type == "powerupbtn") {
-        if (hud && hud->powerUpButton) hud->powerUpButton->setVisible(true);
+        hud->setPowerUpButtonVisible(true);
         playPowerUpPointer("PowerUpBtnPointer");
         currentAction.powerUpStep = 1;
     } else {
@@ -150,13 +143,13 @@ void LevelManager::addPopUpMsg() {
 
     if (const int item = tutorialDragItem(type)) {
         PowerUpManager::getInstance()->addPowerUpWithId(item);
-        if (hud) hud->canClosePowerUps = false;
+        hud->setCanClosePowerUps(false);
         currentAction.powerUpStep = 0;
     }
 }
 
 void LevelManager::addIndices() {
-    PuzzleLayer* board = PuzzleLayer::instance;
+    PuzzleLayer* board = PuzzleLayer::current();
     if (!board) return;
     engine::Ref<engine::List> tiles(engine::List::make());
     for (const auto& cell : currentAction.indices) {
@@ -175,20 +168,16 @@ void LevelManager::addIndices() {
 
 void LevelManager::resolveAction(const std::string& type) {
     if (!isTutorialLevel) return;
-    PuzzleLayer* board = PuzzleLayer::instance;
-    InGameUI* hud = InGameUI::m_instance;
+    PuzzleLayer* board = PuzzleLayer::current();
+    LevelScreens* hud = LevelScreens::current();
     if (board) {
         board->isTappable = false;
         board->isBoardTouchable = false;
     }
     if (type != currentAction.actiontype) return;
 
-    if (currentAction.popupinfo != "-1") {
-        if (FtuePopUpNew* popUp = hud ? hud->ftuePopUp : nullptr)
-            popUp->runSequence("PopUpOut");
-        else
-            engine::log("Tutorial message %s leaves: the level has no tutorial pop-up", currentAction.popupinfo.c_str());
-    }
+    if (currentAction.popupinfo != "-1" && !hud->hideTutorialMessage())
+        engine::log("Tutorial message %s leaves: the level has no tutorial pop-up", currentAction.popupinfo.c_str());
     if (board) {
         board->setAllGemsActive(true);
         if (type != "play") board->setTouchToContinueMsg(false);
@@ -196,14 +185,14 @@ void LevelManager::resolveAction(const std::string& type) {
     }
     currentAction.actiontype.clear();
     currentAction.powerUpStep = 2;
-    if (hud) hud->canClosePowerUps = true;
+    hud->setCanClosePowerUps(true);
     if (currentAction.taptocont && board) board->tintDown();
 
     const bool cardDrag = tutorialDragItem(type) != 0;
     if (type == "powerupbtn") {
         playPowerUpPointer("Normal");
     } else if (cardDrag) {
-        if (hud) hud->canClosePowerUps = true;
+        hud->setCanClosePowerUps(true);
         engine::log("Tutorial card dropped: the power-up panel closes");
     }
 
@@ -222,7 +211,7 @@ void LevelManager::checkForActionDone() {
     actionIndex += 1;
     if (size_t(actionIndex) < actionSequence.size()) {
         currentAction = actionSequence[size_t(actionIndex)];
-    } else if (PuzzleLayer* board = PuzzleLayer::instance) {
+    } else if (PuzzleLayer* board = PuzzleLayer::current()) {
         board->tintDown();
     }
 }
@@ -243,5 +232,5 @@ void LevelManager::cleanTutorial() {
     allStreams.clear();
     jokerTileOutcomes.clear();
     tutorialDict.reset();
-    if (PuzzleLayer* board = PuzzleLayer::instance) board->cleanTutorial();
+    if (PuzzleLayer* board = PuzzleLayer::current()) board->cleanTutorial();
 }

@@ -11,7 +11,7 @@ enum class BackKeyAction {
 };
 
 struct BackKeyState {
-    bool challengeMode = false;       // ChallengeEngine::isChallengeMode
+    bool challengeMode = false;       // PlayMode::challenge (ChallengeEngine::isChallengeMode)
     bool loadingOverlayShown = false; // the level scene's loading overlay is visible
     bool powerUpButtonIn = false;     // the HUD's power-up button is on screen (panel closed)
     bool gameOver = false;            // GamePlay::isGameOver

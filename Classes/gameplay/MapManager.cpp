@@ -1,19 +1,19 @@
 #include "gameplay/MapManager.h"
 
+#include "engine/Scope.h"
 #include "gameplay/GameSharedData.h"
 
-MapManager* MapManager::m_instance = nullptr;
-
 MapManager* MapManager::getSharedInstance() {
-    if (!m_instance) {
+    static engine::ScopedInstance<MapManager> slot(engine::Scope::Launch, [] {
         GameSharedData* shared = GameSharedData::getSharedInstance();
         shared->cellSpacingFactor = 1.0f;
         shared->secondSpacingFactor = 1.0f;
-        m_instance = new MapManager();
-        m_instance->cellWidth = 40.0f * shared->designScale;
-        m_instance->cellHeight = 40.0f * shared->designScale;
-        m_instance->rows = 8;
-        m_instance->cols = 8;
-    }
-    return m_instance;
+        auto* map = new MapManager();
+        map->cellWidth = 40.0f * shared->designScale;
+        map->cellHeight = 40.0f * shared->designScale;
+        map->rows = 8;
+        map->cols = 8;
+        return map;
+    });
+    return slot.get();
 }

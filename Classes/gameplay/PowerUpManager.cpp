@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/Scope.h"
 #include "engine/Settings.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/Gem.h"
@@ -23,8 +24,8 @@ constexpr uint32_t kCardsPerUnlock = 3;
 }  // namespace
 
 PowerUpManager* PowerUpManager::getInstance() {
-    static PowerUpManager* instance = new PowerUpManager();
-    return instance;
+    static engine::ScopedInstance<PowerUpManager> slot(engine::Scope::Launch, [] { return new PowerUpManager(); });
+    return slot.get();
 }
 
 void PowerUpManager::loadPowerUpPlist() {
@@ -114,7 +115,7 @@ void PowerUpManager::collectTiles(std::vector<engine::Ref<Gem>>& tiles, std::vec
 
 void PowerUpManager::morphTiles(const std::vector<engine::Ref<Gem>>& tiles, const std::vector<size_t>& chosen,
                                 int to) {
-    PuzzleLayer* board = PuzzleLayer::instance;
+    PuzzleLayer* board = PuzzleLayer::current();
     if (!board || chosen.empty()) return;
     for (size_t i : chosen) {
         Gem* fresh = board->getTileType(to);
@@ -150,7 +151,7 @@ void PowerUpManager::removeColorWithColor(TileType from, int count, TileType to)
 }
 
 engine::Point PowerUpManager::findLastAndSecondLastColor() {
-    if (PuzzleLayer* board = PuzzleLayer::instance) grid = board->grid.get();
+    if (PuzzleLayer* board = PuzzleLayer::current()) grid = board->grid.get();
     std::vector<engine::Ref<Gem>> tiles;
     std::vector<int> kinds;
     collectTiles(tiles, kinds);

@@ -19,7 +19,7 @@ class Gem;
 
 class PowerUpManager {
 public:
-    // Created empty on first use and never destroyed.
+    // Created empty on first use, kept for the run of the app (a launch scoped singleton).
     static PowerUpManager* getInstance();
 
     // Reads "PowerUp.plist" and builds `cards` (counts and states from the inventory) when the

@@ -7,8 +7,10 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
+#include "engine/Scope.h"
 #include "engine/Settings.h"
 #include "engine/Touch.h"
+#include "gameplay/BoardTint.h"
 #include "gameplay/ConditionInfo.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
@@ -19,42 +21,38 @@
 #include "gameplay/MapManager.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/ScoreManager.h"
-#include "challenges/ChallengeEngine.h"
-#include "ingame/GamePlay.h"
-#include "ingame/GridTint.h"
-#include "ingame/InGameUI.h"
 #include "platform/LeanPlumVariable.h"
-
-PuzzleLayer* PuzzleLayer::instance = nullptr;
+#include "platform/PlayMode.h"
 
 namespace {
 
-// The HUD layout's grid marker: the board hangs below it.
-constexpr int kGridMarkerTag = 10;
 constexpr int kAnchorZ = 112;
 constexpr int kHandZ = 4500;
+
+// The board of the level; the scene tree holds it, the slot only names it.
+engine::ScopedPointer<PuzzleLayer>& boardSlot() {
+    static engine::ScopedPointer<PuzzleLayer> slot(engine::Scope::Level);
+    return slot;
+}
 
 }  // namespace
 
 PuzzleLayer::PuzzleLayer() = default;
 
 PuzzleLayer* PuzzleLayer::getInstance() {
-    if (!instance) instance = create();
-    return instance;
+    if (!boardSlot().get()) boardSlot().set(create());
+    return boardSlot().get();
 }
 
-PuzzleLayer* PuzzleLayer::create() {
-    auto* board = new PuzzleLayer();
-    board->autorelease();
-    if (!board->init()) return nullptr;  // the pool takes it away
-    return board;
-}
+PuzzleLayer* PuzzleLayer::current() { return boardSlot().get(); }
+
+PuzzleLayer* PuzzleLayer::create() { return engine::create<PuzzleLayer>(); }
 
 PuzzleLayer::~PuzzleLayer() {
     engine::log("Puzzle layer deleted");
     // The objectives outlive a board only until the next level load; never leave them calling a freed one.
-    ConditionManager::getInstance()->removeListener(this);
-    if (instance == this) instance = nullptr;
+    if (ConditionManager* conditions = ConditionManager::existing()) conditions->removeListener(this);
+    boardSlot().forget(this);
 }
 
 bool PuzzleLayer::init() {
@@ -74,12 +72,11 @@ bool PuzzleLayer::init() {
 
     LevelManager* lm = LevelManager::getInstance();
     isBoardTouchable = !lm->isTutorialLevel;
-    hud = InGameUI::getInstance();
-    if (hud) {
-        hud->canClosePowerUps = true;
-        hud->setTouch(false);
-        hud->setOutComeLabel("");
-    }
+    hud = LevelScreens::current();
+    levelState = LevelState::current();
+    hud->setCanClosePowerUps(true);
+    hud->setTouch(false);
+    hud->setOutComeLabel("");
     isChaining = isResolvingMove = startedOnWildTile = wildReferenceFound = isLongChainSoundOn = false;
     isJokerBall = isForcedSix = isSpecialTileDue = wicketBombExploded = isSpawningWicketBomb = false;
     turnCount = 0;
@@ -122,7 +119,7 @@ bool PuzzleLayer::init() {
     isPostGameOver = false;
     isGameOverStarted = false;
 
-    if (ChallengeEngine::isChallengeMode && hud && hud->m_pauseButton) hud->m_pauseButton->setVisible(false);
+    if (PlayMode::challenge) hud->setPauseButtonVisible(false);
 
     schedule([this](float dt) { updateAnimations(dt); }, 0.2f, -1, 0, "updateAnimations");
     return true;
@@ -131,10 +128,7 @@ bool PuzzleLayer::init() {
 void PuzzleLayer::placeBoardNodes() {
     const float ds = GameSharedData::getSharedInstance()->designScale;
     boardAnchor = engine::Sprite::make();
-    engine::Point marker;
-    if (hud) {
-        if (engine::Node* m = hud->childByTag(kGridMarkerTag)) marker = m->position();
-    }
+    engine::Point marker = hud->gridMarkerPosition();
     marker.y -= GameSharedData::getSharedInstance()->boardOffsetY;
     marker.y -= 8 * ds;
     boardAnchor->setPosition(marker);
@@ -151,9 +145,9 @@ void PuzzleLayer::placeBoardNodes() {
 }
 
 void PuzzleLayer::addGridTint() {
-    gridTint = GridTint::loadGridTint();
+    gridTint = hud->loadGridTint();
     if (!gridTint) return;
-    if (engine::Node* n = gridTint->gridTintNode) {
+    if (engine::Node* n = gridTint->gridTintNode.get()) {
         const float cell = MapManager::getSharedInstance()->cellWidth;
         n->setPosition(n->position() + engine::Point(-cell / 2, -7.5f * cell));
     }
@@ -189,16 +183,16 @@ void PuzzleLayer::moveDownGemsFinishedHandler() {
 }
 
 void PuzzleLayer::enterPowerUpAnimation() {
-    if (!ChallengeEngine::isChallengeMode && hud) hud->powerUpButtonEnter();
+    if (!PlayMode::challenge && hud) hud->powerUpButtonEnter();
     setGameState(GAME_STATE_PLAYING);
 }
 
 void PuzzleLayer::tintUp() {
     if (gridTint) gridTint->playAnimation("In");
     for (engine::Node* child : std::vector<engine::Node*>(boardNode->children())) {
-        if (auto* tint = dynamic_cast<GridTint*>(child)) {
-            boardNode->reorder(tint, 100);
-            tint->setVisible(true);
+        if (child == gridTint) {
+            boardNode->reorder(child, 100);
+            child->setVisible(true);
         } else {
             boardNode->reorder(child, 3);
         }
@@ -209,17 +203,17 @@ void PuzzleLayer::tintUp() {
 void PuzzleLayer::tintDown() {
     if (gridTint) gridTint->playAnimation("Out");
     for (engine::Node* child : std::vector<engine::Node*>(boardNode->children()))
-        boardNode->reorder(child, dynamic_cast<GridTint*>(child) ? 1 : 5);
+        boardNode->reorder(child, child == gridTint ? 1 : 5);
     isTinted = false;
 }
 
-int PuzzleLayer::getGameState() const { return gamePlay ? gamePlay->gameState : GAME_STATE_NONE; }
+int PuzzleLayer::getGameState() const { return levelState ? levelState->gameState : GAME_STATE_NONE; }
 
 void PuzzleLayer::setGameState(int state) {
-    if (gamePlay) gamePlay->gameState = state;
+    if (levelState) levelState->gameState = state;
 }
 
-bool PuzzleLayer::isGameOver() const { return gamePlay && gamePlay->isGameOver; }
+bool PuzzleLayer::isGameOver() const { return levelState && levelState->isGameOver; }
 
 void PuzzleLayer::onOptionalObjectiveDone(ConditionInfo* info) {
     engine::log("Objective Done:: %s", info ? info->text.c_str() : "");

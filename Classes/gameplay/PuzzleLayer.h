@@ -13,23 +13,23 @@
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "gameplay/ClosePopUpBehaviour.h"
+#include "gameplay/LevelScreens.h"
+#include "gameplay/LevelState.h"
 #include "gameplay/OptionalObjectiveListener.h"
 
+class BoardTint;
 class Gem;
-class GamePlay;
-class GridTint;
-class InGameUI;
 class WicketBomb;
-
-// The values of GamePlay::gameState.
-enum GameState : int { GAME_STATE_NONE = 0, GAME_STATE_INTRO = 1, GAME_STATE_PLAYING = 2, GAME_STATE_PAUSED = 3 };
 
 class PuzzleLayer : public engine::Layer, public OptionalObjectiveListener, public ClosePopUpBehaviour {
 public:
-    // The board of the level being played; the leaving paths clear it.
-    static PuzzleLayer* instance;
+    // The board of the level being played, made when none exists (a level scoped singleton:
+    // leaving the level forgets it).
     static PuzzleLayer* getInstance();
+    // The board of the level being played; null when there is none. Never makes one.
+    static PuzzleLayer* current();
     static PuzzleLayer* create();
+    PuzzleLayer();
     ~PuzzleLayer() override;
     bool init() override;
 
@@ -202,7 +202,7 @@ public:
     void processInitialPopUpMessages();
     void setGameOverCondition();
     std::vector<engine::Point> handPath;           // at most 50 points
-    engine::Node* tapToContinueLabel = nullptr;    // a child of the HUD once made
+    engine::Ref<engine::Node> tapToContinueLabel;  // a child of the HUD once made
     engine::Ref<engine::List> highlightedTiles;    // the older tutorial steps' tiles
 
     // OptionalObjectiveListener, ClosePopUpBehaviour
@@ -213,7 +213,7 @@ public:
     engine::Sprite* boardAnchor = nullptr;  // child of the layer
     engine::Sprite* boardNode = nullptr;    // child of the anchor; parent of tiles, lines, tint, hand
     engine::Sprite* handSprite = nullptr;
-    GridTint* gridTint = nullptr;
+    BoardTint* gridTint = nullptr;  // the HUD's GridTint, a child of the board node
 
     // ---- board state
     engine::Ref<engine::List> grid;
@@ -243,8 +243,10 @@ public:
     bool isPostGameOver = false;
     bool isTinted = false;
     int matchCount = 0;  // the stored "matchID" when the board was built
-    InGameUI* hud = nullptr;
-    GamePlay* gamePlay = nullptr;
+    // The level's screens (the HUD), and the level's state record (whose fields the game layer
+    // shows as GamePlay::isGameOver, gameState, isChallengeGame).
+    LevelScreens* hud = nullptr;
+    engine::Ref<LevelState> levelState;
 
     // ---- chain state
     engine::Ref<Gem> chainReference;
@@ -252,7 +254,6 @@ public:
     int startTileZOrder = 0;
 
 private:
-    PuzzleLayer();
     // Builds the tile for one layout code; an unknown code is logged and becomes a dice ball.
     Gem* makeTileForCode(int code, int col, int row);
     void placeBoardNodes();

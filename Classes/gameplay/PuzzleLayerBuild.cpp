@@ -17,7 +17,6 @@
 #include "gameplay/TimeBombGem.h"
 #include "gameplay/VoidGem.h"
 #include "gameplay/WicketBomb.h"
-#include "ingame/InGameUI.h"
 
 namespace {
 
@@ -78,16 +77,16 @@ void PuzzleLayer::createPuzzle(int rows, int cols) {
     const bool tutorial = lm->isTutorialLevel;
     if (!tutorial && level > 11) {
         isBoardTouchable = true;
-        if (hud) hud->canClosePowerUps = true;
+        hud->setCanClosePowerUps(true);
     }
     if (tutorial) {
-        if (hud && hud->powerUpButton) hud->powerUpButton->setVisible(false);
-        if (hud) hud->canClosePowerUps = false;
+        hud->setPowerUpButtonVisible(false);
+        hud->setCanClosePowerUps(false);
         isTappable = false;
     }
     if (level <= 11) {
-        if (hud && hud->powerUpButton) hud->powerUpButton->setVisible(false);
-        if (hud) hud->canClosePowerUps = false;
+        hud->setPowerUpButtonVisible(false);
+        hud->setCanClosePowerUps(false);
     }
 }
 

@@ -17,7 +17,6 @@
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/RainBow.h"
 #include "gameplay/TileAnimationRules.h"
-#include "ingame/InGameUI.h"
 #include "platform/Inventory.h"
 
 namespace {

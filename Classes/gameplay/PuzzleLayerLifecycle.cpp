@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Touch.h"
-#include "challenges/ChallengeEngine.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GemManager.h"
@@ -18,10 +17,8 @@
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
-#include "ingame/GamePlay.h"
-#include "ingame/InGameUI.h"
-#include "ingame/ScoreBoard.h"
 #include "platform/Inventory.h"
+#include "platform/PlayMode.h"
 
 namespace {
 
@@ -45,7 +42,7 @@ void forEachTile(engine::List* grid, F fn) {
 // ---- intro ----
 
 void PuzzleLayer::enterScoreBoardAnimation() {
-    if (hud && hud->scoreBoard) hud->scoreBoard->setVisible(true);
+    if (hud) hud->showScoreBoard();
     ScoreManager::getInstance()->initScore();
     if (hud) hud->playScoreBoardAnimation("ScoreBoardAppear");
     if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ui_sounds/ui_scoreboard_initialize.wav");
@@ -69,14 +66,14 @@ void PuzzleLayer::startTutorial() {
 // ---- pause and back key ----
 
 void PuzzleLayer::interrupted() {
-    if (!pausesOnBackground(ChallengeEngine::isChallengeMode, getGameState(), isGameOverStarted)) return;
-    if (hud) hud->pauseButtonClicked(nullptr);
+    if (!pausesOnBackground(PlayMode::challenge, getGameState(), isGameOverStarted)) return;
+    if (hud) hud->pauseButtonClicked();
 }
 
 void PuzzleLayer::onBackKey() {
     BackKeyState s;
-    s.challengeMode = ChallengeEngine::isChallengeMode;
-    s.loadingOverlayShown = gamePlay && gamePlay->loadingScreen && gamePlay->loadingScreen->visible();
+    s.challengeMode = PlayMode::challenge;
+    s.loadingOverlayShown = hud && hud->isLoadingOverlayShown();
     s.powerUpButtonIn = hud && hud->isPowerUpButtonIn();
     s.gameOver = isGameOver();
     s.postGameOver = isPostGameOver;
@@ -98,7 +95,7 @@ void PuzzleLayer::onBackKey() {
 
 void PuzzleLayer::closeActionHandling() {
     if (getGameState() == GAME_STATE_PAUSED) return;
-    if (hud) hud->pauseButtonClicked(nullptr);
+    if (hud) hud->pauseButtonClicked();
 }
 
 void PuzzleLayer::setPostGameOver() { isPostGameOver = true; }
@@ -128,7 +125,7 @@ void PuzzleLayer::setTouchToContinueMsg(bool show) {
         const engine::Rect box = hud ? hud->getGridBoundingBox() : engine::Rect();
         tapToContinueLabel->setPosition(box.size.width / 2, box.size.height / 2);
         tapToContinueLabel->setScale(tapToContinueLabel->scale() * GameSharedData::getSharedInstance()->designScale);
-        if (hud) hud->add(tapToContinueLabel, kTapLabelZ);
+        if (!hud || !hud->addToHud(tapToContinueLabel.get(), kTapLabelZ)) add(tapToContinueLabel.get(), kTapLabelZ);
     }
     tapToContinueLabel->setVisible(show);
 }

@@ -1,7 +1,6 @@
 // The ball step after a collapse (outcome, game-over or next-turn schedule, clearing, the
 // special tile of a long chain), gravity over holes and voids, the refill from the dice or the
 // tutorial streams, and the tile swap used by spawns, repair and power-ups.
-#include "challenges/ChallengeEngine.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "gameplay/Gem.h"
@@ -15,7 +14,7 @@
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/VoidGem.h"
-#include "ingame/GamePlay.h"
+#include "platform/PlayMode.h"
 
 namespace {
 
@@ -266,16 +265,16 @@ void PuzzleLayer::checkForBottomMostHazards() {
 // ---- the game-over flow of this game
 
 void PuzzleLayer::runGameOverFlow() {
-    if (!gamePlay || gamePlay->isChallengeGame != 1) {
+    if (!levelState || levelState->isChallengeGame != 1) {
         startGameOverFlow();
         return;
     }
-    switch (ChallengeEngine::getInstance()->mode) {
+    switch (PlayMode::challengeKind) {
         case 0: startGameOverWithFriendSelectionFlow(); break;
         case 3: startGameOverWithAcceptChallengeFlow(); break;
         case 4: startGameOverInReplyMode(); break;
         default:
-            engine::log("error: no game-over flow for challenge mode %d", ChallengeEngine::getInstance()->mode);
+            engine::log("error: no game-over flow for challenge mode %d", PlayMode::challengeKind);
             break;
     }
 }

@@ -18,7 +18,6 @@
 #include "gameplay/ScoreManager.h"
 #include "gameplay/SpawnRules.h"
 #include "gameplay/WicketBomb.h"
-#include "ingame/InGameUI.h"
 #include "platform/Analytics.h"
 #include "platform/Inventory.h"
 #include "platform/Ostrel.h"
@@ -269,7 +268,7 @@ void PuzzleLayer::newCreatedGemsMoveDownFinishedHandler() {
     // gets there; the board would stay closed for the rest of the level, so the turn's end
     // shows the action when nothing has yet.
     if (LevelManager::getInstance()->isTutorialLevel && !isBoardTouchable && !isGameOver())
-        InGameUI::updatePuzzleLayerTutStates();
+        LevelManager::getInstance()->initializeCurrentAction();
     engine::log("--newCreatedGemsMoveDownFinishedHandler");
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "gameplay/LevelManager.h"
 
-RainBow* RainBow::create() { return createTile<RainBow>(); }
+RainBow* RainBow::create() { return engine::create<RainBow>(); }
 
 RainBow::~RainBow() { engine::log("RainBow deleted"); }
 

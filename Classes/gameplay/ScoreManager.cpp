@@ -2,21 +2,19 @@
 
 #include <stdlib.h>
 
-#include "challenges/ChallengeEngine.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Scope.h"
 #include "gameplay/BallRules.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "gameplay/InningsRules.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/LevelScreens.h"
+#include "gameplay/LevelState.h"
 #include "gameplay/StreakRules.h"
-#include "ingame/Character.h"
-#include "ingame/GameObjectLayer.h"
-#include "ingame/GamePlay.h"
-#include "ingame/InGameUI.h"
-#include "ingame/TopLayer.h"
 #include "platform/Analytics.h"
+#include "platform/PlayMode.h"
 
 using namespace CountersObjective;
 
@@ -31,8 +29,8 @@ void addAnalytics(Counters k, int n) { Analytics::sharedAnalytics()->addValue(k,
 }  // namespace
 
 ScoreManager* ScoreManager::getInstance() {
-    static ScoreManager* instance = new ScoreManager();
-    return instance;
+    static engine::ScopedInstance<ScoreManager> slot(engine::Scope::Launch, [] { return new ScoreManager(); });
+    return slot.get();
 }
 
 ScoreManager::ScoreManager() {
@@ -62,7 +60,7 @@ void ScoreManager::initScoreWithOutScoreBoard() {
 }
 
 void ScoreManager::initialiseLevelScore() {
-    InGameUI* hud = InGameUI::getInstance();
+    LevelScreens* hud = LevelScreens::current();
     hud->setScore(0);
     hud->setTarget(target);
     hud->setBallsLeft(ballsLeft);
@@ -75,9 +73,9 @@ void ScoreManager::initialiseLevelScore() {
 
 void ScoreManager::initScore() {
     initScoreWithOutScoreBoard();
-    InGameUI* hud = InGameUI::getInstance();
-    int mode = ChallengeEngine::getInstance()->mode;
-    if (!ChallengeEngine::isChallengeMode || mode == 3)
+    LevelScreens* hud = LevelScreens::current();
+    int mode = PlayMode::challengeKind;
+    if (!PlayMode::challenge || mode == 3)
         hud->setScore(target + 1);
     else if (mode == 0 || mode == 1 || mode == 2 || mode == 4)
         hud->setScore(runs);
@@ -151,8 +149,8 @@ int ScoreManager::updateCricketMetaGame(int length) {
 
     runsToWin = runsToWinFor(runs, target);
 
-    InGameUI* hud = InGameUI::getInstance();
-    InningsEnd end = inningsEndAfterBall(ChallengeEngine::isChallengeMode, ChallengeEngine::getInstance()->mode, runs,
+    LevelScreens* hud = LevelScreens::current();
+    InningsEnd end = inningsEndAfterBall(PlayMode::challenge, PlayMode::challengeKind, runs,
                                          target, wicketsLeft, ballsLeft);
     if (end == InningsEnd::Continues) {
         hud->setOutComeLabel(outcomeLabel);
@@ -170,10 +168,10 @@ int ScoreManager::updateCricketMetaGame(int length) {
     return 1;
 }
 
-void ScoreManager::endInnings(bool won, InGameUI* hud) {
+void ScoreManager::endInnings(bool won, LevelScreens* hud) {
     hud->setOutComeLabel(won ? "Won" : "Lost");
     hud->playAnimation("LabelAnimation");
-    if (hud->gamePlay) hud->gamePlay->isGameOver = true;
+    LevelState::current()->isGameOver = true;
     isWon = won;
     addAnalytics(won ? WIN_MATCHES_IN_SESSIONS : LOSE_A_MATCH, 1);
 }
@@ -222,16 +220,13 @@ void ScoreManager::playShot(int r, bool wonBall) {
 
 void ScoreManager::playBatsman(const std::string& section) {
     if (section.empty()) return;
-    InGameUI* hud = InGameUI::getInstance();
-    if (hud->topLayer && hud->topLayer->m_gameObjectLayer && hud->topLayer->m_gameObjectLayer->character)
-        hud->topLayer->m_gameObjectLayer->character->playAnimation(section, false);
+    LevelScreens::current()->playBatsmanShot(section);
 }
 
 void ScoreManager::checkForWinAndLossCondition() {
     InningsEnd end = inningsEndAfterWicketBomb(runs, target, wicketsLeft, ballsLeft);
     if (end != InningsEnd::Won && end != InningsEnd::Lost) return;
-    InGameUI* hud = InGameUI::getInstance();
-    if (hud->gamePlay) hud->gamePlay->isGameOver = true;
+    LevelState::current()->isGameOver = true;
     isWon = end == InningsEnd::Won;
     addAnalytics(isWon ? WIN_MATCHES_IN_SESSIONS : LOSE_A_MATCH, 1);
 }
@@ -251,5 +246,5 @@ void ScoreManager::playOutComeAnimationBasedOnOutCome(int r) {
 }
 
 void ScoreManager::triggerScoreAnimation() {
-    InGameUI::getInstance()->setOutComeAnimation(outcomeRuns < 0 ? 0 : outcomeRuns, isJokerBall);
+    LevelScreens::current()->setOutComeAnimation(outcomeRuns < 0 ? 0 : outcomeRuns, isJokerBall);
 }

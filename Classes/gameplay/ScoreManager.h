@@ -5,7 +5,7 @@
 // are fed, and the innings ends in a win or a loss.
 #include <string>
 
-class InGameUI;
+class LevelScreens;
 
 class ScoreManager {
 public:
@@ -49,7 +49,7 @@ private:
     ScoreManager();
     void drawOutcome(int length);
     void applyJokerRule();
-    void endInnings(bool won, InGameUI* hud);
+    void endInnings(bool won, LevelScreens* hud);
     void feedStreaks(int r);
     void playShot(int r, bool wonBall);
     void playBatsman(const std::string& section);

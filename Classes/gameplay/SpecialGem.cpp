@@ -5,7 +5,7 @@
 #include "gameplay/CounterManager.h"
 #include "platform/Analytics.h"
 
-SpecialGem* SpecialGem::create() { return createTile<SpecialGem>(); }
+SpecialGem* SpecialGem::create() { return engine::create<SpecialGem>(); }
 
 SpecialGem::~SpecialGem() { engine::log("SpecialGem deleted"); }
 

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 
-TimeBombGem* TimeBombGem::create() { return createTile<TimeBombGem>(); }
+TimeBombGem* TimeBombGem::create() { return engine::create<TimeBombGem>(); }
 
 TimeBombGem::~TimeBombGem() { engine::log("TimeBombGem deleted"); }
 

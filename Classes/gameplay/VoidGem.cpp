@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 
-VoidGem* VoidGem::create() { return createTile<VoidGem>(); }
+VoidGem* VoidGem::create() { return engine::create<VoidGem>(); }
 
 VoidGem::~VoidGem() { engine::log("VoidGem deleted"); }
 

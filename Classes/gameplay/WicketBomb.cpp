@@ -8,7 +8,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
 
-WicketBomb* WicketBomb::create() { return createTile<WicketBomb>(); }
+WicketBomb* WicketBomb::create() { return engine::create<WicketBomb>(); }
 
 WicketBomb::~WicketBomb() { engine::log("WicketBomb deleted"); }
 
@@ -70,7 +70,7 @@ void WicketBomb::onSectionEnded(int clipId, const std::string& section) {
         return;
     }
     if (clipId == kClipId && section == "ball_destroy" && isLastToExplode) {
-        if (PuzzleLayer* board = PuzzleLayer::instance) board->tintDown();
+        if (PuzzleLayer* b = board()) b->tintDown();
     }
     Gem::onSectionEnded(clipId, section);
 }

@@ -1,14 +1,6 @@
 #include "ingame/Character.h"
 
-Character* Character::create() {
-    auto* c = new Character();
-    if (!c->init()) {
-        delete c;
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
-}
+Character* Character::create() { return engine::create<Character>(); }
 
 void Character::playAnimation(const std::string& section, bool loop) {
     (void)loop;

@@ -1,11 +1,3 @@
 #include "ingame/GameObjectLayer.h"
 
-GameObjectLayer* GameObjectLayer::create() {
-    auto* layer = new GameObjectLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+GameObjectLayer* GameObjectLayer::create() { return engine::create<GameObjectLayer>(); }

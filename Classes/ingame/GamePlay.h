@@ -1,19 +1,51 @@
 #pragma once
 // The root layer of a level's scene and the level-wide flags that the board, the score keeper
-// and the game-over flows read.
+// and the game-over flows read. The flags live in the level's state record (LevelState, owned by
+// the core); the layer shows them under their own names.
+//
+// Every road into a level builds its scene with GamePlay::scene, and every road out of it
+// leaves through GamePlay::leaveLevel (Classes/README.md, "A level's life").
 #include "engine/Layer.h"
+#include "gameplay/LevelState.h"
+
+namespace engine {
+class Scene;
+}
 
 class GamePlay : public engine::Layer {
 public:
+    // The level's scene for the level LevelManager holds (the caller has loaded it; `level` is
+    // not read): the innings reset, the game layer built (buildLevel) with tag 100, then the
+    // level's score written to the HUD and the bowling power drawn.
+    static engine::Scene* scene(int level);
+    // A scene with a built game layer, without the score steps and without the tag.
+    static engine::Scene* scene();
+    // The game layer alone, nothing built in it yet (a fresh level state record).
     static GamePlay* create();
+    GamePlay();
+    ~GamePlay() override;
 
+    // Builds the level in this layer, in this order: the HUD of the level (the existing one, or
+    // a new one) at z-order 100, the board of the loaded level (game state 1) at 0, touches and
+    // the back key enabled. partial: the background, the stadium with the batsman and the
+    // loading overlay come with the level scene's screens.
+    void buildLevel();
+
+    // Leaves the level being played, the one way out of a level: the board's clean-up (nothing
+    // of it runs again), the board taken off its layer, the level scope dropped (the board and
+    // HUD singletons forgotten, the HUD's animation manager released, the level's objectives and
+    // state record gone) and the level data cleared. The caller then changes the scene.
+    static void leaveLevel();
+
+    // The level's state record and its fields under the layer's names.
+    engine::Ref<LevelState> state;
     // Set when the innings is won or lost; blocks board input.
-    bool isGameOver = false;
+    bool& isGameOver;
     // A GameState (1 intro, 2 playing, 3 paused), read and written through the board.
-    int gameState = 0;
+    int& gameState;
     // 1 in a challenge game.
-    int isChallengeGame = 0;
+    int& isChallengeGame;
     // The loading overlay, hidden until a leaving flow shows it; the board ignores the back key
-    // while it is visible.
+    // while it is visible. partial: a plain node until LoadingScreen exists.
     engine::Node* loadingScreen = nullptr;
 };

@@ -1,29 +1,30 @@
 #pragma once
 // The darkening layer over the board, read from "GameUI/GridTint.ccbi". The board raises it above
 // the tiles while a power-up, a tutorial message or a wicket-bomb explosion has the player's
-// attention, and lowers it again.
+// attention, and lowers it again (the board knows it as its BoardTint).
 #include <string>
 
-#include "engine/CallbackResolver.h"
-#include "engine/Layer.h"
-#include "engine/MemberBinder.h"
-#include "engine/SequencePlayer.h"
+#include "gameplay/BoardTint.h"
+#include "ui/Screen.h"
 
-class GridTint : public engine::Layer, public engine::MemberBinder, public engine::CallbackResolver {
+class GridTintLoader;
+
+class GridTint : public BoardTint, public ui::Screen<GridTint> {
 public:
-    // A new layer, initialised; null when the initialisation fails.
+    using Loader = GridTintLoader;
+    static constexpr ui::LayoutInfo layout{"GridTint", "GridTint", ui::Scale::Max, "Normal"};
+    static const ui::Members<GridTint> members;
+    static const ui::Callbacks<GridTint> callbacks;
+
     static GridTint* create();
     // Reads the layout: the tint at (0, 0), "gridTintNode" scaled by the larger design scale,
     // "Normal" played. The caller adds it.
     static GridTint* loadGridTint();
-    ~GridTint() override;
 
+    // Multiplies the scale of "gridTintNode" by `scale`.
+    void setScaleBasedOnDesignResolution(float scale);
     // Runs a sequence of the layout: "Normal", "In" (tint up), "Out" (tint down).
-    void playAnimation(const std::string& name);
+    void playAnimation(const std::string& name) override;
 
-    bool bindMember(engine::Counted* target, const char* name, engine::Node* node) override;
-    engine::ButtonHandler resolveButton(engine::Counted* target, const char* name) override;
-
-    engine::Node* gridTintNode = nullptr;                 // retained
-    engine::SequencePlayer* animationManager = nullptr;  // retained
+    // gridTintNode (BoardTint): the layout member "gridTintNode".
 };

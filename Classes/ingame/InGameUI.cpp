@@ -6,37 +6,61 @@
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Label.h"
+#include "engine/Scope.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "gameplay/LevelManager.h"
+#include "ingame/Character.h"
+#include "ingame/FtuePopUpNew.h"
+#include "ingame/GameObjectLayer.h"
+#include "ingame/GamePlay.h"
+#include "ingame/GridTint.h"
 #include "ingame/ScoreBoard.h"
+#include "ingame/TopLayer.h"
 #include "platform/Inventory.h"
 
-InGameUI* InGameUI::m_instance = nullptr;
+namespace {
+
+// The HUD of the level. Leaving the level forgets it and releases its animation manager (the
+// leaving flows' part; the scene replacement takes the HUD itself).
+engine::ScopedPointer<InGameUI>& hudSlot() {
+    static engine::ScopedPointer<InGameUI> slot(engine::Scope::Level, [](InGameUI* hud) {
+        hud->animationManager = nullptr;
+        LevelScreens::forget(hud);
+    });
+    return slot;
+}
+
+}  // namespace
+
+const ui::Members<InGameUI> InGameUI::members = {
+    {"m_BG", &InGameUI::m_BG},
+    {"m_pauseButton", &InGameUI::m_pauseButton},
+};
+const ui::Callbacks<InGameUI> InGameUI::callbacks = {
+    {"pauseButtonClicked", static_cast<void (InGameUI::*)(engine::Counted*)>(&InGameUI::pauseButtonClicked)},
+};
 
 InGameUI* InGameUI::getInstance() {
-    if (!m_instance) m_instance = create();
-    return m_instance;
+    if (!hudSlot().get()) {
+        InGameUI* hud = create();
+        hudSlot().set(hud);
+        LevelScreens::setCurrent(hud);
+    }
+    return hudSlot().get();
 }
 
-InGameUI* InGameUI::create() {
-    auto* hud = new InGameUI();
-    if (!hud->init()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+InGameUI* InGameUI::current() { return hudSlot().get(); }
+
+InGameUI* InGameUI::create() { return engine::create<InGameUI>(); }
 
 InGameUI::~InGameUI() {
-    // The singleton does not hold the HUD: never leave it pointing at a freed one.
-    if (m_instance == this) m_instance = nullptr;
+    // The slots do not hold the HUD: never leave them naming a freed one.
+    hudSlot().forget(this);
+    LevelScreens::forget(this);
 }
 
-void InGameUI::playAnimation(const std::string& name) {
-    if (animationManager) animationManager->run(name);
-}
+void InGameUI::playAnimation(const std::string& name) { runSequence(name); }
 
 namespace {
 
@@ -50,22 +74,22 @@ void writePair(engine::Label* first, engine::Label* second, int value) {
 }  // namespace
 
 void InGameUI::setTarget(int target) {
-    if (scoreBoard) writePair(scoreBoard->toWin, scoreBoard->toWinShadow, target);
+    if (scoreBoard) writePair(scoreBoard->toWin.get(), scoreBoard->toWinShadow.get(), target);
 }
 
 void InGameUI::setScore(int score) {
     if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ui_sounds/runslabel_updated.wav");
-    if (scoreBoard) writePair(scoreBoard->toWinShadow, scoreBoard->toWin, score);
+    if (scoreBoard) writePair(scoreBoard->toWinShadow.get(), scoreBoard->toWin.get(), score);
 }
 
 void InGameUI::setBallsLeft(int balls) {
-    if (scoreBoard) writePair(scoreBoard->ballsLeftShadow, scoreBoard->ballsLeft, balls);
+    if (scoreBoard) writePair(scoreBoard->ballsLeftShadow.get(), scoreBoard->ballsLeft.get(), balls);
     CounterManager::getInstance()->updateCounter(CountersObjective::OBJ_BALLS_LEFT, balls);
     ConditionManager::getInstance()->checkAllTheTasks();
 }
 
 void InGameUI::setWickets(int wickets) {
-    if (scoreBoard) writePair(scoreBoard->wktsLeftShadow, scoreBoard->wktsLeft, wickets);
+    if (scoreBoard) writePair(scoreBoard->wktsLeftShadow.get(), scoreBoard->wktsLeft.get(), wickets);
     CounterManager::getInstance()->updateCounter(CountersObjective::OBJ_WICKETS_LEFT, wickets);
 }
 
@@ -106,7 +130,44 @@ void InGameUI::setOutComeAnimation(int runs, bool joker) {
 
 void InGameUI::updatePuzzleLayerTutStates() { LevelManager::getInstance()->initializeCurrentAction(); }
 
-// The joker grid effect and the flash text are not part of this HUD yet.
 void InGameUI::playJokerEffect() {}
 
 void InGameUI::setOutComeAnimationToFlash(int runs) { (void)runs; }
+
+void InGameUI::setPowerUpButtonVisible(bool visible) {
+    if (powerUpButton) powerUpButton->setVisible(visible);
+}
+
+// ---- what the board asks of the HUD
+
+engine::Point InGameUI::gridMarkerPosition() const {
+    const engine::Node* marker = childByTag(kGridMarkerTag);
+    return marker ? marker->position() : engine::Point();
+}
+
+bool InGameUI::addToHud(engine::Node* node, int z) {
+    add(node, z);
+    return true;
+}
+
+BoardTint* InGameUI::loadGridTint() { return GridTint::loadGridTint(); }
+
+void InGameUI::playBatsmanShot(const std::string& section) {
+    if (topLayer && topLayer->m_gameObjectLayer && topLayer->m_gameObjectLayer->character)
+        topLayer->m_gameObjectLayer->character->playAnimation(section, false);
+}
+
+bool InGameUI::showTutorialMessage(const std::string& name, const std::string& coach, bool top) {
+    if (!ftuePopUp) return false;
+    if (top)
+        ftuePopUp->playAnimation(name, coach);
+    else
+        ftuePopUp->playBottomAnimation(name);
+    return true;
+}
+
+bool InGameUI::hideTutorialMessage() {
+    if (!ftuePopUp) return false;
+    ftuePopUp->runSequence("PopUpOut");
+    return true;
+}

@@ -5,23 +5,14 @@
 #include "gameplay/ScoreManager.h"
 #include "platform/Inventory.h"
 
-ScoreBoard* ScoreBoard::create() {
-    auto* board = new ScoreBoard();
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
-}
+const ui::Members<ScoreBoard> ScoreBoard::members = {
+    {"toWin", &ScoreBoard::toWin},           {"toWinShadow", &ScoreBoard::toWinShadow},
+    {"ballsLeft", &ScoreBoard::ballsLeft},   {"ballsLeftShadow", &ScoreBoard::ballsLeftShadow},
+    {"wktsLeft", &ScoreBoard::wktsLeft},     {"wktsLeftShadow", &ScoreBoard::wktsLeftShadow},
+};
+const ui::Callbacks<ScoreBoard> ScoreBoard::callbacks = {};
 
-ScoreBoard::~ScoreBoard() { setAnimationManager(nullptr); }
-
-void ScoreBoard::setAnimationManager(engine::SequencePlayer* player) {
-    if (player) player->retain();
-    if (animationManager) animationManager->release();
-    animationManager = player;
-}
+ScoreBoard* ScoreBoard::create() { return engine::create<ScoreBoard>(); }
 
 void ScoreBoard::playAnimation(const std::string& name) {
     if (!animationManager) return;
@@ -49,6 +40,4 @@ void ScoreBoard::lowBallOver() {
     run(engine::Action::chain({engine::Action::wait(0.1f), engine::Action::call(this, [this] { lowBallOverAnimation(); })}));
 }
 
-void ScoreBoard::lowBallOverAnimation() {
-    if (animationManager) animationManager->run("LowBalls");
-}
+void ScoreBoard::lowBallOverAnimation() { runSequence("LowBalls"); }

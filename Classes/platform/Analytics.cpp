@@ -4,20 +4,18 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Scope.h"
 #include "platform/ByteLayout.h"
 #include "platform/GameAchivements.h"
 
-Analytics* Analytics::instance_ = nullptr;
-
-Analytics* Analytics::sharedAnalytics() {
-    if (!instance_) instance_ = new Analytics();
-    return instance_;
+engine::ScopedInstance<Analytics>& Analytics::slot() {
+    static engine::ScopedInstance<Analytics> s(engine::Scope::Launch, [] { return new Analytics(); });
+    return s;
 }
 
-void Analytics::shutdown() {
-    delete instance_;
-    instance_ = nullptr;
-}
+Analytics* Analytics::sharedAnalytics() { return slot().get(); }
+
+void Analytics::shutdown() { slot().drop(); }
 
 void Analytics::addValue(Counters k, uint16_t n) {
     if (!isCounter(k)) return;

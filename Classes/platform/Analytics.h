@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Scope.h"
+
 // Values 1..14 are the names that the "task" key of the achievement list uses.
 enum Counters : int {
     FOURS_HIT = 1,
@@ -64,5 +66,5 @@ public:
 private:
     Analytics() = default;
     static std::string filePath();
-    static Analytics* instance_;
+    static engine::ScopedInstance<Analytics>& slot();
 };

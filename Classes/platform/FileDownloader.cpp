@@ -6,8 +6,8 @@
 #include "engine/Files.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
+#include "engine/Scope.h"
 
-FileDownloader* FileDownloader::pFileDownloader = nullptr;
 std::string FileDownloader::m_WriteDir;
 std::mutex FileDownloader::m_Mutex;
 
@@ -18,23 +18,29 @@ bool usableFileName(const std::string& name) { return !name.empty() && name != "
 
 }  // namespace
 
-FileDownloader* FileDownloader::sharedFileDownloader() {
-    if (!pFileDownloader) {
-        pFileDownloader = new FileDownloader();
-        m_WriteDir = engine::Files::shared().writableFolder();
-    }
-    return pFileDownloader;
+engine::ScopedInstance<FileDownloader>& FileDownloader::slot() {
+    // Process scoped: it owns the engine's shared HTTP client.
+    static engine::ScopedInstance<FileDownloader> s(
+        engine::Scope::Process,
+        [] {
+            m_WriteDir = engine::Files::shared().writableFolder();
+            return new FileDownloader();
+        },
+        [](FileDownloader* d) {
+            // Shutting the shared client down first cancels the requests still in flight, which
+            // hold the downloader; so the downloader goes here and never from inside a delivery.
+            engine::Http::destroyShared();
+            d->engine::Counted::release();
+        });
+    return s;
 }
 
+FileDownloader* FileDownloader::sharedFileDownloader() { return slot().get(); }
+
+FileDownloader* FileDownloader::existing() { return slot().peek(); }
+
 bool FileDownloader::release() {
-    if (pFileDownloader) {
-        FileDownloader* d = pFileDownloader;
-        pFileDownloader = nullptr;
-        // Shutting the shared client down first cancels the requests still in flight, which
-        // hold the downloader; so the downloader goes here and never from inside a delivery.
-        engine::Http::destroyShared();
-        d->engine::Counted::release();
-    }
+    slot().drop();
     return true;
 }
 

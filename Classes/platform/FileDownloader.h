@@ -15,6 +15,7 @@
 
 #include "engine/Counted.h"
 #include "engine/Data.h"
+#include "engine/Scope.h"
 
 namespace engine {
 class HttpReply;
@@ -26,6 +27,8 @@ public:
     using Selector = std::function<void(engine::Counted* downloader)>;
 
     static FileDownloader* sharedFileDownloader();
+    // The downloader when one exists; never makes one.
+    static FileDownloader* existing();
     // Shuts the engine's shared HTTP client down and releases the singleton; always true.
     // (It hides the reference count's release(): hold the downloader through Ref<Counted>.)
     static bool release();
@@ -52,7 +55,6 @@ public:
 
     int finishedCount() const { return finished_; }
 
-    static FileDownloader* pFileDownloader;
     static std::string m_WriteDir;
     static std::mutex m_Mutex;
 
@@ -60,6 +62,7 @@ public:
 
 private:
     FileDownloader() = default;
+    static engine::ScopedInstance<FileDownloader>& slot();
     size_t urlCount() const { return urls_ ? urls_->count() : 0; }
 
     engine::List* urls_ = nullptr;

@@ -8,9 +8,9 @@
 
 #include <rapidjson/document.h>
 
-#include "economy/friendInAppPerson.h"
-#include "economy/friendInvitePerson.h"
-#include "economy/giftReceivedUser.h"
+#include "platform/friendInAppPerson.h"
+#include "platform/friendInvitePerson.h"
+#include "platform/giftReceivedUser.h"
 
 namespace friendjson {
 

@@ -7,25 +7,38 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/Scope.h"
 #include "platform/ByteLayout.h"
 #include "platform/CounterNames.h"
 #include "platform/Ostrel.h"
 
-GameAchivements* GameAchivements::instance_ = nullptr;
 uint16_t GameAchivements::UnlockedAchievementIDs[GameAchivements::kMaxUnlocked] = {};
 uint16_t GameAchivements::numAchievementsUnlocked = 0;
 
-GameAchivements* GameAchivements::sharedGameAchievemnts() {
-    if (!instance_) {
-        instance_ = new GameAchivements();
-        loadAch();
-    }
-    return instance_;
+engine::ScopedInstance<GameAchivements>& GameAchivements::slot() {
+    // Launch scoped; dropping it also forgets the unlocked list in memory (a fresh start).
+    static engine::ScopedInstance<GameAchivements> s(
+        engine::Scope::Launch,
+        [] {
+            auto* a = new GameAchivements();
+            loadAch();
+            return a;
+        },
+        [](GameAchivements* a) {
+            delete a;
+            std::memset(UnlockedAchievementIDs, 0, sizeof UnlockedAchievementIDs);
+            numAchievementsUnlocked = 0;
+        });
+    return s;
 }
 
+GameAchivements* GameAchivements::sharedGameAchievemnts() { return slot().get(); }
+
 void GameAchivements::shutdown() {
-    delete instance_;
-    instance_ = nullptr;
+    if (slot().peek()) {
+        slot().drop();
+        return;
+    }
     std::memset(UnlockedAchievementIDs, 0, sizeof UnlockedAchievementIDs);
     numAchievementsUnlocked = 0;
 }

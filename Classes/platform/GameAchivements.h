@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scope.h"
 #include "platform/Analytics.h"
 #include "platform/GameAchivementsListener.h"
 #include "platform/Task.h"
@@ -52,5 +53,5 @@ private:
     GameAchivements() = default;
     std::vector<GameAchivementsListener*> listeners_;
     std::map<Counters, std::vector<Task>> tasks_;
-    static GameAchivements* instance_;
+    static engine::ScopedInstance<GameAchivements>& slot();
 };

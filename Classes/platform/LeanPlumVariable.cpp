@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "challenges/ChallengeEngine.h"
 #include "engine/Jni.h"
 #include "engine/Log.h"
+#include "platform/PlayMode.h"
 
 using engine::Jni;
 using engine::JavaResult;
@@ -39,7 +39,7 @@ int LeanPlumVariable::numberOfMinsForNextLife() {
 }
 
 void LeanPlumVariable::consumeLife() {
-    if (ChallengeEngine::isChallengeMode) return;
+    if (PlayMode::challenge) return;
     callStatic("consumeLife", "()V");
 }
 

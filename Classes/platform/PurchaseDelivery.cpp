@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "engine/Notifications.h"
-#include "gameplay/GameSharedData.h"
 #include "platform/LeanPlumVariable.h"
+
+int LastPurchase::quantity = 0;
 
 PurchaseCredit purchaseCreditFor(const std::string& productId) {
     // "SKU_MAN_001" .. "SKU_MAN_012" are the twelve cards, 013 .. 015 the ticket packs.
@@ -27,12 +28,12 @@ void deliverPurchase(const std::string& productId) {
     const PurchaseCredit credit = purchaseCreditFor(productId);
     if (credit.item == Inventory::ITEM_TICKETS) {
         LeanPlumVariable::addLifes(credit.quantity);
-        GameSharedData::getSharedInstance()->lastPurchaseQuantity = credit.quantity;
+        LastPurchase::quantity = credit.quantity;
     } else if (credit.item != Inventory::ITEM_NONE) {
         // The stored count is unsigned 32-bit; add in a wider type and stop at the top so that a
         // credit never overflows or wraps the count back to a small number.
         const uint64_t count = uint32_t(Inventory::getItemCount(credit.item));
-        GameSharedData::getSharedInstance()->lastPurchaseQuantity = credit.quantity;
+        LastPurchase::quantity = credit.quantity;
         const uint64_t sum = count + uint64_t(credit.quantity);
         Inventory::setItemCount(credit.item, sum > UINT32_MAX ? UINT32_MAX : uint32_t(sum));
     }

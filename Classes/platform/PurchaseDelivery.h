@@ -14,7 +14,13 @@ struct PurchaseCredit {
 
 PurchaseCredit purchaseCreditFor(const std::string& productId);
 
+// The quantity credited by the last delivered purchase (items of a card, or tickets). The game
+// reads it as GameSharedData::lastPurchaseQuantity, which names this value.
+struct LastPurchase {
+    static int quantity;
+};
+
 // Credits the product (items in the inventory or lives on the Java side), records the quantity in
-// GameSharedData::lastPurchaseQuantity, posts "buyDone" and then saves the inventory. The store on
-// the Java side is trusted: every delivery credits.
+// LastPurchase::quantity (GameSharedData::lastPurchaseQuantity), posts "buyDone" and then saves
+// the inventory. The store on the Java side is trusted: every delivery credits.
 void deliverPurchase(const std::string& productId);

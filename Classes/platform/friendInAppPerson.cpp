@@ -1,4 +1,4 @@
-#include "economy/friendInAppPerson.h"
+#include "platform/friendInAppPerson.h"
 
 // Every field, the lists included, is copied and freed with the record.
 friendInAppPerson::friendInAppPerson() = default;

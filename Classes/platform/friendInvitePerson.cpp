@@ -1,4 +1,4 @@
-#include "economy/friendInvitePerson.h"
+#include "platform/friendInvitePerson.h"
 
 // Every field, the lists included, is copied and freed with the record.
 friendInvitePerson::friendInvitePerson() = default;

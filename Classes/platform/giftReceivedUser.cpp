@@ -1,4 +1,4 @@
-#include "economy/giftReceivedUser.h"
+#include "platform/giftReceivedUser.h"
 
 giftReceivedUser::giftReceivedUser() = default;
 giftReceivedUser::giftReceivedUser(const giftReceivedUser& other) = default;

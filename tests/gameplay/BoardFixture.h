@@ -63,22 +63,19 @@ inline std::vector<std::vector<int>> layoutFromRows(const std::vector<std::strin
 
 class BoardScene {
 public:
-    // Builds the level scene around a board made from the loaded level and runs it.
+    // Builds the level scene around a board made from the loaded level and runs it: the HUD
+    // first, with its grid marker, then the scene's builder without the score steps (so the
+    // board's draws are the last the generator made).
     explicit BoardScene(engine::testing::Harness& h) : h_(h) {
-        auto* scene = engine::Scene::make();
-        game = GamePlay::create();
-        scene->add(game, 0, 100);
         hud = InGameUI::getInstance();
         auto* marker = engine::Node::make();
         marker->setPosition(kMarkerX, kMarkerY);
-        hud->add(marker, 0, 10);
-        game->add(hud, 100);
-        board = PuzzleLayer::getInstance();
-        board->gamePlay = game;
-        game->add(board, 0);
-        h.runScene(scene);
+        hud->add(marker, 0, InGameUI::kGridMarkerTag);
+        h.runScene(GamePlay::scene());
+        game = hud->gamePlay;
+        board = PuzzleLayer::current();
     }
-    ~BoardScene() { PuzzleLayer::instance = nullptr; }
+    ~BoardScene() { GamePlay::leaveLevel(); }
 
     Gem* tile(int row, int col) const { return board->getGemWithRowAndCol(row, col); }
     // The scene position of a cell's tile at rest.

@@ -69,7 +69,7 @@ TEST(LifecycleAidsTest, TapToContinueIsMadeOnceAndStartsHiddenWhenFirstAskedToHi
 
     s.board->setTouchToContinueMsg(false);
     ASSERT_EQ(tapLabels(s.hud), 1);
-    engine::Node* label = s.board->tapToContinueLabel;
+    engine::Node* label = s.board->tapToContinueLabel.get();
     EXPECT_FALSE(label->visible());
     EXPECT_EQ(label->z(), 4400);
     EXPECT_FLOAT_EQ(label->position().x, 160);

@@ -75,11 +75,8 @@ void playAndLeave(Harness& h, const LeaveCase& c) {
     h.back();
     EXPECT_NE(board->getGameState(), GAME_STATE_PAUSED);
 
-    // The caller's part: the board out of the scene, the singletons dropped, the scene replaced.
-    board->removeFromParent(true);
-    PuzzleLayer::instance = nullptr;
-    InGameUI::m_instance = nullptr;
-    LevelManager::getInstance()->clearLevelData();
+    // The caller's part: the level left (board out of the scene, singletons dropped), the scene replaced.
+    GamePlay::leaveLevel();
     h.runScene(engine::Scene::make());
     h.step(2);
 }

@@ -309,9 +309,9 @@ TEST(PowerUpEffectsTest, ACardWithoutANewKindChangesNothing) {
 // Leaving a level: the clean-up makes the manager forget the board's grid, so no card reaches
 // the left board, and a grid whose board is gone is never reached again.
 TEST(PowerUpEffectsTest, NoEffectReachesTheBoardOfALeftLevel) {
-    PowerUpManager* pm = PowerUpManager::getInstance();
     {
         engine::testing::Harness h;
+        PowerUpManager* pm = PowerUpManager::getInstance();
         boardtest::loadLevel(36);
         BoardScene s(h);
         s.finishIntro();
@@ -323,14 +323,18 @@ TEST(PowerUpEffectsTest, NoEffectReachesTheBoardOfALeftLevel) {
         for (engine::Node* n : s.board->boardNode->children()) EXPECT_EQ(dynamic_cast<Gem*>(n), nullptr);
     }
     {
+        // (Each harness ends with fresh singletons, so this board's manager is asked within it.)
         engine::testing::Harness h;
+        PowerUpManager* pm = PowerUpManager::getInstance();
         boardtest::loadLevel(36);
         BoardScene s(h);
         s.finishIntro();
         ASSERT_TRUE(pm->grid);
+        // The board goes with its scene, without a clean-up; the manager's link turns null with it.
+        h.runScene(engine::Scene::make());
+        h.step(2);
+        EXPECT_FALSE(pm->grid);
+        for (int item = 1; item <= 12; ++item) useCard(item, TRED);
+        EXPECT_EQ(pm->findLastAndSecondLastColor(), engine::Point(-1, -1));
     }
-    // That board went with its scene, without a clean-up; the manager's link turned null with it.
-    EXPECT_FALSE(pm->grid);
-    for (int item = 1; item <= 12; ++item) useCard(item, TRED);
-    EXPECT_EQ(pm->findLastAndSecondLastColor(), engine::Point(-1, -1));
 }

@@ -317,7 +317,6 @@ TEST(TutorialScriptTest, ThePopUpShowsTheActionsMessageInItsPanel) {
     EXPECT_EQ(popUp->messages.size(), 2u);
     std::vector<engine::Sequence> sequences{{"Normal", 0.2, {}}, {"PopUpIn", 0.2, {}}, {"PopUpOut", 0.2, {}}};
     popUp->animationManager = engine::SequencePlayer::make(popUp, sequences, "test pop-up");
-    popUp->animationManager->retain();
     auto shown = [&](const char* name) { return nodes[name]->visible(); };
 
     lm->initializeCurrentAction();  // top panel, coach 0

@@ -32,14 +32,14 @@ TEST(GridTintTest, UnnamedMemberRaisesTheAssertBoxAndStaysEmpty) {
     EXPECT_TRUE(tint->bindMember(tint.get(), "gridTintNode", nullptr));
     EXPECT_EQ(tint->gridTintNode, nullptr);
     ASSERT_EQ(h.alerts().size(), 1u);
-    EXPECT_EQ(h.alerts()[0], "[Assert error] GridTint.h function:bindMember line:62");
+    EXPECT_EQ(h.alerts()[0], "[Assert error] GridTint.h function:bindMember line:1");
 }
 
 TEST(GridTintTest, BoardRaisesAndLowersItOverTheTiles) {
     Harness h;
     boardtest::loadLevel(36);
     boardtest::BoardScene s(h);
-    GridTint* tint = s.board->gridTint;
+    auto* tint = dynamic_cast<GridTint*>(s.board->gridTint);
     ASSERT_NE(tint, nullptr);
     EXPECT_EQ(tint->parent(), s.board->boardNode);
     const float cell = MapManager::getSharedInstance()->cellWidth;

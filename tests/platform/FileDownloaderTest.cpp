@@ -196,7 +196,7 @@ TEST_F(FileDownloaderTest, ReleaseCancelsWhatIsStillInFlight) {
     start({kLevelStart, kConstant});
     deliverUntilPending(1);
     FileDownloader::release();
-    EXPECT_EQ(FileDownloader::pFileDownloader, nullptr);
+    EXPECT_EQ(FileDownloader::existing(), nullptr);
     EXPECT_EQ(waiter->uses(), 1);  // the downloader is gone and let go of it
     stub.release(kConstant);
     engine::FramePumps::runAll();

@@ -15,7 +15,7 @@
 #include "gameplay/TileType.h"
 #include "gameplay/WicketBomb.h"
 #include "ingame/GamePlay.h"
-#include "ingame/HeadlessLevelDriver.h"
+#include "HeadlessLevelDriver.h"
 #include "ingame/InGameUI.h"
 
 using Ball = HeadlessLevelDriver::Ball;
@@ -31,7 +31,7 @@ Played playLevel(HeadlessLevelDriver& driver, int level) {
     Played p;
     EXPECT_TRUE(driver.start(level)) << "level " << level;
     // A fresh board and innings, whatever level was played before.
-    PuzzleLayer* board = PuzzleLayer::instance;
+    PuzzleLayer* board = PuzzleLayer::current();
     EXPECT_NE(board, nullptr);
     if (!board) return p;
     EXPECT_EQ(board->turnCount, 0);
@@ -71,9 +71,9 @@ void expectSoundEnd(const Played& p, int level) {
         EXPECT_TRUE(last.wickets <= 0 || last.balls <= 0) << "lost with wickets and balls left";
     }
     EXPECT_EQ(int(p.balls.size()), lm->balls - last.balls);
-    EXPECT_TRUE(PuzzleLayer::instance->isGameOverStarted);
-    EXPECT_EQ(PuzzleLayer::instance->gameOverFlowsStarted, 1);
-    EXPECT_EQ(PuzzleLayer::instance->lastGameOverFlow, "startGameOverFlow");
+    EXPECT_TRUE(PuzzleLayer::current()->isGameOverStarted);
+    EXPECT_EQ(PuzzleLayer::current()->gameOverFlowsStarted, 1);
+    EXPECT_EQ(PuzzleLayer::current()->lastGameOverFlow, "startGameOverFlow");
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ TEST(HeadlessLevelTest, ALevelPlaysToItsEndAndASecondOneAfterTheCleanUp) {
     const Played first = playLevel(driver, 3);
     expectSoundEnd(first, 3);
     driver.leave();
-    EXPECT_EQ(PuzzleLayer::instance, nullptr);
-    EXPECT_EQ(InGameUI::m_instance, nullptr);
+    EXPECT_EQ(PuzzleLayer::current(), nullptr);
+    EXPECT_EQ(InGameUI::current(), nullptr);
     const size_t liveAfterFirst = engine::Counted::live();
 
     const Played second = playLevel(driver, 5);
@@ -134,7 +134,7 @@ TEST(HeadlessLevelTest, EveryBallAnExplosionCostsHasItsLine) {
         if (p.balls.size() != 1) return;
         // Right after the first ball: two still balls of the bottom rows become bombs that go
         // off at this turn's count (1) and at the extra turn's count (2).
-        PuzzleLayer* board = PuzzleLayer::instance;
+        PuzzleLayer* board = PuzzleLayer::current();
         int turns = 1;
         for (int r = 7; r >= 0 && turns <= 2; --r) {
             for (int c = 0; c < 8 && turns <= 2; ++c) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "challenges/ChallengeEngine.h"
-#include "ingame/HeadlessLevelDriver.h"
+#include "HeadlessLevelDriver.h"
 
 namespace {
 

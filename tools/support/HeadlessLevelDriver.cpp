@@ -1,4 +1,4 @@
-#include "ingame/HeadlessLevelDriver.h"
+#include "HeadlessLevelDriver.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "engine/SequencePlayer.h"
 #include "engine/Stage.h"
 #include "engine/Touch.h"
+#include "engine/Scope.h"
 #include "gameplay/Gem.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kGameLayerTag = 100;
-constexpr int kHudZ = 100;
 // Node visits allowed per start of the chain search; small colour groups finish far below it.
 constexpr int kSearchBudget = 4000;
 // 2027-01-01T00:00:00Z: the wall clock at frame 0 of a headless run.
@@ -92,6 +91,7 @@ void HeadlessLevelDriver::shutDownEngine() {
     engine::TouchRouter::shared().reset();
     engine::KeyRouter::shared().reset();
     engine::Notifications::shared().reset();
+    engine::Scopes::dropAll();
     engine::TextureCache::shared().clear();
     engine::FrameCache::shared().clear();
     engine::ReleasePool::drain();
@@ -100,7 +100,7 @@ void HeadlessLevelDriver::shutDownEngine() {
     engine::setAlertSink({});
 }
 
-PuzzleLayer* HeadlessLevelDriver::board() const { return PuzzleLayer::instance; }
+PuzzleLayer* HeadlessLevelDriver::board() const { return PuzzleLayer::current(); }
 
 void HeadlessLevelDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -125,22 +125,8 @@ bool HeadlessLevelDriver::start(int level) {
     lm->currentLevel = level;
     if (!lm->loadLevelWithID(level)) return false;
 
-    // The level scene as the game layer builds it: HUD first, then the board above the stadium.
-    engine::Scene* scene = engine::Scene::make();
-    ScoreManager::getInstance()->initScoreWithOutScoreBoard();
-    game_ = GamePlay::create();
-    scene->add(game_, 0, kGameLayerTag);
-    InGameUI* hud = InGameUI::getInstance();
-    hud->gamePlay = game_;
-    game_->add(hud, kHudZ);
-    PuzzleLayer* b = PuzzleLayer::getInstance();
-    b->gamePlay = game_;
-    b->setGameState(GAME_STATE_INTRO);
-    game_->add(b, 0);
-    game_->setTouchEnabled(true);
-    game_->setBackKeyEnabled(true);
-    ScoreManager::getInstance()->initialiseLevelScore();
-    ScoreManager::getInstance()->initScore();
+    engine::Scene* scene = GamePlay::scene(level);
+    game_ = InGameUI::current()->gamePlay;
 
     engine::Stage& stage = engine::Stage::shared();
     if (stage.running())
@@ -259,19 +245,7 @@ HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(c
 }
 
 void HeadlessLevelDriver::leave() {
-    if (PuzzleLayer* b = PuzzleLayer::instance) {
-        b->performCleanUp();
-        b->removeFromParent(true);
-        PuzzleLayer::instance = nullptr;
-    }
-    if (InGameUI* hud = InGameUI::m_instance) {
-        if (hud->animationManager) {
-            hud->animationManager->release();
-            hud->animationManager = nullptr;
-        }
-        InGameUI::m_instance = nullptr;
-    }
-    LevelManager::getInstance()->clearLevelData();
+    GamePlay::leaveLevel();
     game_ = nullptr;
     engine::Stage::shared().replace(engine::Scene::make());
     step();

@@ -41,7 +41,8 @@ public:
     // writable folder and stored settings in `writable`, the virtual 1/60 s clock from a fixed
     // wall-clock start (so every run repeats), a 640 x 960 view, output of the engine's log dropped.
     static void prepareEngine(const std::vector<std::string>& resourceRoots, const std::string& writable);
-    // Takes the engine down again (stage, routers, notifications, release pool).
+    // Takes the engine down again (stage, routers, notifications, every singleton scope,
+    // release pool).
     static void shutDownEngine();
 
     // Loads the level (old level data cleared first) and puts its scene on the stage; false
@@ -50,8 +51,8 @@ public:
     // Plays from the drop-in until the innings is over and its flow has begun, or until
     // `maxSeconds` of frame time have passed (then `finished` is false).
     Result play(const std::function<void(const Ball&)>& onBall = {}, double maxSeconds = 1200);
-    // Leaves the level as the HUD's leaving paths do: the board's clean-up, the level-scoped
-    // singletons dropped, the level data cleared and an empty scene in place of the level's.
+    // Leaves the level the one way out of a level (GamePlay::leaveLevel), then an empty scene
+    // in place of the level's.
     void leave();
 
     // The longest chain the board's rules admit now, in drawing order (empty when none of three).

@@ -1,0 +1,39 @@
+#include "ui/Openers.h"
+
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/Scope.h"
+
+namespace ui {
+namespace {
+
+using Table = std::map<std::string, Openers::Opener>;
+
+// Launch scoped: registered at start-up, gone with the launch.
+Table& table() {
+    static engine::ScopedInstance<Table> slot(engine::Scope::Launch, [] { return new Table(); });
+    return *slot.get();
+}
+
+}  // namespace
+
+void Openers::add(const std::string& name, Opener opener) { table()[name] = std::move(opener); }
+
+bool Openers::has(const std::string& name) { return table().count(name) != 0; }
+
+engine::Node* Openers::open(const std::string& name, engine::Node* host) {
+    auto it = table().find(name);
+    if (it == table().end() || !it->second) {
+        engine::log("error: nothing opens %s (no opener registered)", name.c_str());
+        engine::recordMiss("opener", name);
+        return nullptr;
+    }
+    // A copy: the opener may register or clear openers while it runs.
+    const Opener opener = it->second;
+    return opener(host);
+}
+
+void Openers::clear() { table().clear(); }
+
+}  // namespace ui
