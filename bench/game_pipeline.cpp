@@ -63,7 +63,7 @@ PuzzleLayer* buildBoard(const std::vector<std::vector<int>>& layout) {
     hud->add(marker, 0, InGameUI::kGridMarkerTag);
     stage.runFirst(GamePlay::scene());
     PuzzleLayer* board = PuzzleLayer::current();
-    for (int i = 0; i < 600 && !board->isIntroDone; ++i) stage.step();
+    for (int i = 0; i < 600 && !board->isIntroDone(); ++i) stage.step();
     for (int i = 0; i < 3; ++i) stage.step();
     return board;
 }
@@ -107,14 +107,13 @@ static void BM_OneMove(benchmark::State& state) {
     long frames = 0, moves = 0;
     for (auto _ : state) {
         board->resetFlags();
-        board->chainTiles = engine::List::make();
-        board->chainLines = engine::List::make();
-        for (int c = 0; c < 3; ++c) board->chainTiles->add(board->getGemWithRowAndCol(3, c));
+        board->chain.start(board->getGemWithRowAndCol(3, 0));
+        for (int c = 0; c < 3; ++c) board->chain.append(board->getGemWithRowAndCol(3, c));
         board->processCellCollapse();
         do {
             stage.step();
             ++frames;
-        } while (!board->isReady || board->isResolvingMove);
+        } while (!board->isReady() || board->isResolvingMove());
         ++moves;
     }
     state.counters["frames_per_move"] = moves ? double(frames) / double(moves) : 0;

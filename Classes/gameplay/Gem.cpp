@@ -35,7 +35,7 @@ PuzzleLayer* Gem::board() const {
 
 int Gem::chainLength() const {
     const PuzzleLayer* b = board();
-    return b && b->chainTiles ? int(b->chainTiles->count()) : 0;
+    return b ? int(b->chain.length()) : 0;
 }
 
 void Gem::playSound(const std::string& file) {

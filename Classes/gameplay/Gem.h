@@ -36,6 +36,8 @@ public:
     virtual void loadAnim();
     virtual void updateEffect() {}
     virtual void setTintVisibilty(bool shown);
+    // A rainbow's RainBow::isColourSet; null for every other kind (the chain asks).
+    virtual bool* rainbowColourSet() { return nullptr; }
 
     // The clip kit's listener calls.
     void clipSectionEnded(int clipId, const std::string& section) override { onSectionEnded(clipId, section); }

@@ -10,6 +10,7 @@
 #include "engine/Settings.h"
 #include "gameplay/Gem.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/MoveTimings.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/TutorialRules.h"
@@ -17,8 +18,6 @@
 #include "platform/LeanPlumVariable.h"
 
 namespace {
-
-constexpr float kTapWait = 0.7f;
 
 std::string tutorialFile(int id) { return "LevelData/Tutorial" + std::to_string(id) + ".plist"; }
 
@@ -126,7 +125,7 @@ void LevelManager::addPopUpMsg() {
             board->setTouchToContinueMsg(true);
             board->isTappable = false;
             board->run(engine::Action::chain({
-                engine::Action::wait(kTapWait),
+                engine::Action::wait(MoveTimings::tutorialTapWait),
                 engine::Action::call(board, [board] { board->enableTappable(); }),
             }));
         }

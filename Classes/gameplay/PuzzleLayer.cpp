@@ -19,6 +19,7 @@
 #include "gameplay/GridCells.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MapManager.h"
+#include "gameplay/MoveTimings.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/ScoreManager.h"
 #include "platform/LeanPlumVariable.h"
@@ -77,7 +78,8 @@ bool PuzzleLayer::init() {
     hud->setCanClosePowerUps(true);
     hud->setTouch(false);
     hud->setOutComeLabel("");
-    isChaining = isResolvingMove = startedOnWildTile = wildReferenceFound = isLongChainSoundOn = false;
+    phase = BoardPhase::DroppingIn;
+    isChaining = chain.startedOnWildTile = chain.wildReferenceFound = isLongChainSoundOn = false;
     isJokerBall = isForcedSix = isSpecialTileDue = wicketBombExploded = isSpawningWicketBomb = false;
     turnCount = 0;
 
@@ -95,13 +97,12 @@ bool PuzzleLayer::init() {
     }
     createPuzzle(8, 8);
 
-    isReady = true;
     PowerUpManager::getInstance()->isActive = false;
     PowerUpManager::getInstance()->grid = grid.get();
 
     setTouchEnabled(true);  // registers the targeted handler when the board enters the scene
 
-    isChaining = isResolvingMove = startedOnWildTile = wildReferenceFound = isLongChainSoundOn = false;
+    isChaining = chain.startedOnWildTile = chain.wildReferenceFound = isLongChainSoundOn = false;
     isJokerBall = isForcedSix = isSpecialTileDue = wicketBombExploded = isSpawningWicketBomb = false;
     ScoreManager::getInstance()->initialiseLevelScore();
     specialTileChainLength = lm->specialTileSlots[0].chainLength;
@@ -175,11 +176,11 @@ void PuzzleLayer::moveDownGemsFinishedHandler() {
     if (hud) hud->setTouch(true);
     run(engine::Action::chain({
         engine::Action::call(this, [this] { enterScoreBoardAnimation(); }),
-        engine::Action::wait(2.0f),
+        engine::Action::wait(MoveTimings::scoreBoardToPowerUp),
         engine::Action::call(this, [this] { enterPowerUpAnimation(); }),
     }));
     PowerUpManager::getInstance()->setPowerUpActive(false);
-    isIntroDone = true;
+    if (phase == BoardPhase::DroppingIn) phase = BoardPhase::Ready;
 }
 
 void PuzzleLayer::enterPowerUpAnimation() {

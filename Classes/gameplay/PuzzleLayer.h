@@ -12,14 +12,26 @@
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "gameplay/Chain.h"
 #include "gameplay/ClosePopUpBehaviour.h"
+#include "gameplay/Gem.h"
 #include "gameplay/LevelScreens.h"
 #include "gameplay/LevelState.h"
 #include "gameplay/OptionalObjectiveListener.h"
 
 class BoardTint;
-class Gem;
 class WicketBomb;
+
+// Where the board stands between its construction and the level's end.
+enum class BoardPhase {
+    DroppingIn,  // the tiles fall into place (ready, the intro not done)
+    Ready,       // the intro is done and no move is resolving
+    Resolving,   // a chain collapsed; its move runs until the end of the turn
+    Left,        // the level was left (performCleanUp)
+};
+
+// The chain of the board's tiles and line nodes.
+using BoardChain = Chain<Gem, engine::Node>;
 
 class PuzzleLayer : public engine::Layer, public OptionalObjectiveListener, public ClosePopUpBehaviour {
 public:
@@ -217,19 +229,20 @@ public:
 
     // ---- board state
     engine::Ref<engine::List> grid;
-    engine::Ref<engine::List> chainTiles;  // none while no chain is drawn
-    engine::Ref<engine::List> chainLines;
     float cellSize = 0;
-    bool isReady = false;
-    bool isIntroDone = false;
+    // The board's readiness; isReady, isIntroDone and isResolvingMove read it.
+    BoardPhase phase = BoardPhase::DroppingIn;
+    bool isReady() const { return phase == BoardPhase::DroppingIn || phase == BoardPhase::Ready; }
+    bool isIntroDone() const { return phase != BoardPhase::DroppingIn; }
+    bool isResolvingMove() const { return phase == BoardPhase::Resolving; }
+    // The board takes a chain now: the intro is done, no move resolves, the tutorial lets the
+    // player draw, the level plays (game state 2) and the innings is not over.
+    bool acceptsChain() const;
     int introTilesLeft = 0;
     bool canStartChain = true;
     bool isBoardTouchable = false;
     bool isTappable = true;
     bool isChaining = false;
-    bool isResolvingMove = false;
-    bool startedOnWildTile = false;
-    bool wildReferenceFound = false;
     bool isLongChainSoundOn = false;
     unsigned longChainSoundId = 0;
     bool isJokerBall = false;
@@ -248,9 +261,8 @@ public:
     LevelScreens* hud = nullptr;
     engine::Ref<LevelState> levelState;
 
-    // ---- chain state
-    engine::Ref<Gem> chainReference;
-    engine::Point chainHead;
+    // ---- the chain being drawn (tiles, lines, reference, head, wild flags)
+    BoardChain chain;
     int startTileZOrder = 0;
 
 private:
@@ -265,8 +277,9 @@ private:
     void extendChain(Gem* t);
     void addLineBetween(Gem* from, Gem* to);
     void stepBackIfReturning(Gem* t);
-    void releaseRainbows();
     void updateLongChainSound();
+    // Takes the chain's line nodes off the board.
+    void removeChainLines();
     void releaseShortChain();
     void takeBackChain();
     // Lets a chain in progress go without a collapse (a cancelled or blocked touch end).

@@ -11,6 +11,7 @@
 #include "gameplay/Joker.h"
 #include "gameplay/LayoutCode.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/MoveTimings.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/RainBow.h"
 #include "gameplay/SpecialGem.h"
@@ -44,9 +45,11 @@ void PuzzleLayer::createPuzzle(int rows, int cols) {
         tile->row = row;
         const bool isVoid = tile->tileType == TVOID;
         const engine::Point target(col * cellSize, -row * cellSize);
-        engine::Action* drop = isVoid ? engine::Action::moveTo(0.001f, target)
-                                      : engine::Action::eased(engine::Action::moveTo(1.5f + 0.05f * row, target),
-                                                              engine::Curve::BounceOut);
+        engine::Action* drop =
+            isVoid ? engine::Action::moveTo(MoveTimings::voidDropIn, target)
+                   : engine::Action::eased(
+                         engine::Action::moveTo(MoveTimings::dropIn + MoveTimings::dropInPerRow * row, target),
+                         engine::Curve::BounceOut);
         tile->run(engine::Action::chain({drop, engine::Action::call(this, [this] { moveDownGemsFinishedHandler(); })}));
         boardNode->add(tile, isVoid ? kVoidZ : kTileZ);
         putInGrid(grid.get(), row, col, tile);

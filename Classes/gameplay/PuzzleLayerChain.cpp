@@ -11,11 +11,11 @@
 #include "gameplay/GameSharedData.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GemManager.h"
+#include "gameplay/GridWalk.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MyLine.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
-#include "gameplay/RainBow.h"
 #include "gameplay/TileAnimationRules.h"
 #include "platform/Inventory.h"
 
@@ -33,34 +33,30 @@ void playSelectSound(size_t length) {
     playEffect(file);
 }
 
-bool isWild(const Gem* g) { return g->tileType == SPECIALTILE || g->tileType == JOKER; }
-
-Gem* chainAt(engine::List* chain, size_t i) { return PuzzleLayer::tileIn(chain->at(i)); }
+bool isWild(const Gem* g) { return BoardChain::isWild(g); }
 
 }  // namespace
 
 bool PuzzleLayer::chainInputBlocked() const {
-    return isGameOver() || getGameState() == GAME_STATE_PAUSED || !isIntroDone;
+    return isGameOver() || getGameState() == GAME_STATE_PAUSED || !isIntroDone();
+}
+
+bool PuzzleLayer::acceptsChain() const {
+    return phase == BoardPhase::Ready && isBoardTouchable && !isGameOver() && getGameState() == GAME_STATE_PLAYING;
 }
 
 Gem* PuzzleLayer::getGemAtStagePointWithPoint(engine::Point p) const {
-    if (!grid) return nullptr;
     const engine::Point base = boardNode->position() + boardAnchor->position();
     const float half = cellSize / 2;
-    for (engine::Counted* rowObj : grid->items()) {
-        auto* cells = dynamic_cast<engine::List*>(rowObj);
-        if (!cells) continue;
-        for (engine::Counted* cell : cells->items()) {
-            Gem* g = tileIn(cell);
-            if (!g) continue;
-            const engine::Point c = g->position() + base;
-            if (std::fabs(p.x - c.x) > half || std::fabs(p.y - c.y) > half) continue;
-            if ((p - c).length() > half) return nullptr;
-            if (LevelManager::getInstance()->isTutorialLevel && !g->isActive) return nullptr;
-            return g;
-        }
-    }
-    return nullptr;
+    Gem* hit = nullptr;
+    forEachTile(grid.get(), [&](Gem* g) {
+        const engine::Point c = g->position() + base;
+        if (std::fabs(p.x - c.x) > half || std::fabs(p.y - c.y) > half) return true;
+        // The first square that holds the point answers, also when the point is off its circle.
+        if ((p - c).length() <= half && !(LevelManager::getInstance()->isTutorialLevel && !g->isActive)) hit = g;
+        return false;
+    });
+    return hit;
 }
 
 bool PuzzleLayer::touchBegan(engine::TouchPoint* touch) {
@@ -70,23 +66,23 @@ bool PuzzleLayer::touchBegan(engine::TouchPoint* touch) {
     const bool answersTutorialTap = lm->isTutorialLevel && isTappable && lm->currentAction.actiontype == "tap";
     if (!isBoardTouchable || answersTutorialTap) return true;
 
-    if (!isReady) {
+    if (!isReady()) {
         engine::log("Not ready YET!!");
         return true;
     }
     engine::log(">> chain start");
     if (hud) hud->handleTouchBegan(p);
-    if (isGameOver() || getGameState() == GAME_STATE_PAUSED || isChaining || !isIntroDone) return true;
+    if (isGameOver() || getGameState() == GAME_STATE_PAUSED || isChaining || !isIntroDone()) return true;
 
     isChaining = true;
-    startedOnWildTile = false;
-    wildReferenceFound = false;
+    chain.startedOnWildTile = false;
+    chain.wildReferenceFound = false;
     if (!canStartChain || isGameOver()) {
         engine::log("<< chain start");
         return true;
     }
     Gem* start = getGemAtStagePointWithPoint(p);
-    chainReference = start;
+    chain.reference = start;
     if (!start) {
         engine::log("<< chain start");
         return true;
@@ -112,7 +108,7 @@ bool PuzzleLayer::touchBegan(engine::TouchPoint* touch) {
             break;
         default:
             if (!isColourTile(start->tileType)) {  // blockers, bombs and voids start nothing
-                chainReference = nullptr;
+                chain.reference = nullptr;
                 return true;
             }
             playEffect("Sound/ball_sounds/sfx_ball_select_1_1.wav");
@@ -120,10 +116,8 @@ bool PuzzleLayer::touchBegan(engine::TouchPoint* touch) {
             start->updateState();
             break;
     }
-    chainTiles = engine::List::make();
-    chainLines = engine::List::make();
+    chain.start(start);
     if (hud) hud->setBattingPower(0);
-    chainHead = start->position();
     engine::log("<< chain start");
     return true;
 }
@@ -135,7 +129,7 @@ void PuzzleLayer::touchMoved(engine::TouchPoint* touch) {
         engine::log("Touch return");
         return;
     }
-    if (chainReference && chainTiles) {
+    if (chain.reference && chain.drawn()) {
         PowerUpManager::getInstance()->setPowerUpActive(false);
         Gem* t = getGemAtStagePointWithPoint(p);
         if (t && isChainBlocking(t->tileType)) return;  // the chain goes on from its head
@@ -147,71 +141,34 @@ void PuzzleLayer::touchMoved(engine::TouchPoint* touch) {
 
 void PuzzleLayer::extendChain(Gem* t) {
     const float step = cellSize * GameSharedData::getSharedInstance()->cellSpacingFactor;
-    const bool wild = isWild(t);
-    const bool rainbow = t->tileType == RAINBOW;
-
-    // A chain begun on a special tile or joker takes its colour from its first colour tile.
-    size_t wildSpan = 0;
-    if (chainReference->colorId == "100" && chainTiles->count() == 1) startedOnWildTile = true;
-    if (startedOnWildTile && !wildReferenceFound) {
-        wildSpan = chainTiles->count();
-        for (size_t i = 0; i < chainTiles->count(); ++i) {
-            Gem* g = chainAt(chainTiles.get(), i);
-            if (g && !isWild(g)) {
-                chainReference = g;
-                wildReferenceFound = true;
-                wildSpan = i;
-                break;
-            }
-        }
-    }
-
-    // A rainbow without a colour takes the colour of the tile that follows it.
-    for (size_t i = 0; i < chainTiles->count(); ++i) {
-        auto* rb = dynamic_cast<RainBow*>(chainAt(chainTiles.get(), i));
-        if (!rb || rb->isColourSet) continue;
-        if (!isEightNeighbour(chainHead, t->position(), step)) continue;
-        if (t->tileType != JOKER && t->tileType != RAINBOW) {
-            chainReference = t;
-            rb->isColourSet = true;
-            engine::log("MemoryItem that is currently set %d", t->tileType);
-        }
-        break;
-    }
-
-    if (!colourMatches(t->colorId, chainReference->colorId, wild, rainbow) &&
-        !(startedOnWildTile && chainTiles->count() <= wildSpan)) {
+    if (!chain.admits(t, step)) {
         removeSingleTouch();
         return;
     }
-
-    if (chainTiles->count() == 0) {
-        chainTiles->add(chainReference.get());
-        if (hud) hud->setBattingPower(1);
-        chainReference->isInChain = true;
-    }
-    if (isEightNeighbour(chainHead, t->position(), step) && !t->isInChain) {
+    if (chain.enterStart() && hud) hud->setBattingPower(1);
+    if (chain.isNeighbour(t, step) && !t->isInChain) {
         t->requestedState = STATE_CHAIN_HEAD;
         if (t->tileType == SPECIALTILE) {
             playEffect("Sound/ball_sounds/sfx_proxycleaner_ignite.wav");
         } else if (t->tileType == JOKER) {
             Gem::isJokerIncluded = true;
         } else if (isColourTile(t->tileType)) {
-            playSelectSound(chainTiles->count());
+            playSelectSound(chain.length());
         }
-        if (!chainTiles->contains(t)) {
+        if (!chain.contains(t)) {
             engine::log("Gem added");
-            Gem* previous = tileIn(chainTiles->last());
-            chainTiles->add(t);
-            if (hud) hud->setBattingPower(int(chainTiles->count()));
+            Gem* previous = chain.last();
+            chain.append(t);
+            if (hud) hud->setBattingPower(int(chain.length()));
             if (previous) addLineBetween(previous, t);
         }
-        chainHead = t->position();
+        chain.head = t->position();
         t->isInChain = true;
     }
 
     stepBackIfReturning(t);
-    releaseRainbows();
+    chain.releaseRainbows();
+    removeSingleTouch();
 }
 
 void PuzzleLayer::addLineBetween(Gem* from, Gem* to) {
@@ -221,27 +178,15 @@ void PuzzleLayer::addLineBetween(Gem* from, Gem* to) {
     line->setPosition(from->position());
     line->setRotation(lineRotation(from->position(), to->position()));
     boardNode->add(line, to->z() - 200);
-    chainLines->add(line);
+    chain.addLine(line);
 }
 
 void PuzzleLayer::stepBackIfReturning(Gem* t) {
-    const size_t n = chainTiles->count();
-    if (n < 2) return;
     // The reference follows the last colour ball while no rainbow is in the chain.
-    bool hasRainbow = false;
-    Gem* lastColour = nullptr;
-    for (engine::Counted* o : chainTiles->items()) {
-        Gem* g = tileIn(o);
-        if (!g) continue;
-        if (g->tileType == RAINBOW) hasRainbow = true;
-        if (isColourTile(g->tileType)) lastColour = g;
-    }
-    if (!hasRainbow && lastColour) chainReference = lastColour;
-
-    Gem* secondLast = chainAt(chainTiles.get(), n - 2);
-    if (!secondLast || t->position() != secondLast->position()) return;
-    engine::Ref<Gem> last(chainAt(chainTiles.get(), n - 1));
+    chain.followLastColour();
+    engine::Ref<Gem> last(chain.steppedBackFrom(t));
     if (!last) return;
+    const size_t n = chain.length();
     if (isColourTile(last->tileType)) {
         last->requestedState = STATE_NORMAL;
         playSelectSound(n);
@@ -250,40 +195,16 @@ void PuzzleLayer::stepBackIfReturning(Gem* t) {
     }
     last->updateState();
     last->isInChain = false;
-    chainTiles->removeAt(n - 1);
-    chainHead = t->position();
-    if (auto* line = dynamic_cast<engine::Node*>(chainLines->last())) {
-        line->removeFromParent();
-        chainLines->removeAt(chainLines->count() - 1);
-    }
+    if (engine::Ref<engine::Node> line = chain.dropLast(t->position())) line->removeFromParent();
     PowerUpManager::getInstance()->setPowerUpActive(true);
 }
 
-void PuzzleLayer::releaseRainbows() {
-    const size_t n = chainTiles->count();
-    if (n > 0) {
-        Gem* last = chainAt(chainTiles.get(), n - 1);
-        if (last && isWild(last)) wildReferenceFound = false;
-        if (auto* rb = dynamic_cast<RainBow*>(last)) rb->isColourSet = false;
-    }
-    if (n >= 2) {
-        for (size_t i = n; i-- > 0;) {
-            auto* rb = dynamic_cast<RainBow*>(chainAt(chainTiles.get(), i));
-            if (!rb) continue;
-            bool onlyWildAfter = true;
-            for (size_t j = i + 1; j < n; ++j) {
-                Gem* g = chainAt(chainTiles.get(), j);
-                if (g && !isWild(g)) onlyWildAfter = false;
-            }
-            if (onlyWildAfter) rb->isColourSet = false;
-            break;
-        }
-    }
-    removeSingleTouch();
+void PuzzleLayer::removeChainLines() {
+    for (const engine::Ref<engine::Node>& line : chain.lines) line->removeFromParent();
 }
 
 void PuzzleLayer::updateLongChainSound() {
-    const size_t n = chainTiles ? chainTiles->count() : 0;
+    const size_t n = chain.length();
     if (n == 9 && !isLongChainSoundOn) {
         isLongChainSoundOn = true;
         if (!Inventory::isS2)
@@ -298,7 +219,7 @@ void PuzzleLayer::updateLongChainSound() {
 }
 
 void PuzzleLayer::enableProximityCleanerBGEffect() {
-    const int length = chainTiles ? int(chainTiles->count()) : 0;
+    const int length = int(chain.length());
     const bool changed = length != lastPreviewLength_;
     lastPreviewLength_ = length;
     if (!changed || length == 0) return;
@@ -306,24 +227,17 @@ void PuzzleLayer::enableProximityCleanerBGEffect() {
     for (const auto& list : gm->afterEffects)
         for (const auto& g : list) g->isPcEffectOn = false;
     gm->clearAfterEffectsArray();
-    for (engine::Counted* o : chainTiles->items()) {
-        Gem* g = tileIn(o);
-        if (g && g->tileType == SPECIALTILE) gm->processSpecialTiles(g);
-    }
+    for (const engine::Ref<Gem>& g : chain.tiles)
+        if (g->tileType == SPECIALTILE) gm->processSpecialTiles(g.get(), grid.get());
     for (const auto& list : gm->afterEffects)
         for (const auto& g : list) g->enablePCeffect();
-    for (engine::Counted* rowObj : grid->items()) {
-        auto* cells = dynamic_cast<engine::List*>(rowObj);
-        if (!cells) continue;
-        for (engine::Counted* cell : cells->items()) {
-            Gem* g = tileIn(cell);
-            if (g && !g->isPcEffectOn) g->disablePCEffect();
-        }
-    }
+    forEachTile(grid.get(), [](Gem* g) {
+        if (!g->isPcEffectOn) g->disablePCEffect();
+    });
 }
 
 void PuzzleLayer::disableProximityCleanerBGEffect() {
-    if (!chainTiles) return;
+    if (!chain.drawn()) return;
     GemManager* gm = GemManager::getInstance();
     for (const auto& list : gm->afterEffects)
         for (const auto& g : list) g->disablePCEffect();
@@ -333,13 +247,12 @@ void PuzzleLayer::disableProximityCleanerBGEffect() {
 
 void PuzzleLayer::updateAnimations(float dt) {
     (void)dt;
-    if (!chainTiles || !chainReference) return;
-    chainReference->updateSpeed();
-    chainReference->updateState();
-    const size_t n = chainTiles->count();
+    if (!chain.drawn() || !chain.reference) return;
+    chain.reference->updateSpeed();
+    chain.reference->updateState();
+    const size_t n = chain.length();
     for (size_t i = 0; i < n; ++i) {
-        Gem* g = chainAt(chainTiles.get(), i);
-        if (!g) continue;
+        Gem* g = chain.tiles[i].get();
         if (i == n - 1)
             g->requestedState = STATE_CHAIN_HEAD;
         else if (n > 8)
@@ -359,14 +272,14 @@ void PuzzleLayer::touchEnded(engine::TouchPoint* touch) {
         answerTutorialTap();
         return;
     }
-    if (!isReady) {
+    if (!isReady()) {
         engine::log("Not ready YET!!");
         return;
     }
     disableProximityCleanerBGEffect();
     engine::log(">> chain end");
     if (hud) hud->handleTouchUp(p);
-    if (isResolvingMove) return;
+    if (isResolvingMove()) return;
     if (chainInputBlocked()) {
         // The finger is up even when the board is paused or the game is over: a chain drawn
         // until then is let go, or the board would wait for this touch for ever.
@@ -375,31 +288,25 @@ void PuzzleLayer::touchEnded(engine::TouchPoint* touch) {
     }
 
     isChaining = false;
-    if (chainReference) {
-        chainReference->requestedState = STATE_NORMAL;
-        if (chainReference->tileType == JOKER) Gem::isJokerIncluded = true;
-        chainReference->updateState();
-        chainReference = nullptr;
+    if (chain.reference) {
+        chain.reference->requestedState = STATE_NORMAL;
+        if (chain.reference->tileType == JOKER) Gem::isJokerIncluded = true;
+        chain.reference->updateState();
+        chain.reference = nullptr;
     }
-    if (!chainTiles) {
+    if (!chain.drawn()) {
         engine::log("<< chain end");
         return;
     }
-    for (engine::Counted* rowObj : grid->items()) {
-        auto* cells = dynamic_cast<engine::List*>(rowObj);
-        if (!cells) continue;
-        for (engine::Counted* cell : cells->items()) {
-            if (Gem* g = tileIn(cell)) {
-                g->isInChain = false;
-                g->isHitThisMove = false;
-                g->isCountedThisMove = false;
-                g->rowBeforeFall = g->row;
-            }
-        }
-    }
-    if (chainTiles->count() >= 3) {
+    forEachTile(grid.get(), [](Gem* g) {
+        g->isInChain = false;
+        g->isHitThisMove = false;
+        g->isCountedThisMove = false;
+        g->rowBeforeFall = g->row;
+    });
+    if (chain.length() >= 3) {
         const auto& cells = lm->currentAction.indices;
-        if (lm->isTutorialLevel && !cells.empty() && chainTiles->count() < cells.size()) {
+        if (lm->isTutorialLevel && !cells.empty() && chain.length() < cells.size()) {
             takeBackChain();
         } else {
             processCellCollapse();
@@ -415,71 +322,54 @@ void PuzzleLayer::touchEnded(engine::TouchPoint* touch) {
 // never collapses.
 void PuzzleLayer::touchCancelled(engine::TouchPoint* touch) {
     (void)touch;
-    if (!isReady || isResolvingMove) return;
+    if (!isReady() || isResolvingMove()) return;
     disableProximityCleanerBGEffect();
     letChainGo();
 }
 
 void PuzzleLayer::letChainGo() {
     isChaining = false;
-    if (chainReference) {
-        chainReference->requestedState = STATE_NORMAL;
-        chainReference->updateState();
-        chainReference = nullptr;
+    if (chain.reference) {
+        chain.reference->requestedState = STATE_NORMAL;
+        chain.reference->updateState();
+        chain.reference = nullptr;
     }
-    if (!chainTiles) return;
+    if (!chain.drawn()) return;
     if (isGameOver()) {
         // No power-up button comes back once the innings is over.
-        for (engine::Counted* o : chainTiles->items()) {
-            if (Gem* g = tileIn(o)) {
-                g->requestedState = STATE_NORMAL;
-                g->updateState();
-            }
+        for (const engine::Ref<Gem>& g : chain.tiles) {
+            g->requestedState = STATE_NORMAL;
+            g->updateState();
         }
-        for (engine::Counted* o : chainLines->items())
-            if (auto* line = dynamic_cast<engine::Node*>(o)) line->removeFromParent();
-        chainTiles = nullptr;
-        chainLines = nullptr;
+        removeChainLines();
+        chain.release();
         canStartChain = true;
     } else {
         releaseShortChain();
     }
-    for (engine::Counted* rowObj : grid->items()) {
-        auto* cells = dynamic_cast<engine::List*>(rowObj);
-        if (!cells) continue;
-        for (engine::Counted* cell : cells->items())
-            if (Gem* g = tileIn(cell)) g->isInChain = false;
-    }
+    forEachTile(grid.get(), [](Gem* g) { g->isInChain = false; });
     updateLongChainSound();
 }
 
 void PuzzleLayer::takeBackChain() {
-    for (engine::Counted* o : chainTiles->items()) {
-        if (Gem* g = tileIn(o)) {
-            g->requestedState = STATE_NORMAL;
-            g->updateState();
-        }
+    for (const engine::Ref<Gem>& g : chain.tiles) {
+        g->requestedState = STATE_NORMAL;
+        g->updateState();
     }
-    for (engine::Counted* o : chainLines->items())
-        if (auto* line = dynamic_cast<engine::Node*>(o)) line->removeFromParent();
-    chainTiles->clear();
-    chainLines->clear();  // the removed lines must not be taken for the next chain's
+    removeChainLines();
+    chain.empty();  // the removed lines must not be taken for the next chain's
 }
 
 void PuzzleLayer::releaseShortChain() {
     if (hud && !hud->isPowerUpButtonIn()) hud->powerUpButtonEnter();
     PowerUpManager::getInstance()->setPowerUpActive(true);
-    for (engine::Counted* o : chainTiles->items()) {
-        if (Gem* g = tileIn(o)) {
-            g->requestedState = STATE_NORMAL;
-            if (g->tileType == JOKER) Gem::isJokerIncluded = false;
-            g->updateState();
-        }
+    for (const engine::Ref<Gem>& g : chain.tiles) {
+        g->requestedState = STATE_NORMAL;
+        if (g->tileType == JOKER) Gem::isJokerIncluded = false;
+        g->updateState();
     }
-    for (engine::Counted* o : chainLines->items())
-        if (auto* line = dynamic_cast<engine::Node*>(o)) line->removeFromParent();
-    chainTiles = nullptr;
-    chainLines = nullptr;
+    removeChainLines();
+    chain.release();
     canStartChain = true;
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/GridCells.h"
 #include "gameplay/GemManager.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/MoveTimings.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/SpecialGem.h"
@@ -16,16 +17,10 @@
 #include "platform/Analytics.h"
 #include "platform/Inventory.h"
 
-namespace {
-
-constexpr float kBallStepDelay = 0.5f;
-
-}  // namespace
-
 void PuzzleLayer::processCellCollapse() {
-    if (!chainTiles) return;
+    if (!chain.drawn()) return;
     ++collapsesStarted;
-    const int length = int(chainTiles->count());
+    const int length = int(chain.length());
     engine::log("++processCellCollapse: chain of %d", length);
     LevelManager* lm = LevelManager::getInstance();
 
@@ -33,41 +28,34 @@ void PuzzleLayer::processCellCollapse() {
     CounterManager::getInstance()->updateCounter(CountersObjective::OBJ_CHAIN_LENGTH, length);
     ConditionManager::getInstance()->checkAllTheTasks();
     Analytics::sharedAnalytics()->setValue(LAST_CHAIN_LENGTH, uint16_t(length));
-    isReady = false;
+    phase = BoardPhase::Resolving;
 
     engine::Audio::shared().stopAllEffects();
     if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ball_sounds/sfx_ball_destroy.wav");
     if (lm->isTutorialLevel) isBoardTouchable = false;
-    isResolvingMove = true;
 
     ScoreManager::getInstance()->chainLength = length;
     lastChainLength = length;
     isSpecialTileDue = length >= specialTileChainLength;
 
-    if (chainLines)
-        for (engine::Counted* o : chainLines->items())
-            if (auto* line = dynamic_cast<engine::Node*>(o)) line->setVisible(false);
+    for (const engine::Ref<engine::Node>& line : chain.lines) line->setVisible(false);
 
     GemManager* gm = GemManager::getInstance();
     // The chain is walked as a copy: a blast never changes it, but the list is the board's.
-    const std::vector<engine::Counted*> chain = chainTiles->items();
-    for (engine::Counted* o : chain) {
-        Gem* g = tileIn(o);
-        if (g && g->tileType == SPECIALTILE) gm->processSpecialTiles(g, grid.get());
-    }
+    const std::vector<engine::Ref<Gem>> tiles = chain.tiles;
+    for (const engine::Ref<Gem>& g : tiles)
+        if (g->tileType == SPECIALTILE) gm->processSpecialTiles(g.get(), grid.get());
 
-    isReady = false;
     oneShotBlastDraggedTiles();
     oneShotBlastSpecialTiles();
     engine::log("--processCellCollapse");
 }
 
 void PuzzleLayer::oneShotBlastDraggedTiles() {
-    if (!chainTiles) return;
-    const std::vector<engine::Counted*> chain = chainTiles->items();
-    for (engine::Counted* o : chain) {
-        Gem* g = tileIn(o);
-        if (!g) continue;
+    if (!chain.drawn()) return;
+    const std::vector<engine::Ref<Gem>> tiles = chain.tiles;
+    for (const engine::Ref<Gem>& ref : tiles) {
+        Gem* g = ref.get();
         if (takeHit(g->hitsLeft) != HitResult::Destroyed) continue;
         destroyTile(g);
         putInGrid(grid.get(), g->row, g->col, engine::Str::make("empty"));
@@ -78,7 +66,7 @@ void PuzzleLayer::oneShotBlastSpecialTiles() {
     // Tiles destroyed by a blast keep their cell until the ball step clears it.
     GemManager::getInstance()->hitBlastedTiles([this](Gem* g) { destroyTile(g); });
     run(engine::Action::chain({
-        engine::Action::wait(kBallStepDelay),
+        engine::Action::wait(MoveTimings::ballStep),
         engine::Action::call(this, [this] { updateAndAddNewElements(); }),
     }));
 }

@@ -12,8 +12,10 @@
 #include "gameplay/GameSharedData.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GemManager.h"
+#include "gameplay/GridWalk.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LifecycleRules.h"
+#include "gameplay/MoveTimings.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
@@ -25,18 +27,6 @@ namespace {
 constexpr int kTapLabelZ = 4400;
 constexpr size_t kHandPathCapacity = 50;
 
-// Calls fn for every tile of the grid; placeholder cells are skipped.
-template <class F>
-void forEachTile(engine::List* grid, F fn) {
-    if (!grid) return;
-    for (engine::Counted* rowObj : grid->items()) {
-        auto* cells = dynamic_cast<engine::List*>(rowObj);
-        if (!cells) continue;
-        for (engine::Counted* cell : cells->items())
-            if (Gem* g = PuzzleLayer::tileIn(cell)) fn(g);
-    }
-}
-
 }  // namespace
 
 // ---- intro ----
@@ -47,9 +37,9 @@ void PuzzleLayer::enterScoreBoardAnimation() {
     if (hud) hud->playScoreBoardAnimation("ScoreBoardAppear");
     if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ui_sounds/ui_scoreboard_initialize.wav");
     run(engine::Action::chain({
-        engine::Action::wait(2.0f),
+        engine::Action::wait(MoveTimings::scoreBoardToGetReady),
         engine::Action::call(this, [this] { getReadyDone(); }),
-        engine::Action::wait(0.5f),
+        engine::Action::wait(MoveTimings::getReadyToTutorial),
         engine::Action::call(this, [this] { startTutorial(); }),
     }));
 }
@@ -172,7 +162,7 @@ void PuzzleLayer::cleanTutorial() {
 
 void PuzzleLayer::spawnTurnAfterAppeal() {
     run(engine::Action::chain({
-        engine::Action::wait(0.1f),
+        engine::Action::wait(MoveTimings::appealToTurnSpawn),
         engine::Action::call(this, [this] { spawnTurnBasedTiles(); }),
     }));
 }
@@ -225,13 +215,9 @@ void PuzzleLayer::performCleanUp() {
         for (engine::Node* n : std::vector<engine::Node*>(boardNode->children()))
             if (dynamic_cast<Gem*>(n)) n->removeFromParent(true);
     }
-    if (chainLines) {
-        for (engine::Counted* o : chainLines->items())
-            if (auto* line = dynamic_cast<engine::Node*>(o)) line->removeFromParent(true);
-    }
-    chainTiles.reset();
-    chainLines.reset();
-    chainReference = nullptr;
+    removeChainLines();
+    chain.release();
+    chain.reference = nullptr;
     // The blast lists keep their tiles alive until the next ball step, which will not come.
     GemManager::getInstance()->clearAfterEffectsArray();
     PowerUpManager::getInstance()->grid = nullptr;
@@ -240,7 +226,7 @@ void PuzzleLayer::performCleanUp() {
     engine::TouchRouter::shared().remove(this);
     setTouchEnabled(false);
     setBackKeyEnabled(false);  // a back key during the leaving fade must not pause a left board
-    isReady = false;
+    phase = BoardPhase::Left;
     engine::log("--Puzzle layer clean up");
 }
 

@@ -7,10 +7,12 @@
 #include "gameplay/GridCells.h"
 #include "gameplay/GemManager.h"
 #include "gameplay/GravityRules.h"
+#include "gameplay/GridWalk.h"
 #include "gameplay/Joker.h"
 #include "gameplay/LayoutCode.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MapManager.h"
+#include "gameplay/MoveTimings.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/VoidGem.h"
@@ -18,11 +20,6 @@
 
 namespace {
 
-constexpr float kToOutcomeShown = 0.9f;
-constexpr float kToGameOverFlow = 2.1f;
-constexpr float kToTurnSpawn = 1.2f;
-constexpr float kTurnSpawnLead = 0.1f;
-constexpr float kFollowUpDelay = 0.1f;
 constexpr int kNewTileZ = 5;
 constexpr int kTintedTileZ = 101;
 
@@ -47,15 +44,15 @@ void PuzzleLayer::updateAndAddNewElements() {
     if (isGameOver()) {
         isGameOverFlowDue = true;
         run(engine::Action::chain({
-            engine::Action::wait(kToOutcomeShown),
-            engine::Action::wait(kToGameOverFlow),
+            engine::Action::wait(MoveTimings::outcomeShown),
+            engine::Action::wait(MoveTimings::toGameOverFlow),
             engine::Action::call(this, [this] { runGameOverFlow(); }),
         }));
     } else {
         run(engine::Action::chain({
-            engine::Action::wait(kToOutcomeShown),
-            engine::Action::wait(kToTurnSpawn),
-            engine::Action::wait(kTurnSpawnLead),
+            engine::Action::wait(MoveTimings::outcomeShown),
+            engine::Action::wait(MoveTimings::toTurnSpawn),
+            engine::Action::wait(MoveTimings::turnSpawnLead),
             engine::Action::call(this, [this] { spawnTurnBasedTiles(); }),
         }));
     }
@@ -75,10 +72,10 @@ void PuzzleLayer::updateAndAddNewElements() {
 }
 
 void PuzzleLayer::processOutCome() {
-    battingPower = chainTiles ? int(chainTiles->count()) : 0;
-    if (!chainTiles || chainTiles->count() == 0) return;
+    battingPower = int(chain.length());
+    if (chain.length() == 0) return;
     if (isSpecialTileDue) {
-        if (Gem* last = tileIn(chainTiles->last())) {
+        if (Gem* last = chain.last()) {
             specialTileRow = float(last->row);
             specialTileCol = float(last->col);
             specialTileGridRow = last->rowBeforeFall;
@@ -86,9 +83,8 @@ void PuzzleLayer::processOutCome() {
         }
     }
     int jokers = 0;
-    for (engine::Counted* o : chainTiles->items()) {
-        Gem* g = tileIn(o);
-        if (!g) continue;
+    for (const engine::Ref<Gem>& ref : chain.tiles) {
+        Gem* g = ref.get();
         if (dynamic_cast<Joker*>(g)) {
             isJokerBall = true;
             ++jokers;
@@ -99,19 +95,15 @@ void PuzzleLayer::processOutCome() {
 }
 
 void PuzzleLayer::clearArrayOfGemsToRemove() {
-    if (chainTiles) {
-        for (size_t i = 0; i < chainTiles->count(); ++i) {
-            if (chainLines) {
-                if (auto* line = dynamic_cast<engine::Node*>(chainLines->at(i))) {
-                    line->setVisible(false);
-                    line->removeFromParent();
-                }
-            }
-            if (Gem* g = tileIn(chainTiles->at(i))) g->removeFromParent();
+    // Line i goes with tile i (the last tile has none).
+    for (size_t i = 0; i < chain.tiles.size(); ++i) {
+        if (i < chain.lines.size()) {
+            chain.lines[i]->setVisible(false);
+            chain.lines[i]->removeFromParent();
         }
+        chain.tiles[i]->removeFromParent();
     }
-    chainTiles = nullptr;
-    chainLines = nullptr;
+    chain.release();
 }
 
 void PuzzleLayer::clearGem2DArray() {
@@ -173,10 +165,10 @@ void PuzzleLayer::addTutNewGemsToTheTop() { fallAndRefill(true); }
 void PuzzleLayer::fallAndRefill(bool bottomUp) {
     MapManager* map = MapManager::getSharedInstance();
     FallGrid cells(size_t(map->rows), std::vector<FallCell>(size_t(map->cols), FallCell::Hole));
-    for (int r = 0; r < map->rows; ++r)
-        for (int c = 0; c < map->cols; ++c)
-            if (Gem* g = getGemWithRowAndCol(r, c))
-                cells[size_t(r)][size_t(c)] = dynamic_cast<VoidGem*>(g) ? FallCell::Void : FallCell::Tile;
+    forEachTile(grid.get(), [&](Gem* g, int r, int c) {
+        if (r < map->rows && c < map->cols)
+            cells[size_t(r)][size_t(c)] = dynamic_cast<VoidGem*>(g) ? FallCell::Void : FallCell::Tile;
+    });
 
     // Gravity: every falling tile leaves its cell before any is stored in its new one.
     const std::vector<FallMove> moves = gravityTargets(cells);
@@ -187,7 +179,8 @@ void PuzzleLayer::fallAndRefill(bool bottomUp) {
         if (!g) continue;
         g->row = m.toRow;
         g->isMoved = true;
-        g->run(bounceTo(0.75f + 0.05f * float(m.toRow), engine::Point(g->position().x, -float(m.toRow) * cellSize)));
+        g->run(bounceTo(MoveTimings::fall + MoveTimings::fallPerRow * float(m.toRow),
+                        engine::Point(g->position().x, -float(m.toRow) * cellSize)));
         fallen.emplace_back(g);
     }
     for (const FallMove& m : moves) putInGrid(grid.get(), m.row, m.col, engine::Str::make("empty"));
@@ -215,7 +208,7 @@ void PuzzleLayer::fallAndRefill(bool bottomUp) {
         g->row = cell.row;
         g->setPosition(float(cell.col) * cellSize, cellSize);
         boardNode->add(g, kNewTileZ);
-        const float fall = 0.8f + 0.05f * float(cell.row);
+        const float fall = MoveTimings::refill + MoveTimings::refillPerRow * float(cell.row);
         g->run(bounceTo(fall, engine::Point(float(cell.col) * cellSize, -float(cell.row) * cellSize)));
         putInGrid(grid.get(), cell.row, cell.col, g);
         if (!followUpSet) {
@@ -223,12 +216,12 @@ void PuzzleLayer::fallAndRefill(bool bottomUp) {
             // Timed on the board, so pausing the board's actions holds it too.
             run(engine::Action::chain({
                 engine::Action::wait(fall),
-                engine::Action::wait(kFollowUpDelay),
+                engine::Action::wait(MoveTimings::followUp),
                 engine::Action::call(this, [this] { checkForBottomMostHazards(); }),
             }));
         }
     }
-    chainReference = nullptr;
+    chain.reference = nullptr;
 }
 
 Gem* PuzzleLayer::getStreamedTile(int col, int row) {
@@ -257,7 +250,7 @@ Gem* PuzzleLayer::getStreamedTile(int col, int row) {
 void PuzzleLayer::checkForBottomMostHazards() {
     if (!wicketBombExploded) return;
     run(engine::Action::chain({
-        engine::Action::wait(kFollowUpDelay),
+        engine::Action::wait(MoveTimings::followUp),
         engine::Action::call(this, [this] { spawnTurnBasedTiles(); }),
     }));
 }

@@ -11,8 +11,10 @@
 #include "gameplay/CounterManager.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GridCells.h"
+#include "gameplay/GridWalk.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/MapManager.h"
+#include "gameplay/MoveTimings.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
@@ -24,16 +26,6 @@
 
 namespace {
 
-constexpr float kToBombCount = 0.2f;
-constexpr float kToEndOfTurn = 0.35f;
-constexpr float kToGameOverAfterOut = 2.75f;
-// The steps of one exploding bomb.
-constexpr float kBombWait = 1.0f;
-constexpr float kBombSwell = 0.5f;
-constexpr float kBombSwellScale = 2.0f;
-constexpr float kBombHold = 0.8f;
-constexpr float kBombAfterDestroy = 0.5f;
-constexpr float kBombToRefill = 0.3f;
 constexpr int kRaisedZ = 1000;
 constexpr int kRaisedHandZ = 2000;
 
@@ -83,7 +75,7 @@ void PuzzleLayer::spawnTurnBasedTiles() {
     isJokerBall = false;
     isForcedSix = false;
     run(engine::Action::chain({
-        engine::Action::wait(kToBombCount),
+        engine::Action::wait(MoveTimings::toBombCount),
         engine::Action::call(this, [this] { checkForWicketBomb(); }),
     }));
     engine::log("--spawnTurnBasedTiles");
@@ -98,8 +90,9 @@ void PuzzleLayer::spawnKind(int kindValue) {
     const auto kind = SpawnKind(kindValue);
     MapManager* map = MapManager::getSharedInstance();
     MorphGrid morphable(size_t(map->rows), std::vector<bool>(size_t(map->cols), false));
-    for (int r = 0; r < map->rows; ++r)
-        for (int c = 0; c < map->cols; ++c) morphable[size_t(r)][size_t(c)] = canMorph(r, c);
+    forEachTile(grid.get(), [&](Gem* g, int r, int c) {
+        if (r < map->rows && c < map->cols) morphable[size_t(r)][size_t(c)] = isMorphableKind(g->tileType);
+    });
     const SpawnDecision d =
         decideSpawn(turnCount, settingOf(kind), morphable, map->rows, map->cols, [] { return lrand48(); });
     if (!d.spawns) return;
@@ -123,28 +116,25 @@ void PuzzleLayer::spawnKind(int kindValue) {
 void PuzzleLayer::checkForWicketBomb() {
     explodingWicketBombs = engine::List::make();
     wicketBombExploded = false;
-    MapManager* map = MapManager::getSharedInstance();
-    for (int r = 0; r < map->rows; ++r) {
-        for (int c = 0; c < map->cols; ++c) {
-            auto* bomb = dynamic_cast<WicketBomb*>(getGemWithRowAndCol(r, c));
-            if (!bomb) continue;
-            if (bomb->turnsLeft == 1) {
-                wicketBombExploded = true;
-                CounterManager::getInstance()->incrementCounter(CountersObjective::OBJ_WICKET_BOMBS_EXPLODED);
-                ConditionManager::getInstance()->checkAllTheTasks();
-                Analytics::sharedAnalytics()->addValue(WICKET_BOMBS_EXPLODED, 1);
-                explodingWicketBombs->add(bomb);
-            } else if (bomb->turnsLeft >= 2) {
-                setWicketBombTurns(bomb, bomb->turnsLeft - 1);
-            }
+    forEachTile(grid.get(), [this](Gem* g) {
+        auto* bomb = dynamic_cast<WicketBomb*>(g);
+        if (!bomb) return;
+        if (bomb->turnsLeft == 1) {
+            wicketBombExploded = true;
+            CounterManager::getInstance()->incrementCounter(CountersObjective::OBJ_WICKET_BOMBS_EXPLODED);
+            ConditionManager::getInstance()->checkAllTheTasks();
+            Analytics::sharedAnalytics()->addValue(WICKET_BOMBS_EXPLODED, 1);
+            explodingWicketBombs->add(bomb);
+        } else if (bomb->turnsLeft >= 2) {
+            setWicketBombTurns(bomb, bomb->turnsLeft - 1);
         }
-    }
+    });
     if (wicketBombExploded) {
         removeWicketBombList(explodingWicketBombs.get());
         return;
     }
     run(engine::Action::chain({
-        engine::Action::wait(kToEndOfTurn),
+        engine::Action::wait(MoveTimings::toEndOfTurn),
         engine::Action::call(this, [this] { newCreatedGemsMoveDownFinishedHandler(); }),
     }));
 }
@@ -177,18 +167,19 @@ void PuzzleLayer::removeWicketBombList(engine::List* bombs) {
         // The steps are timed on the board (pausing it holds them); the swell runs on the bomb.
         engine::Ref<WicketBomb> b(bomb);
         std::vector<engine::Action*> steps{
-            engine::Action::wait(kBombWait),
-            engine::Action::call(this, [b] { b->run(engine::Action::scaleTo(kBombSwell, kBombSwellScale)); }),
-            engine::Action::wait(kBombSwell),
+            engine::Action::wait(MoveTimings::bombWait),
+            engine::Action::call(
+                this, [b] { b->run(engine::Action::scaleTo(MoveTimings::bombSwell, MoveTimings::bombSwellScale)); }),
+            engine::Action::wait(MoveTimings::bombSwell),
             engine::Action::call(this, [this, b] { setZeroForWicketBomb(b.get()); }),
         };
-        if (last && jokerBall) steps.push_back(engine::Action::wait(kBombHold));
-        steps.push_back(engine::Action::wait(kBombHold));
+        if (last && jokerBall) steps.push_back(engine::Action::wait(MoveTimings::bombHold));
+        steps.push_back(engine::Action::wait(MoveTimings::bombHold));
         steps.push_back(engine::Action::call(this, [this, b] { destroyTile(b.get()); }));
-        steps.push_back(engine::Action::wait(kBombAfterDestroy));
+        steps.push_back(engine::Action::wait(MoveTimings::bombAfterDestroy));
         if (last) {
             steps.push_back(engine::Action::call(this, [this] { wicketBombScoreReaction(); }));
-            steps.push_back(engine::Action::wait(kBombToRefill));
+            steps.push_back(engine::Action::wait(MoveTimings::bombToRefill));
             steps.push_back(engine::Action::call(this, [this] { removeWicketBombFromScreen(); }));
         } else {
             steps.push_back(engine::Action::call(this, [this] { removeGem(); }));
@@ -212,7 +203,7 @@ void PuzzleLayer::wicketBombScoreReaction() {
     if (!isGameOver()) return;
     isGameOverFlowDue = true;
     run(engine::Action::chain({
-        engine::Action::wait(kToGameOverAfterOut),
+        engine::Action::wait(MoveTimings::toGameOverAfterOut),
         engine::Action::call(this, [this] { runGameOverFlow(); }),
     }));
 }
@@ -225,18 +216,13 @@ void PuzzleLayer::removeWicketBombFromScreen() {
 }
 
 void PuzzleLayer::resetFlags() {
-    MapManager* map = MapManager::getSharedInstance();
-    for (int r = 0; r < map->rows; ++r) {
-        for (int c = 0; c < map->cols; ++c) {
-            Gem* g = getGemWithRowAndCol(r, c);
-            if (!g) continue;
-            g->isMoved = false;
-            g->isInChain = false;
-            g->isHitThisMove = false;
-            g->isCountedThisMove = false;
-            g->rowBeforeFall = g->row;
-        }
-    }
+    forEachTile(grid.get(), [](Gem* g) {
+        g->isMoved = false;
+        g->isInChain = false;
+        g->isHitThisMove = false;
+        g->isCountedThisMove = false;
+        g->rowBeforeFall = g->row;
+    });
 }
 
 void PuzzleLayer::setZOrderForBalls(engine::List* tiles) {
@@ -250,9 +236,8 @@ void PuzzleLayer::setZOrderForBalls(engine::List* tiles) {
 
 void PuzzleLayer::newCreatedGemsMoveDownFinishedHandler() {
     engine::log("++newCreatedGemsMoveDownFinishedHandler");
-    chainReference = nullptr;
+    chain.reference = nullptr;
     canStartChain = true;
-    isResolvingMove = false;
     PowerUpManager::getInstance()->setPowerUpActive(true);
     if (hud) {
         if (!hud->isPowerUpButtonIn()) hud->powerUpButtonEnter();
@@ -261,7 +246,7 @@ void PuzzleLayer::newCreatedGemsMoveDownFinishedHandler() {
     }
     // The bowling power of the next ball; the generator then restarts from the level's seed.
     ScoreManager::getInstance()->drawBowlingPower();
-    isReady = true;
+    if (phase == BoardPhase::Resolving) phase = BoardPhase::Ready;
     checkForUnsolvableGrid();
     // On a tutorial level the board opens again when the script shows its next action, after
     // the ball's outcome text. A ball that shows no outcome text (a dot ball, five runs) never
@@ -276,13 +261,11 @@ bool PuzzleLayer::isUnsolvableGrid() {
     MapManager* map = MapManager::getSharedInstance();
     std::vector<Gem*> tiles(size_t(map->rows * map->cols), nullptr);
     SolveGrid cells(size_t(map->rows), std::vector<SolveCell>(size_t(map->cols)));
-    for (int r = 0; r < map->rows; ++r) {
-        for (int c = 0; c < map->cols; ++c) {
-            Gem* g = getGemWithRowAndCol(r, c);
-            tiles[size_t(r * map->cols + c)] = g;
-            cells[size_t(r)][size_t(c)] = solveCellOf(g);
-        }
-    }
+    forEachTile(grid.get(), [&](Gem* g, int r, int c) {
+        if (r >= map->rows || c >= map->cols) return;
+        tiles[size_t(r * map->cols + c)] = g;
+        cells[size_t(r)][size_t(c)] = solveCellOf(g);
+    });
     const SolveResult result = findUnsolvable(cells);
     // A joker or cleaner answered as a match keeps the colour it was matched with.
     for (int r = 0; r < map->rows; ++r)

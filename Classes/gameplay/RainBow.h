@@ -10,6 +10,7 @@ public:
     void loadAnim() override;
     void playAnimation(const std::string& section, bool loop) override;
     void onSectionEnded(int clipId, const std::string& section) override;
+    bool* rainbowColourSet() override { return &isColourSet; }
 
     int hitsToDestroy = 0;
     int dimensions = 0;

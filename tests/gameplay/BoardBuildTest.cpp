@@ -116,8 +116,8 @@ TEST(BoardBuildTest, ShippedLevelGivesTheLayoutsTilesInColumnOrderWithItsDraws) 
     // The board drew exactly as often as the model: the generators agree on the next value.
     EXPECT_EQ(lrand48(), lcg.next());
     EXPECT_EQ(s.board->introTilesLeft, 64);
-    EXPECT_TRUE(s.board->isReady);
-    EXPECT_FALSE(s.board->isIntroDone);
+    EXPECT_TRUE(s.board->isReady());
+    EXPECT_FALSE(s.board->isIntroDone());
 }
 
 TEST(BoardBuildTest, MixedColumnMakesItsTilesWithExactlyTwoDraws) {
@@ -176,7 +176,7 @@ TEST(BoardBuildTest, DropInLandsRowByRowOnTheFrameClockAndEndsTheIntro) {
         h.step(checkpoint - frame);
         frame = checkpoint;
         EXPECT_EQ(s.board->introTilesLeft, 64 - landedBy(frame)) << "frame " << frame;
-        EXPECT_EQ(s.board->isIntroDone, frame >= 111) << "frame " << frame;
+        EXPECT_EQ(s.board->isIntroDone(), frame >= 111) << "frame " << frame;
     }
     // At rest every tile stands in its cell.
     for (int row = 0; row < 8; ++row)
@@ -219,7 +219,7 @@ TEST(BoardBuildTest, UnknownCodesAndShortLayoutsBecomeDiceBalls) {
     }
     EXPECT_TRUE(h.logged("unknown layout code 777"));
     s.finishIntro();
-    EXPECT_TRUE(s.board->isIntroDone);
+    EXPECT_TRUE(s.board->isIntroDone());
     EXPECT_EQ(s.board->introTilesLeft, 0);
 }
 
@@ -317,9 +317,9 @@ TEST(BoardBuildTest, ConstructionSetsUpNodesServicesAndState) {
         EXPECT_FALSE(PowerUpManager::getInstance()->isActive);
         EXPECT_EQ(PowerUpManager::getInstance()->grid.get(), b->grid.get());
         EXPECT_EQ(b->specialTileChainLength, 5);
-        EXPECT_TRUE(b->isReady);
+        EXPECT_TRUE(b->isReady());
         EXPECT_TRUE(b->canStartChain);
-        EXPECT_FALSE(b->isIntroDone);
+        EXPECT_FALSE(b->isIntroDone());
         EXPECT_FALSE(b->isGameOverStarted);
         EXPECT_FALSE(b->isPostGameOver);
         EXPECT_EQ(b->turnCount, 0);

@@ -83,7 +83,7 @@ public:
         const float cell = board->cellSize;
         return engine::Point(col * cell, -row * cell) + board->boardNode->position() + board->boardAnchor->position();
     }
-    void finishIntro() { h_.stepUntil([this] { return board->isIntroDone; }, 3.0); }
+    void finishIntro() { h_.stepUntil([this] { return board->isIntroDone(); }, 3.0); }
 
     // Down on the first cell, one move per cell (one frame each), no lift.
     void drawPath(const std::vector<std::pair<int, int>>& cells) {
@@ -102,9 +102,7 @@ public:
     // The chain's cells in drawing order.
     std::vector<std::pair<int, int>> chainCells() const {
         std::vector<std::pair<int, int>> out;
-        if (!board->chainTiles) return out;
-        for (engine::Counted* o : board->chainTiles->items())
-            if (Gem* g = PuzzleLayer::tileIn(o)) out.emplace_back(g->row, g->col);
+        for (const engine::Ref<Gem>& g : board->chain.tiles) out.emplace_back(g->row, g->col);
         return out;
     }
 

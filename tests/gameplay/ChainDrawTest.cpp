@@ -49,7 +49,7 @@ TEST_P(ChainCaseTest, ChainHoldsTheTilesTheRulesAdmit) {
     s.drawPath(c.path);
     EXPECT_EQ(s.chainCells(), c.chain);
     // One line per link, no tile twice.
-    EXPECT_EQ(s.board->chainLines ? s.board->chainLines->count() : 0, c.chain.empty() ? 0 : c.chain.size() - 1);
+    EXPECT_EQ(s.board->chain.lines.size(), c.chain.empty() ? 0 : c.chain.size() - 1);
     EXPECT_EQ(linesOnBoard(s.board), c.chain.empty() ? 0 : c.chain.size() - 1);
     s.lift(c.path.back().first, c.path.back().second);
 }
@@ -136,8 +136,8 @@ TEST(ChainDrawTest, TwoBallChainIsLetGo) {
     EXPECT_FALSE(s.hud->isPowerUpButtonIn());
     EXPECT_FALSE(PowerUpManager::getInstance()->isActive);
     s.lift(0, 1);
-    EXPECT_EQ(s.board->chainTiles.get(), nullptr);
-    EXPECT_EQ(s.board->chainLines.get(), nullptr);
+    EXPECT_FALSE(s.board->chain.drawn());
+    EXPECT_TRUE(s.board->chain.lines.empty());
     EXPECT_EQ(linesOnBoard(s.board), 0u);
     for (int c : {0, 1}) {
         EXPECT_EQ(s.tile(0, c)->requestedState, 0);
@@ -162,12 +162,12 @@ TEST(ChainDrawTest, LongerChainIsHandedOnWithItsLinesRotated) {
     s.drawPath({{0, 0}, {0, 1}, {1, 2}, {2, 3}, {1, 2}, {1, 1}});
     const Cells chain{{0, 0}, {0, 1}, {1, 2}, {1, 1}};
     ASSERT_EQ(s.chainCells(), chain);
-    ASSERT_EQ(s.board->chainLines->count(), 3u);
+    ASSERT_EQ(s.board->chain.lines.size(), 3u);
     // -atan2(dy, dx) - 90: right -90, down-right -45, left -270
     const float rotations[3] = {-90, -45, -270};
     std::vector<engine::Ref<engine::Node>> lines;
     for (size_t i = 0; i < 3; ++i) {
-        auto* line = dynamic_cast<MyLine*>(s.board->chainLines->at(i));
+        auto* line = dynamic_cast<MyLine*>(s.board->chain.lines[i].get());
         ASSERT_NE(line, nullptr);
         lines.emplace_back(line);
         Gem* from = s.tile(chain[i].first, chain[i].second);
@@ -182,11 +182,11 @@ TEST(ChainDrawTest, LongerChainIsHandedOnWithItsLinesRotated) {
     s.lift(1, 1);
     EXPECT_EQ(s.board->collapsesStarted, before + 1);
     EXPECT_FALSE(s.board->isChaining);
-    EXPECT_EQ(s.board->chainReference.get(), nullptr);
+    EXPECT_EQ(s.board->chain.reference.get(), nullptr);
     // The collapse got the chain as drawn, its lines with it.
-    if (s.board->chainLines) {
-        ASSERT_EQ(s.board->chainLines->count(), 3u);
-        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(s.board->chainLines->at(i), lines[i].get());
+    if (s.board->chain.drawn()) {
+        ASSERT_EQ(s.board->chain.lines.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(s.board->chain.lines[i].get(), lines[i].get());
     }
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 8; ++col) {
@@ -215,7 +215,7 @@ TEST(ChainDrawTest, BlockerBombOrVoidStartsNoChain) {
         BoardScene s(h);
         s.finishIntro();
         s.drawPath({{0, 0}, {0, 1}, {0, 2}});
-        EXPECT_EQ(s.board->chainReference.get(), nullptr) << row;
+        EXPECT_EQ(s.board->chain.reference.get(), nullptr) << row;
         EXPECT_TRUE(s.chainCells().empty()) << row;
         s.lift(0, 2);
         EXPECT_FALSE(s.board->isChaining);
@@ -310,7 +310,7 @@ TEST(ChainDrawTest, PlaceholderCellsAreSkippedByEveryWalker) {
     EXPECT_EQ(s.chainCells(), (Cells{{0, 0}, {0, 1}}));
     for (auto [row, col] : Cells{{0, 0}, {1, 0}, {1, 2}}) EXPECT_TRUE(s.tile(row, col)->isPcEffectOn) << row << "," << col;
     s.lift(1, 1);
-    EXPECT_EQ(s.board->chainTiles.get(), nullptr);
+    EXPECT_FALSE(s.board->chain.drawn());
     for (auto [row, col] : Cells{{0, 0}, {0, 1}, {1, 0}, {1, 2}}) {
         EXPECT_FALSE(s.tile(row, col)->isInChain);
         EXPECT_FALSE(s.tile(row, col)->isPcEffectOn);

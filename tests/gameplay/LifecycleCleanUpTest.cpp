@@ -40,7 +40,7 @@ struct Snapshot {
 Snapshot snap(Harness& h, PuzzleLayer* board) {
     const ScoreManager* sm = ScoreManager::getInstance();
     return {sm->ballsLeft, sm->wicketsLeft, sm->runs, board->turnCount, board->gameOverFlowsStarted,
-            h.sound()->events().size(), board->isReady, board->isResolvingMove};
+            h.sound()->events().size(), board->isReady(), board->isResolvingMove()};
 }
 
 // Builds the board, plays one chain and leaves `c.after` seconds after the lift; the board
@@ -113,7 +113,7 @@ TEST(LifecycleCleanUpTest, AFreshBoardAfterTheCleanUpPlaysAMove) {
     const int balls = ScoreManager::getInstance()->ballsLeft;
     s.drawPath({{0, 0}, {0, 1}, {0, 2}});
     s.lift(0, 2);
-    ASSERT_TRUE(h.stepUntil([&] { return s.board->isReady && !s.board->isResolvingMove; }, 5.0));
+    ASSERT_TRUE(h.stepUntil([&] { return s.board->isReady() && !s.board->isResolvingMove(); }, 5.0));
     EXPECT_EQ(ScoreManager::getInstance()->ballsLeft, balls - 1);
     EXPECT_EQ(s.board->turnCount, 1);
     for (int r = 0; r < 8; ++r)

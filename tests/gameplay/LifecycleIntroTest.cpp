@@ -61,7 +61,7 @@ TEST(LifecycleIntroTest, ScoreBoardThenPlayThenRepairCheckAtTheirTimes) {
     const char* initSound = "Sound/ui_sounds/ui_scoreboard_initialize.wav";
 
     // Nothing of the intro before the last tile has landed.
-    ASSERT_TRUE(h.stepUntil([&] { return s.board->isIntroDone; }, 5.0));
+    ASSERT_TRUE(h.stepUntil([&] { return s.board->isIntroDone(); }, 5.0));
     EXPECT_EQ(s.board->introTilesLeft, 0);
     EXPECT_FALSE(scoreBoard->visible());
     EXPECT_EQ(effectsPlayed(h, initSound), 0u);
@@ -90,7 +90,7 @@ TEST(LifecycleIntroTest, ChallengeModeStartsPlayWithoutThePowerUpButton) {
     boardtest::loadLevel(36);
     BoardScene s(h);
     ChallengeEngine::isChallengeMode = true;
-    ASSERT_TRUE(h.stepUntil([&] { return s.board->isIntroDone; }, 5.0));
+    ASSERT_TRUE(h.stepUntil([&] { return s.board->isIntroDone(); }, 5.0));
     h.advance(2.1);
     EXPECT_EQ(s.board->getGameState(), GAME_STATE_PLAYING);
     EXPECT_FALSE(s.hud->isPowerUpButtonIn());
@@ -108,7 +108,7 @@ TEST(LifecycleIntroTest, TutorialLevelShowsItsFirstActionAfterTheRepairCheck) {
     BoardScene s(h);
     s.hud->gamePlay = s.game;
     s.board->setGameState(GAME_STATE_INTRO);
-    ASSERT_TRUE(h.stepUntil([&] { return s.board->isIntroDone; }, 5.0));
+    ASSERT_TRUE(h.stepUntil([&] { return s.board->isIntroDone(); }, 5.0));
     h.step();  // the score board's frame
     h.advance(2.45);
     EXPECT_FALSE(repaired(s));

@@ -57,7 +57,7 @@ TEST(PipelineBombTest, TwoBombsTogetherCostOneWicketAndOneBallAndOneMoreTurn) {
     // the refill's first new tile, (0, 0), lands 0.8 s later; 0.1 s after it the follow-up
     // and 0.1 s after that the extra turn
     EXPECT_EQ(m.frameWhen([&] { return s.board->turnCount == 2; }), kRemoval + 48 + 6 + 6);
-    EXPECT_EQ(m.frameWhen([&] { return s.board->isReady; }), kRemoval + 60 + 12 + 21);
+    EXPECT_EQ(m.frameWhen([&] { return s.board->isReady(); }), kRemoval + 60 + 12 + 21);
     EXPECT_EQ(score->ballsLeft, balls - 1);
     EXPECT_EQ(score->wicketsLeft, wickets - 1);
     EXPECT_EQ(s.board->gameOverFlowsStarted, 0);
@@ -126,7 +126,7 @@ TEST(PipelineBombTest, OneInningsEndsOnce) {
     // the extra turn's count explodes the second bomb; its steps run to the end
     EXPECT_GT(m.frameWhen([&] { return counter(CountersObjective::OBJ_WICKET_BOMBS_EXPLODED) == 2; }), kRemoval);
     EXPECT_TRUE(m.frameWhen([&] { return second->parent() == nullptr; }) > 0);
-    EXPECT_TRUE(m.frameWhen([&] { return s.board->isReady; }) > 0);
+    EXPECT_TRUE(m.frameWhen([&] { return s.board->isReady(); }) > 0);
     h.advance(5);
     EXPECT_EQ(s.board->turnCount, 3);
     EXPECT_EQ(score->ballsLeft, 0);

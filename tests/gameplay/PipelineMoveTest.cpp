@@ -30,14 +30,14 @@ TEST(PipelineMoveTest, EveryStepOfAMoveAtItsFrame) {
     EXPECT_EQ(s.board->collapsesStarted, 1);
     EXPECT_EQ(chained->hitsLeft, 0);
     for (int c = 0; c < 3; ++c) EXPECT_EQ(s.tile(3, c), nullptr) << c;
-    EXPECT_FALSE(s.board->isReady);
-    EXPECT_TRUE(s.board->isResolvingMove);
+    EXPECT_FALSE(s.board->isReady());
+    EXPECT_TRUE(s.board->isResolvingMove());
     EXPECT_EQ(score->ballsBowled, ballsBefore);
 
     // 0.5 s: the ball is bowled, the chain leaves the board and the tiles above start to fall
     EXPECT_EQ(m.frameWhen([&] { return score->ballsBowled == ballsBefore + 1; }), 30);
     EXPECT_EQ(chained->parent(), nullptr);
-    EXPECT_EQ(s.board->chainTiles.get(), nullptr);
+    EXPECT_FALSE(s.board->chain.drawn());
     EXPECT_EQ(s.tile(3, 0), above.get());
     EXPECT_EQ(above->row, 3);
     Gem* fresh = s.tile(0, 0);  // the refill's first new tile, above the board
@@ -55,9 +55,9 @@ TEST(PipelineMoveTest, EveryStepOfAMoveAtItsFrame) {
     EXPECT_EQ(m.frameWhen([&] { return s.board->turnCount == 1; }), 162);
     EXPECT_EQ(bomb->turnsLeft, 3);
     EXPECT_EQ(m.frameWhen([&] { return bomb->turnsLeft == 2; }), 174);
-    EXPECT_FALSE(s.board->isReady);
-    EXPECT_EQ(m.frameWhen([&] { return s.board->isReady; }), 195);
-    EXPECT_FALSE(s.board->isResolvingMove);
+    EXPECT_FALSE(s.board->isReady());
+    EXPECT_EQ(m.frameWhen([&] { return s.board->isReady(); }), 195);
+    EXPECT_FALSE(s.board->isResolvingMove());
     // the next bowling power is drawn from the clock and the generator starts again from the
     // level's seed (a solvable board draws nothing in its check)
     LevelManager* lm = LevelManager::getInstance();
@@ -84,7 +84,7 @@ TEST(PipelineMoveTest, PausingTheBoardHoldsThePipeline) {
     s.board->pause();
     h.advance(5);
     EXPECT_EQ(s.board->turnCount, 0);
-    EXPECT_FALSE(s.board->isReady);
+    EXPECT_FALSE(s.board->isReady());
     s.board->resume();
     // the 20 frames still to go to the ball step, then the 132 to the turn spawn
     const int resumed = m.frame();

@@ -266,7 +266,7 @@ TEST(TutorialScriptTest, APlayActionTakesAChainAsLongAsItsCellsAndTheTurnEndShow
     EXPECT_EQ(s.board->collapsesStarted, 1);
     EXPECT_EQ(lm->actionIndex, 1);
     EXPECT_FALSE(s.board->isBoardTouchable);
-    ASSERT_TRUE(h.stepUntil([&] { return s.board->isReady; }, 5));
+    ASSERT_TRUE(h.stepUntil([&] { return s.board->isReady(); }, 5));
     EXPECT_TRUE(s.board->isBoardTouchable);
     EXPECT_EQ(s.board->handPath.size(), 3u) << "the second action's cells";
     gameplay_test::startClean();

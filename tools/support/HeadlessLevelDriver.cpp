@@ -139,8 +139,7 @@ bool HeadlessLevelDriver::start(int level) {
 
 bool HeadlessLevelDriver::boardReady() const {
     const PuzzleLayer* b = board();
-    return b && game_ && !game_->isGameOver && b->isIntroDone && b->isReady && !b->isResolvingMove &&
-           b->isBoardTouchable && game_->gameState == GAME_STATE_PLAYING;
+    return b && b->acceptsChain();
 }
 
 engine::Point HeadlessLevelDriver::scenePointOf(const Gem* tile) const {
