@@ -20,3 +20,5 @@ LevelScreens* LevelScreens::current() {
 void LevelScreens::setCurrent(LevelScreens* screens) { slot().set(screens); }
 
 void LevelScreens::forget(const LevelScreens* screens) { slot().forget(screens); }
+
+LevelScreens::~LevelScreens() { forget(this); }

@@ -18,7 +18,8 @@ class BoardTint;
 
 class LevelScreens {
 public:
-    virtual ~LevelScreens() = default;
+    // A set of screens takes itself out when it goes (forget).
+    virtual ~LevelScreens();
 
     // The screens of the level being played: the set put in last, or the empty set. A level
     // scoped slot: leaving the level puts the empty set back.

@@ -55,9 +55,9 @@ InGameUI* InGameUI::current() { return hudSlot().get(); }
 InGameUI* InGameUI::create() { return engine::create<InGameUI>(); }
 
 InGameUI::~InGameUI() {
-    // The slots do not hold the HUD: never leave them naming a freed one.
+    // The slot does not hold the HUD: never leave it naming a freed one (LevelScreens forgets
+    // it as the level's screens).
     hudSlot().forget(this);
-    LevelScreens::forget(this);
 }
 
 void InGameUI::playAnimation(const std::string& name) { runSequence(name); }
