@@ -8,10 +8,10 @@
 //                           └─0.9+1.2+0.1── turn spawn ──0.2── bomb count ──0.35── end of turn
 struct MoveTimings {
     // ---- drop-in and intro
-    static constexpr float dropIn = 1.5f;             // row 0's fall at level start ...
-    static constexpr float dropInPerRow = 0.05f;      // ... and this much more per row down
-    static constexpr float voidDropIn = 0.001f;       // void cells are in place at once
-    static constexpr float scoreBoardToPowerUp = 2.0f;  // the score board, then the power-up button
+    static constexpr float dropIn = 1.5f;                // row 0's fall at level start ...
+    static constexpr float dropInPerRow = 0.05f;         // ... and this much more per row down
+    static constexpr float voidDropIn = 0.001f;          // void cells are in place at once
+    static constexpr float scoreBoardToPowerUp = 2.0f;   // the score board, then the power-up button
     static constexpr float scoreBoardToGetReady = 2.0f;  // the score board, then the get-ready text leaves
     static constexpr float getReadyToTutorial = 0.5f;    // ... then the first repair check and tutorial
 
@@ -28,17 +28,17 @@ struct MoveTimings {
     static constexpr float tutorialTapWait = 0.7f;    // a tap action opens for taps after this
 
     // ---- falls and refill
-    static constexpr float fall = 0.75f;              // a tile falling into row 0 ...
-    static constexpr float fallPerRow = 0.05f;        // ... and this much more per row down
-    static constexpr float refill = 0.8f;             // a new tile falling into row 0 ...
-    static constexpr float refillPerRow = 0.05f;      // ... and this much more per row down
+    static constexpr float fall = 0.75f;          // a tile falling into row 0 ...
+    static constexpr float fallPerRow = 0.05f;    // ... and this much more per row down
+    static constexpr float refill = 0.8f;         // a new tile falling into row 0 ...
+    static constexpr float refillPerRow = 0.05f;  // ... and this much more per row down
 
     // ---- a wicket bomb's explosion (each bomb's steps, from the count)
-    static constexpr float bombWait = 1.0f;           // the count to the swell
-    static constexpr float bombSwell = 0.5f;          // the swell to twice the size
+    static constexpr float bombWait = 1.0f;   // the count to the swell
+    static constexpr float bombSwell = 0.5f;  // the swell to twice the size
     static constexpr float bombSwellScale = 2.0f;
-    static constexpr float bombHold = 0.8f;           // zero shown to the destroy (twice after a joker ball)
-    static constexpr float bombAfterDestroy = 0.5f;   // the destroy to the out (last bomb) or the next
-    static constexpr float bombToRefill = 0.3f;       // the out to the refill
+    static constexpr float bombHold = 0.8f;             // zero shown to the destroy (twice after a joker ball)
+    static constexpr float bombAfterDestroy = 0.5f;     // the destroy to the out (last bomb) or the next
+    static constexpr float bombToRefill = 0.3f;         // the out to the refill
     static constexpr float toGameOverAfterOut = 2.75f;  // an out that ends the innings to its flow
 };

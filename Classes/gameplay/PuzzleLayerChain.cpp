@@ -99,9 +99,7 @@ bool PuzzleLayer::touchBegan(engine::TouchPoint* touch) {
 
     switch (start->tileType) {
         case SPECIALTILE:
-        case RAINBOW:
-            start->requestedState = STATE_CHAIN_HEAD;
-            break;
+        case RAINBOW: start->requestedState = STATE_CHAIN_HEAD; break;
         case JOKER:
             start->requestedState = STATE_CHAIN_HEAD;
             Gem::isJokerIncluded = true;
@@ -208,7 +206,8 @@ void PuzzleLayer::updateLongChainSound() {
     if (n == 9 && !isLongChainSoundOn) {
         isLongChainSoundOn = true;
         if (!Inventory::isS2)
-            longChainSoundId = engine::Audio::shared().playEffect("Sound/ball_sounds/sfx_ball_long_chain_loop.wav", true);
+            longChainSoundId =
+                engine::Audio::shared().playEffect("Sound/ball_sounds/sfx_ball_long_chain_loop.wav", true);
     } else if (n <= 8) {
         isLongChainSoundOn = false;
         if (!Inventory::isS2 && longChainSoundId != 0) {

@@ -17,10 +17,14 @@ void show(engine::Node* n, bool visible) {
 }  // namespace
 
 const ui::Members<FtuePopUpNew> FtuePopUpNew::members = {
-    {"ftueNodeTop", &FtuePopUpNew::ftueNodeTop}, {"topTint", &FtuePopUpNew::topTint},
-    {"topBg", &FtuePopUpNew::topBg},             {"coach1", &FtuePopUpNew::coach1},
-    {"coach2", &FtuePopUpNew::coach2},           {"coach3", &FtuePopUpNew::coach3},
-    {"coachBottom", &FtuePopUpNew::coachBottom}, {"bottomBg", &FtuePopUpNew::bottomBg},
+    {"ftueNodeTop", &FtuePopUpNew::ftueNodeTop},
+    {"topTint", &FtuePopUpNew::topTint},
+    {"topBg", &FtuePopUpNew::topBg},
+    {"coach1", &FtuePopUpNew::coach1},
+    {"coach2", &FtuePopUpNew::coach2},
+    {"coach3", &FtuePopUpNew::coach3},
+    {"coachBottom", &FtuePopUpNew::coachBottom},
+    {"bottomBg", &FtuePopUpNew::bottomBg},
 };
 const ui::Callbacks<FtuePopUpNew> FtuePopUpNew::callbacks = {};
 

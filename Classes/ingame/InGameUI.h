@@ -64,10 +64,10 @@ public:
 
     // The HUD layout's animation manager is animationManager (ui::Screen): kept by getInstance,
     // released by the leaving flows.
-    GamePlay* gamePlay = nullptr;  // the game layer that holds the HUD (its parent)
-    TopLayer* topLayer = nullptr;  // the stadium layer, a sibling of the HUD; the way to the batsman
-    engine::Ref<ScoreBoard> scoreBoard;    // a child of the HUD
-    engine::Ref<FtuePopUpNew> ftuePopUp;   // the tutorial pop-up, a child of the HUD when it has one
+    GamePlay* gamePlay = nullptr;         // the game layer that holds the HUD (its parent)
+    TopLayer* topLayer = nullptr;         // the stadium layer, a sibling of the HUD; the way to the batsman
+    engine::Ref<ScoreBoard> scoreBoard;   // a child of the HUD
+    engine::Ref<FtuePopUpNew> ftuePopUp;  // the tutorial pop-up, a child of the HUD when it has one
 
     // What the board uses of the HUD. partial: the touch hand-over keeps nothing of a touch yet
     // (the power-up panel and cards are not part of this HUD yet); the board always goes on.

@@ -6,9 +6,9 @@
 #include "platform/Inventory.h"
 
 const ui::Members<ScoreBoard> ScoreBoard::members = {
-    {"toWin", &ScoreBoard::toWin},           {"toWinShadow", &ScoreBoard::toWinShadow},
-    {"ballsLeft", &ScoreBoard::ballsLeft},   {"ballsLeftShadow", &ScoreBoard::ballsLeftShadow},
-    {"wktsLeft", &ScoreBoard::wktsLeft},     {"wktsLeftShadow", &ScoreBoard::wktsLeftShadow},
+    {"toWin", &ScoreBoard::toWin},         {"toWinShadow", &ScoreBoard::toWinShadow},
+    {"ballsLeft", &ScoreBoard::ballsLeft}, {"ballsLeftShadow", &ScoreBoard::ballsLeftShadow},
+    {"wktsLeft", &ScoreBoard::wktsLeft},   {"wktsLeftShadow", &ScoreBoard::wktsLeftShadow},
 };
 const ui::Callbacks<ScoreBoard> ScoreBoard::callbacks = {};
 
@@ -27,7 +27,8 @@ void ScoreBoard::playAnimation(const std::string& name) {
 
 void ScoreBoard::runAnimationOver() {
     if (animationManager) animationManager->clearOnComplete();
-    run(engine::Action::chain({engine::Action::wait(0.1f), engine::Action::call(this, [this] { chainedAnimation(); })}));
+    run(engine::Action::chain(
+        {engine::Action::wait(0.1f), engine::Action::call(this, [this] { chainedAnimation(); })}));
 }
 
 void ScoreBoard::chainedAnimation() {
@@ -37,7 +38,8 @@ void ScoreBoard::chainedAnimation() {
 
 void ScoreBoard::lowBallOver() {
     if (animationManager) animationManager->clearOnComplete();
-    run(engine::Action::chain({engine::Action::wait(0.1f), engine::Action::call(this, [this] { lowBallOverAnimation(); })}));
+    run(engine::Action::chain(
+        {engine::Action::wait(0.1f), engine::Action::call(this, [this] { lowBallOverAnimation(); })}));
 }
 
 void ScoreBoard::lowBallOverAnimation() { runSequence("LowBalls"); }

@@ -24,12 +24,12 @@ namespace ui {
 
 namespace opener {
 // The names in use; a new opener adds its name here.
-inline constexpr const char* LevelMap = "LevelMap";               // the level map (shell)
-inline constexpr const char* HomeScreen = "HomeScreen";           // the home hub (shell)
+inline constexpr const char* LevelMap = "LevelMap";                      // the level map (shell)
+inline constexpr const char* HomeScreen = "HomeScreen";                  // the home hub (shell)
 inline constexpr const char* ChallengeSentPopUp = "ChallengeSentPopUp";  // challenges
 inline constexpr const char* ChallengeWonPopUp = "ChallengeWonPopUp";    // challenges
 inline constexpr const char* ChallengeLostPopUp = "ChallengeLostPopUp";  // challenges
-inline constexpr const char* TicketCounterUI = "TicketCounterUI";  // the tickets pop-up (economy)
+inline constexpr const char* TicketCounterUI = "TicketCounterUI";        // the tickets pop-up (economy)
 }  // namespace opener
 
 class Openers {

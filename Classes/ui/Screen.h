@@ -6,8 +6,8 @@
 //   public:
 //       static constexpr ui::LayoutInfo layout{"PauseScreen", "PauseScreen", ui::Scale::Max, nullptr};
 //       static const ui::Members<PauseScreen> members;      // {"track1", &PauseScreen::track1}, ...
-//       static const ui::Callbacks<PauseScreen> callbacks;  // {"resumeButtonClicked", &PauseScreen::resumeButtonClicked}, ...
-//       static PauseScreen* create() { return engine::create<PauseScreen>(); }
+//       static const ui::Callbacks<PauseScreen> callbacks;  // {"resumeButtonClicked",
+//       &PauseScreen::resumeButtonClicked}, ... static PauseScreen* create() { return engine::create<PauseScreen>(); }
 //       static PauseScreen* loadPauseScreen() { return ui::loadLayout<PauseScreen>("GameUI/GamePauseUI.ccbi"); }
 //       void setScaleBasedOnDesignResolution(float scale);  // only when layout.scale is not None
 //       engine::Ref<engine::Sprite> track1;
@@ -60,9 +60,7 @@ class Member {
 public:
     template <class K, class C>
     Member(const char* name, engine::Ref<K> C::*field)
-        : name(name),
-          kind(engine::layoutKindOf<K>()),
-          bind([field](T& screen, engine::Node* node) {
+        : name(name), kind(engine::layoutKindOf<K>()), bind([field](T& screen, engine::Node* node) {
               K* typed = dynamic_cast<K*>(node);
               if (!typed) return false;
               screen.*field = typed;
@@ -131,8 +129,7 @@ public:
             if (!node) {
                 reportOnce(m.name, "bindMember", int(i) + 1, std::string("member \"") + name + "\" is null");
             } else if (!m.bind(*self(), node)) {
-                reportOnce(m.name, "bindMember", int(i) + 1,
-                           std::string("member \"") + name + "\" is not a " + m.kind);
+                reportOnce(m.name, "bindMember", int(i) + 1, std::string("member \"") + name + "\" is not a " + m.kind);
             } else {
                 bound_.insert(m.name);
             }

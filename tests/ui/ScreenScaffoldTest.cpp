@@ -34,7 +34,7 @@ public:
 
     engine::Ref<engine::ColorLayer> colorLayer;
     engine::Ref<engine::Node> panel;
-    engine::Ref<engine::Sprite> track1;   // the layout gives a colour layer: the wrong kind
+    engine::Ref<engine::Sprite> track1;     // the layout gives a colour layer: the wrong kind
     engine::Ref<engine::Label> levelCount;  // not in the layout
     std::vector<float> scales;
     std::vector<std::string> clicks;
@@ -57,7 +57,8 @@ protected:
     // A window whose two design factors differ (2 and 2.37), so the scale rule shows which it took.
     engine::testing::Harness h{engine::testing::HarnessOptions{{640, 1136}}};
     void SetUp() override {
-        engine::Files::shared().setResourceRoots({TOLVARO_TEST_DATA, TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES});
+        engine::Files::shared().setResourceRoots(
+            {TOLVARO_TEST_DATA, TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES});
     }
     // The screen in the running scene.
     ScaffoldScreen* shown() {
@@ -161,6 +162,6 @@ TEST_F(ScreenScaffoldTest, AHandlerNeverReachesAScreenThatIsGone) {
         clicks = screen->clicks.size();
     }
     EXPECT_EQ(clicks, 1u);
-    h.step();  // the pool lets the screen go
+    h.step();          // the pool lets the screen go
     handler(nullptr);  // nothing to call, nothing happens
 }
