@@ -5,6 +5,9 @@
 // The mode flags are kept in PlayMode (platform), where the layers below the challenges read
 // them; isChallengeMode, levelIndex, mode and levelFile name those values here. Made, the engine
 // takes over the push messages that GameSharedData receives (start-up makes it).
+//
+// partial: sending challenges, the difficulty, the bots, the records file's loading and the
+// getters come with the challenges.
 #include <map>
 #include <string>
 #include <vector>

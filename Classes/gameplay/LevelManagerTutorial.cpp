@@ -44,7 +44,8 @@ ActionInfo readAction(const engine::Dict* d) {
     return a;
 }
 
-// The pointing hand of the power-up tutorials comes with the HUD's layout screens.
+// partial: the pointing hand of the power-up tutorials (PowerUpTutorial) comes with the HUD's
+// screens; until then its sequences are logged.
 void playPowerUpPointer(const char* sequence) { engine::log("Power-up tutorial pointer: %s", sequence); }
 
 }  // namespace

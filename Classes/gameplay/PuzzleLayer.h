@@ -166,7 +166,9 @@ public:
     // A game-over flow has been scheduled: the innings has ended and ends only once.
     bool isGameOverFlowDue = false;
 
-    // ---- game-over flows (PuzzleLayerGameOver.cpp; for now they only record being started)
+    // ---- game-over flows (PuzzleLayerGameOver.cpp)
+    // partial: each only records that it started; the result screen (through LevelScreens) and
+    // the challenge pop-ups (through ui::Openers, from the screens' side) come with their screens.
     void startGameOverFlow();
     void startGameOverWithFriendSelectionFlow();
     void startGameOverWithAcceptChallengeFlow();

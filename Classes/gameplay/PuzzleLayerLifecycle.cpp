@@ -44,7 +44,7 @@ void PuzzleLayer::enterScoreBoardAnimation() {
     }));
 }
 
-// The get-ready text leaves ("GetReady_Out") once the HUD carries the flash text.
+// partial: the get-ready text leaves ("GetReady_Out") once the HUD carries the flash text.
 void PuzzleLayer::getReadyDone() { engine::log("Get ready done"); }
 
 void PuzzleLayer::startTutorial() {
@@ -72,7 +72,7 @@ void PuzzleLayer::onBackKey() {
             closeActionHandling();
             break;
         case BackKeyAction::ResultNext:
-            // The result screen's "next" runs here once the HUD carries the result screen.
+            // partial: the result screen's "next" runs here once the HUD carries the result screen.
             engine::log("Back key: result screen next");
             break;
         case BackKeyAction::ClosePanel:

@@ -38,7 +38,8 @@ void PuzzleLayer::updateAndAddNewElements() {
     score->isForcedOut = wicketBombExploded;
     score->isJokerBall = isJokerBall;
     score->isForcedSix = isForcedSix;
-    // The HUD's black tint over the outcome text comes with the outcome effects.
+    // partial: the HUD's black tint over the outcome text (playTintAnimation) comes with the
+    // outcome effects.
     score->updateCricketMetaGame(battingPower);
 
     if (isGameOver()) {

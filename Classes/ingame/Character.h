@@ -10,6 +10,8 @@ public:
 
     // Plays a shot ("Std", "Latecut", "Sixer", "Bowled", the special shots "Jocker_Six",
     // "Spl6_12", "Jocker_Out", "Win_Shot") or the idle loop.
+    // partial: records the win shot only; the batsman's clip and timed events come with the
+    // level scene's screens.
     virtual void playAnimation(const std::string& section, bool loop);
 
     bool isWinShotPlayed = false;

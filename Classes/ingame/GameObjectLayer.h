@@ -9,5 +9,6 @@ public:
     static GameObjectLayer* create();
 
     // The batsman of the live copy (a child of this layer).
+    // partial: filled by duplicate(), which comes with the level scene's screens.
     Character* character = nullptr;
 };

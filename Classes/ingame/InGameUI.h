@@ -69,8 +69,9 @@ public:
     engine::Ref<ScoreBoard> scoreBoard;   // a child of the HUD
     engine::Ref<FtuePopUpNew> ftuePopUp;  // the tutorial pop-up, a child of the HUD when it has one
 
-    // What the board uses of the HUD. partial: the touch hand-over keeps nothing of a touch yet
-    // (the power-up panel and cards are not part of this HUD yet); the board always goes on.
+    // What the board uses of the HUD.
+    // partial: the touch hand-over keeps nothing of a touch yet (the power-up panel and cards
+    // come with the HUD's screens); the board always goes on.
     void handleTouchBegan(engine::Point p) override { (void)p; }
     void handleTouchMoved(engine::Point p) override { (void)p; }
     void handleTouchUp(engine::Point p) override { (void)p; }

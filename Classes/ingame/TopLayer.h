@@ -9,5 +9,7 @@ public:
     static TopLayer* create();
 
     // A child of this layer.
+    // partial: set by whoever builds the stadium until its layout ("Ambient/TopLayer.ccbi") and
+    // duplicate() come with the level scene's screens.
     GameObjectLayer* m_gameObjectLayer = nullptr;
 };

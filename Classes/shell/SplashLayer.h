@@ -1,6 +1,7 @@
 #pragma once
-// The start-up scene. For now it holds the one start-up step the inventory needs; the scene
-// itself (logins, launch events, downloads, the splash animation) comes with the app shell.
+// The start-up scene. For now it holds the one start-up step the inventory needs.
+// partial: the scene itself (logins, launch events, downloads, the splash animation) comes with
+// the app shell.
 
 // The device model that plays no sound effects but the joker's selection sound.
 constexpr const char* kSilentDeviceModel = "GT-I9100";
