@@ -6,6 +6,7 @@
 #include "gameplay/BlastShapes.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GridCells.h"
+#include "gameplay/GridWalk.h"
 #include "gameplay/MapManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/SpecialGem.h"
@@ -94,13 +95,7 @@ bool GemManager::isAtSameIndex(const Gem* a, const Gem* b) {
 
 void GemManager::findColouredTiles(const engine::List* grid) {
     colouredTiles->clear();
-    if (!grid) return;
-    for (size_t r = 0; r < grid->count(); ++r) {
-        const auto* cells = grid->atAs<engine::List>(r);
-        if (!cells) continue;
-        for (size_t c = 0; c < cells->count(); ++c) {
-            Gem* t = gemInGrid(grid, int(r), int(c));
-            if (t && isColourTile(t->tileType)) colouredTiles->add(t);
-        }
-    }
+    forEachTile(grid, [this](Gem* t) {
+        if (isColourTile(t->tileType)) colouredTiles->add(t);
+    });
 }

@@ -8,6 +8,7 @@
 #include "engine/Settings.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/Gem.h"
+#include "gameplay/GridWalk.h"
 #include "gameplay/PowerUpRules.h"
 #include "gameplay/PuzzleLayer.h"
 #include "platform/Analytics.h"
@@ -99,18 +100,10 @@ bool PowerUpManager::getPowerUpUnlockedList(std::vector<int>& unlocked) {
 }
 
 void PowerUpManager::collectTiles(std::vector<engine::Ref<Gem>>& tiles, std::vector<int>& kinds) const {
-    engine::List* rows = grid.get();
-    if (!rows) return;
-    for (engine::Counted* rowObject : rows->items()) {
-        auto* row = dynamic_cast<engine::List*>(rowObject);
-        if (!row) continue;
-        for (engine::Counted* cell : row->items()) {
-            if (Gem* g = PuzzleLayer::tileIn(cell)) {
-                tiles.emplace_back(g);
-                kinds.push_back(g->tileType);
-            }
-        }
-    }
+    forEachTile(grid.get(), [&](Gem* g) {
+        tiles.emplace_back(g);
+        kinds.push_back(g->tileType);
+    });
 }
 
 void PowerUpManager::morphTiles(const std::vector<engine::Ref<Gem>>& tiles, const std::vector<size_t>& chosen,
