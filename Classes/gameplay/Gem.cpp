@@ -27,11 +27,7 @@ bool Gem::init() {
 
 float Gem::tileScale() { return 0.5f * GameSharedData::getSharedInstance()->designScale; }
 
-PuzzleLayer* Gem::board() const {
-    for (engine::Node* n = parent(); n; n = n->parent())
-        if (auto* b = dynamic_cast<PuzzleLayer*>(n)) return b;
-    return nullptr;
-}
+void Gem::setBoard(PuzzleLayer* b) { board_ = b; }
 
 int Gem::chainLength() const {
     const PuzzleLayer* b = board();

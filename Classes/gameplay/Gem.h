@@ -8,6 +8,7 @@
 #include "engine/ClipPlayer.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/Weak.h"
 #include "gameplay/TileType.h"
 
 class PuzzleLayer;
@@ -72,8 +73,10 @@ public:
     // A joker took part in the chain being drawn.
     static bool isJokerIncluded;
 
-    // The board the tile stands on (its nearest PuzzleLayer ancestor); null off the board.
-    PuzzleLayer* board() const;
+    // The board that placed the tile (PuzzleLayer::placeTile); null before that, or once the
+    // board is gone.
+    PuzzleLayer* board() const { return board_.get(); }
+    void setBoard(PuzzleLayer* b);
 
 protected:
     // Builds the tile's clip from `file`, shows it at the tile scale at `z` and starts "ball_spawn".
@@ -86,4 +89,7 @@ protected:
     static float tileScale();
     // Length of the chain being drawn on the tile's board (0 without one).
     int chainLength() const;
+
+private:
+    engine::Weak<PuzzleLayer> board_;
 };

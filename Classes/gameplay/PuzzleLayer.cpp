@@ -161,6 +161,11 @@ void PuzzleLayer::registerTouch() {
     engine::TouchRouter::shared().addTargeted(this, this, 0, false);
 }
 
+void PuzzleLayer::placeTile(Gem* tile, int z) {
+    boardNode->add(tile, z);
+    tile->setBoard(this);
+}
+
 Gem* PuzzleLayer::tileIn(engine::Counted* cell) { return dynamic_cast<Gem*>(cell); }
 
 Gem* PuzzleLayer::getGemWithRowAndCol(int row, int col) const {

@@ -61,6 +61,8 @@ public:
     // The factory of a tile kind (power-up effects); null for 0, 8 and kinds without one.
     Gem* getTileType(int type);
     Gem* getNormalTileType(int n);
+    // Puts a tile on the board node (at z-order `z`) as one of this board's tiles.
+    void placeTile(Gem* tile, int z);
     // The tile of a cell; null outside the board and for placeholder cells.
     Gem* getGemWithRowAndCol(int row, int col) const;
     // The tile held by a grid cell object, or null for a placeholder.

@@ -51,7 +51,7 @@ void PuzzleLayer::createPuzzle(int rows, int cols) {
                          engine::Action::moveTo(MoveTimings::dropIn + MoveTimings::dropInPerRow * row, target),
                          engine::Curve::BounceOut);
         tile->run(engine::Action::chain({drop, engine::Action::call(this, [this] { moveDownGemsFinishedHandler(); })}));
-        boardNode->add(tile, isVoid ? kVoidZ : kTileZ);
+        placeTile(tile, isVoid ? kVoidZ : kTileZ);
         putInGrid(grid.get(), row, col, tile);
     };
 

@@ -122,7 +122,7 @@ void PuzzleLayer::morphGemIntoSpecialTile(Gem* unused) {
     g->row = int(specialTileRow);
     g->col = int(specialTileCol);
     g->rowBeforeFall = specialTileGridRow;
-    boardNode->add(g);
+    placeTile(g, 0);
     putInGrid(grid.get(), specialTileGridRow, int(specialTileCol), g);
 }
 
@@ -135,7 +135,7 @@ Gem* PuzzleLayer::morphGemFromTo(Gem* from, Gem* to) {
         return nullptr;
     }
     engine::Ref<Gem> keep(from);  // the grid may hold the last reference
-    boardNode->add(to, to->z());
+    placeTile(to, to->z());
     to->setPosition(from->position());
     to->col = from->col;
     to->row = from->row;
@@ -208,7 +208,7 @@ void PuzzleLayer::fallAndRefill(bool bottomUp) {
         g->col = cell.col;
         g->row = cell.row;
         g->setPosition(float(cell.col) * cellSize, cellSize);
-        boardNode->add(g, kNewTileZ);
+        placeTile(g, kNewTileZ);
         const float fall = MoveTimings::refill + MoveTimings::refillPerRow * float(cell.row);
         g->run(bounceTo(fall, engine::Point(float(cell.col) * cellSize, -float(cell.row) * cellSize)));
         putInGrid(grid.get(), cell.row, cell.col, g);

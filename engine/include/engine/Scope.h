@@ -42,7 +42,8 @@ class ScopedInstance {
 public:
     using Make = T* (*)();
     using Destroy = void (*)(T*);
-    ScopedInstance(Scope scope, Make make, Destroy destroy = &ScopedInstance::deleteIt)
+    // constexpr: a slot is built before any code runs, so getting it costs no guard.
+    constexpr ScopedInstance(Scope scope, Make make, Destroy destroy = &ScopedInstance::deleteIt)
         : scope_(scope), make_(make), destroy_(destroy) {}
     ScopedInstance(const ScopedInstance&) = delete;
     ScopedInstance& operator=(const ScopedInstance&) = delete;
@@ -84,7 +85,7 @@ template <class T>
 class ScopedPointer {
 public:
     using OnDrop = void (*)(T*);
-    explicit ScopedPointer(Scope scope, OnDrop onDrop = nullptr) : scope_(scope), onDrop_(onDrop) {}
+    constexpr explicit ScopedPointer(Scope scope, OnDrop onDrop = nullptr) : scope_(scope), onDrop_(onDrop) {}
     ScopedPointer(const ScopedPointer&) = delete;
     ScopedPointer& operator=(const ScopedPointer&) = delete;
 
