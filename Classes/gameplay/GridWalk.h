@@ -13,10 +13,10 @@ bool forEachTile(const engine::List* grid, F&& fn) {
     if (!grid) return true;
     int row = 0;
     for (engine::Counted* rowObj : grid->items()) {
-        if (const auto* cells = dynamic_cast<const engine::List*>(rowObj)) {
+        if (const auto* cells = engine::as<engine::List>(rowObj)) {
             int col = 0;
             for (engine::Counted* cell : cells->items()) {
-                if (Gem* g = dynamic_cast<Gem*>(cell)) {
+                if (Gem* g = engine::as<Gem>(cell)) {
                     if constexpr (std::is_invocable_v<F, Gem*, int, int>) {
                         if constexpr (std::is_same_v<std::invoke_result_t<F, Gem*, int, int>, bool>) {
                             if (!fn(g, row, col)) return false;

@@ -166,7 +166,7 @@ void PuzzleLayer::placeTile(Gem* tile, int z) {
     tile->setBoard(this);
 }
 
-Gem* PuzzleLayer::tileIn(engine::Counted* cell) { return dynamic_cast<Gem*>(cell); }
+Gem* PuzzleLayer::tileIn(engine::Counted* cell) { return engine::as<Gem>(cell); }
 
 Gem* PuzzleLayer::getGemWithRowAndCol(int row, int col) const {
     const MapManager* map = MapManager::getSharedInstance();

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kGameLayerTag = 100;
 constexpr int kHudZ = 100;
 constexpr int kBoardZ = 0;
 
@@ -36,7 +35,7 @@ engine::Scene* GamePlay::scene(int level) {
     engine::Scene* s = engine::Scene::make();
     ScoreManager::getInstance()->initScoreWithOutScoreBoard();
     GamePlay* layer = create();
-    s->add(layer, 0, kGameLayerTag);
+    s->add(layer, 0, kSceneTag);
     layer->buildLevel();
     // These write the HUD's score board, which exists by now.
     ScoreManager::getInstance()->initialiseLevelScore();

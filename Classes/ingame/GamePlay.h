@@ -14,6 +14,9 @@ class Scene;
 
 class GamePlay : public engine::Layer {
 public:
+    // The game layer's tag in the scene GamePlay::scene(level) builds.
+    static constexpr int kSceneTag = 100;
+
     // The level's scene for the level LevelManager holds (the caller has loaded it; `level` is
     // not read): the innings reset, the game layer built (buildLevel) with tag 100, then the
     // level's score written to the HUD and the bowling power drawn.

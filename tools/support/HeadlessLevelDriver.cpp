@@ -8,20 +8,19 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
+#include "engine/Scope.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 #include "engine/SequencePlayer.h"
 #include "engine/Stage.h"
 #include "engine/Touch.h"
-#include "engine/Scope.h"
 #include "gameplay/Gem.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/TileType.h"
 #include "ingame/GamePlay.h"
-#include "ingame/InGameUI.h"
 
 namespace {
 
@@ -126,7 +125,7 @@ bool HeadlessLevelDriver::start(int level) {
     if (!lm->loadLevelWithID(level)) return false;
 
     engine::Scene* scene = GamePlay::scene(level);
-    game_ = InGameUI::current()->gamePlay;
+    game_ = dynamic_cast<GamePlay*>(scene->childByTag(GamePlay::kSceneTag));
 
     engine::Stage& stage = engine::Stage::shared();
     if (stage.running())

@@ -8,6 +8,7 @@
 // nothing ever calls into a freed object.
 #include <cstddef>
 #include <functional>
+#include <typeinfo>
 
 namespace engine {
 
@@ -76,6 +77,14 @@ public:
 private:
     T* p_ = nullptr;
 };
+
+// dynamic_cast<T*>(o), answered at once when o is exactly a T (grids and lists ask it of every
+// cell; the class-hierarchy walk is the slow part).
+template <class T>
+T* as(Counted* o) {
+    if (o && typeid(*o) == typeid(T)) return static_cast<T*>(o);
+    return dynamic_cast<T*>(o);
+}
 
 // make<T>(args...): new T, autoreleased (a factory helper).
 template <class T, class... A>
