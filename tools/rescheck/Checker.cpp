@@ -75,13 +75,9 @@ std::vector<std::string> Checker::run() {
     if (fileSet_.count(manifestFile)) {
         std::string error;
         if (art::Manifest::read(root_ + "/" + manifestFile, manifest_, error)) {
-            for (const art::Picture& p : manifest_.pictures) generated_.insert(p.path);
-            for (const art::Sheet& s : manifest_.sheets) {
-                generated_.insert(s.path);
-                generated_.insert(s.texturePath());
+            for (const std::string& g : manifest_.outputs()) generated_.insert(g);
+            for (const art::Sheet& s : manifest_.sheets)
                 for (const art::Picture& f : s.frames) sheetFrames_[s.path].insert(f.path);
-            }
-            for (const art::Sound& s : manifest_.sounds) generated_.insert(s.path);
         } else {
             // "<path inside>: <what is wrong>", e.g. "sounds[3].tone: expected ..."
             const size_t colon = error.find(": ");
@@ -136,10 +132,8 @@ bool Checker::frameKnown(const std::string& name, const std::vector<std::string>
 }
 
 void Checker::needFile(const std::string& file, const std::string& where, const std::string& name, const char* kind) {
+    // Fonts are among the generated files: copies of the bundled font under the game's names.
     if (name.empty() || fileKnown(name)) return;
-    if (std::string(kind) == "font" &&
-        std::find(manifest_.fonts.begin(), manifest_.fonts.end(), name) != manifest_.fonts.end())
-        return;  // drawn with the bundled font
     problem(file, where, std::string(kind) + " \"" + name + "\" not found");
 }
 
