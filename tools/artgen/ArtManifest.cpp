@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -352,6 +353,48 @@ bool Manifest::read(const std::string& file, Manifest& out, std::string& error) 
     std::stringstream s;
     s << in.rdbuf();
     return parse(s.str(), out, error);
+}
+
+std::vector<std::string> Manifest::folderFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file() && name != "manifest.json" && endsWith(name, ".json")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    names.insert(names.begin(), "manifest.json");
+    return names;
+}
+
+bool Manifest::readFolder(const std::string& folder, Manifest& out, std::string& error) {
+    Manifest all;
+    std::set<std::string> outputs, frameNames;
+    for (const std::string& name : folderFiles(folder)) {
+        Manifest m;
+        if (!read(folder + "/" + name, m, error)) {
+            error = name + ": " + error;
+            return false;
+        }
+        for (const std::string& o : m.outputs())
+            if (!outputs.insert(o).second) {
+                error = name + ": \"" + o + "\" is listed in another file too";
+                return false;
+            }
+        for (const Sheet& s : m.sheets)
+            for (const Picture& f : s.frames)
+                if (!frameNames.insert(f.path).second) {
+                    error = name + ": frame \"" + f.path + "\" is listed in another file too";
+                    return false;
+                }
+        all.pictures.insert(all.pictures.end(), m.pictures.begin(), m.pictures.end());
+        all.sheets.insert(all.sheets.end(), m.sheets.begin(), m.sheets.end());
+        all.sounds.insert(all.sounds.end(), m.sounds.begin(), m.sounds.end());
+        all.fonts.insert(all.fonts.end(), m.fonts.begin(), m.fonts.end());
+    }
+    out = std::move(all);
+    return true;
 }
 
 }  // namespace art

@@ -117,6 +117,11 @@ struct Manifest {
     // False with `error` as "<path inside>: <what is wrong>".
     static bool parse(const std::string& json, Manifest& out, std::string& error);
     static bool read(const std::string& file, Manifest& out, std::string& error);
+    // The art folder: "manifest.json" first, then every other "*.json" beside it in name order,
+    // so each screen can keep its pictures in a file of its own. A path listed in two files is
+    // refused like one listed twice in a file; `error` then begins with the file's name.
+    static bool readFolder(const std::string& folder, Manifest& out, std::string& error);
+    static std::vector<std::string> folderFiles(const std::string& folder);  // in reading order
 
     // Every file artgen writes for this manifest, relative to its output folder.
     std::vector<std::string> outputs() const;

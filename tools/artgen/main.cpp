@@ -129,12 +129,13 @@ bool writeSound(const art::Sound& sound, const fs::path& out) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: artgen MANIFEST OUTDIR\n");
+        std::fprintf(stderr, "usage: artgen MANIFEST|ARTFOLDER OUTDIR\n");
         return 2;
     }
     art::Manifest m;
     std::string error;
-    if (!art::Manifest::read(argv[1], m, error)) {
+    const bool folder = fs::is_directory(argv[1]);
+    if (!(folder ? art::Manifest::readFolder(argv[1], m, error) : art::Manifest::read(argv[1], m, error))) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }

@@ -4,7 +4,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -71,6 +74,33 @@ TEST(PictureEntries, MalformedOnesAreRefusedAtTheKeyThatIsWrong) {
     }
 }
 
+TEST(ArtFolder, ReadsTheManifestThenEveryOtherFileAndRefusesAPathListedInTwo) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("artgen-folder-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const std::string& text) { std::ofstream(dir / name) << text; };
+    write("manifest.json", withEntry(R"({"path": "a.png", "size": [4, 4], "shape": "rect"})"));
+    write("b-hud.json", withEntry(R"({"path": "b.png", "size": [4, 4], "shape": "rect"})"));
+    write("c-map.json", withEntry(R"({"kind": "sheet", "path": "s.plist", "frames": [{"name": "f.png", "size": [8, 8], "shape": "rect"}]})"));
+    write("notes.txt", "not a manifest");
+    art::Manifest m;
+    std::string error;
+    ASSERT_TRUE(art::Manifest::readFolder(dir.string(), m, error)) << error;
+    ASSERT_EQ(m.pictures.size(), 2u);
+    EXPECT_EQ(m.pictures[0].path, "a.png");
+    EXPECT_EQ(m.pictures[1].path, "b.png");
+    EXPECT_EQ(m.sheets.size(), 1u);
+
+    write("d-store.json", withEntry(R"({"path": "b.png", "size": [4, 4], "shape": "rect"})"));
+    EXPECT_FALSE(art::Manifest::readFolder(dir.string(), m, error));
+    EXPECT_EQ(error, "d-store.json: \"b.png\" is listed in another file too");
+    write("d-store.json", withEntry(R"({"path": "d.png", "size": [4, 4], "shape": "hexagon"})"));
+    EXPECT_FALSE(art::Manifest::readFolder(dir.string(), m, error));
+    EXPECT_EQ(error.rfind("d-store.json: entries[0].shape: ", 0), 0u) << error;
+    fs::remove_all(dir);
+}
+
 TEST(FontEntries, AreNamesOrFacesListedOnceAndComeWithALicenceInTheirFolder) {
     const std::string entry = R"({"path": "a.png", "size": [1, 1], "shape": "rect"})";
     art::Manifest m;
@@ -110,7 +140,7 @@ TEST(FontEntries, AreNamesOrFacesListedOnceAndComeWithALicenceInTheirFolder) {
 art::Manifest shipped() {
     art::Manifest m;
     std::string error;
-    EXPECT_TRUE(art::Manifest::read(ART_MANIFEST, m, error)) << error;
+    EXPECT_TRUE(art::Manifest::readFolder(ART_FOLDER, m, error)) << error;
     return m;
 }
 
