@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
+#include "engine/Stage.h"
 #include "engine/Touch.h"
 #include "gameplay/ConditionInfo.h"
 #include "gameplay/ConditionManager.h"
@@ -132,8 +133,17 @@ void PuzzleLayer::placeBoardNodes() {
     const float ds = GameSharedData::getSharedInstance()->designScale;
     boardAnchor = engine::Sprite::make();
     engine::Point marker;
-    if (hud) {
-        if (engine::Node* m = hud->childByTag(kGridMarkerTag)) marker = m->position();
+    engine::Node* gridMarker = hud ? hud->childByTag(kGridMarkerTag) : nullptr;
+    if (gridMarker) {
+        marker = gridMarker->position();
+    } else {
+        // A HUD without its layout has no grid marker, and the board would hang below the
+        // window's bottom edge: it is centred in the window instead.
+        const engine::Size win = engine::Stage::shared().winSize();
+        const MapManager* map = MapManager::getSharedInstance();
+        marker = {(win.width - float(map->cols) * cellSize) / 2,
+                  win.height / 2 + (float(map->rows) / 2 - 0.5f) * cellSize +
+                      GameSharedData::getSharedInstance()->boardOffsetY + 8 * ds};
     }
     marker.y -= GameSharedData::getSharedInstance()->boardOffsetY;
     marker.y -= 8 * ds;
