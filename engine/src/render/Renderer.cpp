@@ -318,7 +318,16 @@ void Renderer::Impl::quad(const Transform& t, const Corner c[4], const SDL_Color
         for (int k : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices.push_back(base + k);
         return;
     }
-    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    // Split along the diagonal from the top-left corner on the output: SDL's software renderer
+    // takes two such triangles for a rectangle and copies it (many times faster), and only those.
+    int tl = 0;
+    for (int i = 1; i < 4; ++i) {
+        const SDL_FPoint& p = vertices[size_t(base + i)].position;
+        const SDL_FPoint& q = vertices[size_t(base + tl)].position;
+        if (p.x + p.y < q.x + q.y) tl = i;
+    }
+    const int br = (tl + 2) % 4;
+    for (int k : {tl, (tl + 1) % 4, br, tl, br, (tl + 3) % 4}) indices.push_back(base + k);
 }
 
 void Renderer::Impl::box(const Transform& t, Rect r, SDL_Color col, SDL_BlendMode blend) {
