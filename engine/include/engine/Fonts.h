@@ -36,6 +36,8 @@ public:
     bool rasterise(const std::string& text, const std::string& font, float size, TextImage& out);
     // The file a font name is drawn with; empty when neither it nor the fallback exists.
     std::string fileOf(const std::string& font);
+    // The fallback: Debian's DejaVu Sans.
+    static const char* fallbackFile();
     // Closes every open font (tests, shutdown).
     void clear();
 

@@ -35,6 +35,8 @@ void Fonts::clear() {
     }
 }
 
+const char* Fonts::fallbackFile() { return TOLVARO_DEJAVU_FONT; }
+
 std::string Fonts::fileOf(const std::string& font) {
     std::string path = font.empty() ? std::string() : Files::shared().resolve(font);
     if (!path.empty()) return path;
