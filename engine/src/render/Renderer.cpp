@@ -15,10 +15,11 @@
 namespace engine {
 namespace {
 
-// Every live renderer, so a picture or label that is destroyed takes its textures with it.
+// Every live renderer, so a picture or label that is destroyed takes its textures with it. Never
+// freed: pictures held by static caches may be destroyed at exit, after other statics.
 std::vector<Renderer::Impl*>& liveRenderers() {
-    static std::vector<Renderer::Impl*> all;
-    return all;
+    static auto* all = new std::vector<Renderer::Impl*>();
+    return *all;
 }
 
 Renderer::Impl* g_installed = nullptr;
