@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DesktopJavaSide.h"
@@ -189,6 +190,53 @@ TEST_F(Dummy, TheMouseLandsOnTheViewWhereverTheWindowShowsIt) {
         EXPECT_NEAR(v.x, c.view.x, 0.01) << c.window.width << "x" << c.window.height;
         EXPECT_NEAR(v.y, c.view.y, 0.01) << c.window.width << "x" << c.window.height;
     }
+}
+
+// Hears every touch at once, as a layer with touches enabled does.
+struct TouchProbe : engine::Layer {
+    std::vector<std::string> heard;  // "began 1 at (x, y)", ...
+    void note(const char* what, const std::vector<engine::TouchPoint*>& ts) {
+        for (engine::TouchPoint* t : ts) {
+            const Point v = t->viewLocation();
+            heard.push_back(std::string(what) + " " + std::to_string(t->id()) + " at " + std::to_string(int(v.x)) + "," +
+                            std::to_string(int(v.y)));
+        }
+    }
+    void touchesBegan(const std::vector<engine::TouchPoint*>& ts) override { note("began", ts); }
+    void touchesMoved(const std::vector<engine::TouchPoint*>& ts) override { note("moved", ts); }
+    void touchesEnded(const std::vector<engine::TouchPoint*>& ts) override { note("ended", ts); }
+};
+
+TEST_F(Dummy, EachFingerIsATouchOfItsOwnBesideTheMouse) {
+    engine::testing::Harness h;
+    auto host = open({320, 480});  // half the view's size
+    engine::Scene* s = engine::Scene::make();
+    auto* probe = new TouchProbe;
+    probe->init();
+    probe->autorelease();
+    probe->setTouchEnabled(true);
+    s->add(probe);
+    h.runScene(s);
+    h.step();
+    auto finger = [&](Uint32 type, SDL_FingerID f, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = f;
+        e.tfinger.x = x;  // fractions of the window
+        e.tfinger.y = y;
+        push(e);
+        host->pumpEvents();
+    };
+    finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f);
+    finger(SDL_FINGERDOWN, 99, 0.75f, 0.25f);
+    mouse(*host, SDL_MOUSEBUTTONDOWN, {160, 240});
+    host->pumpEvents();
+    finger(SDL_FINGERMOTION, 99, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 77, 0.25f, 0.5f);
+    finger(SDL_FINGERDOWN, 55, 1.0f, 1.0f);  // takes the first finger's free slot
+    const std::vector<std::string> want = {"began 1 at 160,480", "began 2 at 480,240", "began 0 at 320,480",
+                                           "moved 2 at 320,480", "ended 1 at 160,480", "began 1 at 640,960"};
+    EXPECT_EQ(probe->heard, want);
 }
 
 struct BackProbe : engine::Layer {
