@@ -7,6 +7,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "platform/JavaJson.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ ChallengeEngine::ChallengeEngine() {
 void ChallengeEngine::appendGCMsToTheDict(const std::string& text) {
     if (text.empty()) return;
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) {
+    std::string error;
+    if (!parseJavaJson(text, doc, error) || !doc.IsArray()) {
         engine::log("Challenge messages could not be parsed");
         return;
     }
