@@ -2,7 +2,10 @@
 // the intro, then every ball as the longest chain on the board drawn through touches, until the
 // innings ends. Prints one line per ball and the result. With --pictures DIR it also draws the
 // board after its drop-in and at the end (the software renderer, off-screen) into two PNG files
-// there, named on the error stream.
+// there, named on the error stream. The writable files live in a temporary folder (under $TMPDIR,
+// else /tmp) that is removed at the end, also when SIGINT or SIGTERM stops the program.
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -10,8 +13,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "challenges/ChallengeEngine.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "gameplay/PuzzleLayer.h"
@@ -71,6 +77,37 @@ private:
     bool dropInTaken_ = false;
 };
 
+sigset_t stopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
+
+// SIGINT and SIGTERM are blocked in every thread (the engine's threads inherit the mask) and
+// taken by one watcher thread, which removes the folder and then ends the program by the same
+// signal, so the caller sees how it stopped.
+void removeOnStopSignal(const std::string& folder) {
+    std::thread([folder] {
+        const sigset_t set = stopSignals();
+        int sig = 0;
+        if (sigwait(&set, &sig) != 0) return;
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        signal(sig, SIG_DFL);
+        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+        raise(sig);
+    }).detach();
+}
+
+std::string tempPattern() {
+    const char* dir = std::getenv("TMPDIR");
+    std::string base = dir && *dir ? dir : "/tmp";
+    if (base.back() != '/') base += '/';
+    return base + "tolvaro-play-XXXXXX";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,12 +117,16 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
-    char pattern[] = "/tmp/tolvaro-play-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    // Before the folder exists and before any other thread starts.
+    const sigset_t stops = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    std::string pattern = tempPattern();
+    if (!mkdtemp(pattern.data())) {
         std::fprintf(stderr, "tolvaro_play: no temp folder for the writable files\n");
         return 1;
     }
-    const std::string writable = std::string(pattern) + "/";
+    const std::string writable = pattern + "/";
+    removeOnStopSignal(writable);
     HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
     ChallengeEngine::isChallengeMode = false;
 
@@ -93,8 +134,14 @@ int main(int argc, char** argv) {
     std::unique_ptr<Pictures> pictures;
     if (!pictureFolder.empty()) pictures = std::make_unique<Pictures>(pictureFolder, level);
     HeadlessLevelDriver driver;
-    if (!driver.start(level)) {
+    // The engine's log is kept while the level loads: it says why a level can't be loaded.
+    std::vector<std::string> loadLog;
+    engine::setLogSink([&loadLog](const std::string& line) { loadLog.push_back(line); });
+    const bool started = driver.start(level);
+    engine::setLogSink([](const std::string&) {});
+    if (!started) {
         std::fprintf(stderr, "tolvaro_play: level %d could not be loaded\n", level);
+        for (const std::string& line : loadLog) std::fprintf(stderr, "tolvaro_play: %s\n", line.c_str());
         status = 1;
     } else {
         const HeadlessLevelDriver::Result r = driver.play([](const HeadlessLevelDriver::Ball& b) {
