@@ -34,14 +34,11 @@ const Receiver kReceivers[] = {
     deliverPurchase,
 };
 
-// The Google+ lists grow with every answer; start each input from empty lists.
+// The Google+ lists grow with every answer (the others are rebuilt by theirs) and purchases
+// add up: start each input from empty lists and counts.
 void clearLists() {
-    Ostrel::inAppFbFriends.clear();
-    Ostrel::inviteFbFriends.clear();
     Ostrel::inAppGpFriends.clear();
     Ostrel::allGpFriends.clear();
-    Ostrel::m_fbGiftUser.clear();
-    Ostrel::m_fbTicketUser.clear();
     std::memset(Inventory::ItemCounts, 0, sizeof Inventory::ItemCounts);
 }
 

@@ -256,6 +256,25 @@ void checkRanges(const std::vector<Range>& ranges, Fresh fresh, Read read) {
     }
 }
 
+// A change to a list and the error it must cause (none: the list stays valid).
+struct ListChange {
+    std::function<void(engine::Dict*)> change;
+    const char* error;
+};
+
+template <class Fresh, class Read>
+void checkChanges(const std::vector<ListChange>& changes, Fresh fresh, Read read) {
+    for (const ListChange& c : changes) {
+        engine::Dict* top = fresh();
+        c.change(top);
+        std::string error;
+        EXPECT_EQ(read(top, error), c.error == nullptr) << (c.error ? c.error : "valid") << ": " << error;
+        if (c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
 }  // namespace
 
 TEST(LevelValidation, EveryNumberHasARangeThatFitsTheGame) {
@@ -284,49 +303,34 @@ TEST(LevelValidation, EveryNumberHasARangeThatFitsTheGame) {
                  {"BlockerGem", "ChanceToSpawn", 0, 100}},
                 fresh, read);
 
-    // The numbers in lists: colour weights and the objectives' counter, compare type and value.
-    auto objective = [](int counter, int compare, int value) {
+    // The numbers in lists: colour weights and the objectives' counter, compare type and value;
+    // and any seed seeds the generator.
+    auto set = [](const char* key, engine::List* list) { return [key, list](engine::Dict* l) { l->set(key, list); }; };
+    auto objective = [&set](int counter, int compare, int value) {
         engine::List* entry = engine::List::make();
         entry->add(engine::Str::make("Hit at least 3 sixes"));
         for (int v : {counter, compare, value}) entry->add(engine::Str::make(std::to_string(v)));
         engine::List* list = engine::List::make();
         list->add(entry);
-        return list;
+        return set("OptionalObjectives", list);
     };
-    struct Case {
-        const char* key;
-        engine::List* list;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"ColorProbabilities", ints({1000, 0, 5}), nullptr},
-        {"ColorProbabilities", ints({1001, 1}), "colour 1 weight 1001 is outside 0..1000"},
-        {"ColorProbabilities", ints({5, INT_MAX}), "colour 2 weight 2147483647 is outside 0..1000"},
-        {"ColorProbabilities", ints({5, -1}), "colour 2 weight -1 is outside 0..1000"},
-        {"OptionalObjectives", objective(22, 6, 99999), nullptr},
-        {"OptionalObjectives", objective(0, 0, 0), nullptr},
-        {"OptionalObjectives", objective(23, 1, 2), "entry 0 counter 23 is outside 0..22"},
-        {"OptionalObjectives", objective(-1, 1, 2), "entry 0 counter -1 is outside 0..22"},
-        {"OptionalObjectives", objective(2, 7, 2), "entry 0 compare type 7 is outside 0..6"},
-        {"OptionalObjectives", objective(2, 1, INT_MAX), "entry 0 value 2147483647 is outside 0..99999"},
-        {"OptionalObjectives", objective(2, 1, -1), "entry 0 value -1 is outside 0..99999"},
-    };
-    for (const Case& c : cases) {
-        engine::Dict* level = fresh();
-        level->set(c.key, c.list);
-        std::string error;
-        EXPECT_EQ(read(level, error), c.error == nullptr) << c.key << ": " << error;
-        if (c.error) {
-            EXPECT_NE(error.find(c.error), std::string::npos) << error;
-        }
-    }
-    // Any seed seeds the generator.
-    for (int seed : {INT_MIN, -1, 0, INT_MAX}) {
-        engine::Dict* level = fresh();
-        setInt(level, "Seed", seed);
-        std::string error;
-        EXPECT_TRUE(read(level, error)) << seed << ": " << error;
-    }
+    auto seed = [](int v) { return [v](engine::Dict* l) { setInt(l, "Seed", v); }; };
+    checkChanges({{set("ColorProbabilities", ints({1000, 0, 5})), nullptr},
+                  {set("ColorProbabilities", ints({1001, 1})), "colour 1 weight 1001 is outside 0..1000"},
+                  {set("ColorProbabilities", ints({5, INT_MAX})), "colour 2 weight 2147483647 is outside 0..1000"},
+                  {set("ColorProbabilities", ints({5, -1})), "colour 2 weight -1 is outside 0..1000"},
+                  {objective(22, 6, 99999), nullptr},
+                  {objective(0, 0, 0), nullptr},
+                  {objective(23, 1, 2), "entry 0 counter 23 is outside 0..22"},
+                  {objective(-1, 1, 2), "entry 0 counter -1 is outside 0..22"},
+                  {objective(2, 7, 2), "entry 0 compare type 7 is outside 0..6"},
+                  {objective(2, 1, INT_MAX), "entry 0 value 2147483647 is outside 0..99999"},
+                  {objective(2, 1, -1), "entry 0 value -1 is outside 0..99999"},
+                  {seed(INT_MIN), nullptr},
+                  {seed(-1), nullptr},
+                  {seed(0), nullptr},
+                  {seed(INT_MAX), nullptr}},
+                 fresh, read);
 }
 
 TEST(ConstantValidation, EveryNumberHasARangeThatFitsTheGame) {
@@ -354,37 +358,27 @@ TEST(ConstantValidation, EveryNumberHasARangeThatFitsTheGame) {
 
     // Outcome values (runs, or wickets when negative) and the joker table's two numbers.
     auto value = [](size_t entry, int v) {
-        return [entry, v](engine::Dict* c) { setInt(c->list("BucketValues")->atAs<engine::Dict>(entry), "Value", v); };
+        return [entry, v](engine::Dict* root) {
+            setInt(constantOf(root)->list("BucketValues")->atAs<engine::Dict>(entry), "Value", v);
+        };
     };
     auto joker = [](int six, int second) {
-        return [six, second](engine::Dict* c) { c->dict("JokerPTable")->set("ChainLength5", ints({six, second})); };
+        return [six, second](engine::Dict* root) {
+            constantOf(root)->dict("JokerPTable")->set("ChainLength5", ints({six, second}));
+        };
     };
-    struct Case {
-        std::function<void(engine::Dict*)> change;
-        const char* error;
-    };
-    const Case cases[] = {
-        {value(6, -10), nullptr},
-        {value(5, 100), nullptr},
-        {value(6, -11), "BucketValues: entry 6 Value -11 is outside -10..100"},
-        {value(6, INT_MIN), "BucketValues: entry 6 Value -2147483648 is outside -10..100"},
-        {value(5, 101), "BucketValues: entry 5 Value 101 is outside -10..100"},
-        {value(5, INT_MAX), "BucketValues: entry 5 Value 2147483647 is outside -10..100"},
-        {joker(100, 100), nullptr},
-        {joker(0, 0), nullptr},
-        {joker(101, 0), "JokerPTable: ChainLength5 six chance 101 is outside 0..100"},
-        {joker(-1, 0), "JokerPTable: ChainLength5 six chance -1 is outside 0..100"},
-        {joker(50, 101), "JokerPTable: ChainLength5 second number 101 is outside 0..100"},
-    };
-    for (const Case& c : cases) {
-        engine::Dict* root = fresh();
-        c.change(constantOf(root));
-        std::string error;
-        EXPECT_EQ(read(root, error), c.error == nullptr) << error;
-        if (c.error) {
-            EXPECT_NE(error.find(c.error), std::string::npos) << error;
-        }
-    }
+    checkChanges({{value(6, -10), nullptr},
+                  {value(5, 100), nullptr},
+                  {value(6, -11), "BucketValues: entry 6 Value -11 is outside -10..100"},
+                  {value(6, INT_MIN), "BucketValues: entry 6 Value -2147483648 is outside -10..100"},
+                  {value(5, 101), "BucketValues: entry 5 Value 101 is outside -10..100"},
+                  {value(5, INT_MAX), "BucketValues: entry 5 Value 2147483647 is outside -10..100"},
+                  {joker(100, 100), nullptr},
+                  {joker(0, 0), nullptr},
+                  {joker(101, 0), "JokerPTable: ChainLength5 six chance 101 is outside 0..100"},
+                  {joker(-1, 0), "JokerPTable: ChainLength5 six chance -1 is outside 0..100"},
+                  {joker(50, 101), "JokerPTable: ChainLength5 second number 101 is outside 0..100"}},
+                 fresh, read);
 }
 
 TEST(LevelChoice, DownloadedNumbersOutOfRangeFallBackToTheBundledCopies) {
