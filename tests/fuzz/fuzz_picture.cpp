@@ -42,9 +42,13 @@ void checkSheet(const uint8_t* data, size_t size) {
         if (engine::FrameCache::shared().count() != 0) __builtin_trap();  // a refused sheet adds nothing
         return;
     }
-    // Every frame of the sheet is cached now, and nothing else.
-    if (!frames || engine::FrameCache::shared().count() != frames->count()) __builtin_trap();
+    // Every frame of the sheet is cached now (one without a name can't be asked for), and
+    // nothing else.
+    if (!frames) __builtin_trap();
+    size_t named = 0;
     for (const std::string& name : frames->keys()) {
+        if (name.empty()) continue;
+        ++named;
         const engine::SpriteFrame* f = engine::FrameCache::shared().find(name);
         if (!f || !f->texture()) __builtin_trap();
         const engine::Rect r = f->rect();
@@ -58,6 +62,7 @@ void checkSheet(const uint8_t* data, size_t size) {
             r.origin.y + h > t.height)
             __builtin_trap();
     }
+    if (engine::FrameCache::shared().count() != named) __builtin_trap();
 }
 
 }  // namespace
