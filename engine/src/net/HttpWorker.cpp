@@ -16,7 +16,8 @@ struct Transfer {
     CURL* easy = nullptr;
     size_t maxBody = 0;
     std::atomic<size_t>* held = nullptr;  // the worker's count of the bytes of all replies
-    size_t maxHeld = 0;
+    const std::atomic<size_t>* maxHeld = nullptr;  // and its limit, which may change meanwhile
+    size_t limitHit = 0;
     bool overCap = false;
     bool overHeld = false;
     std::vector<uint8_t> body;
@@ -31,8 +32,10 @@ size_t receive(char* data, size_t size, size_t count, void* user) {
         return 0;  // aborts the transfer (CURLE_WRITE_ERROR)
     }
     // Only this thread adds to the count, so the check and the addition cannot be overtaken.
-    if (*t->held + n > t->maxHeld) {
+    const size_t limit = *t->maxHeld;
+    if (*t->held + n > limit) {
         t->overHeld = true;
+        t->limitHit = limit;
         return 0;
     }
     t->body.insert(t->body.end(), data, data + n);
@@ -40,12 +43,12 @@ size_t receive(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-std::unique_ptr<Transfer> start(const HttpJob& job, std::atomic<size_t>& held, size_t maxHeld) {
+std::unique_ptr<Transfer> start(const HttpJob& job, std::atomic<size_t>& held, const std::atomic<size_t>& maxHeld) {
     auto t = std::make_unique<Transfer>();
     t->id = job.id;
     t->maxBody = job.maxBody;
     t->held = &held;
-    t->maxHeld = maxHeld;
+    t->maxHeld = &maxHeld;
     t->easy = curl_easy_init();
     if (!t->easy) return t;
     CURL* e = t->easy;
@@ -75,13 +78,14 @@ std::unique_ptr<Transfer> start(const HttpJob& job, std::atomic<size_t>& held, s
 HttpResult finish(Transfer& t, CURLcode code) {
     HttpResult r;
     r.id = t.id;
+    const size_t received = t.body.size();
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
     if (t.overCap || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = "response body over the limit of " + std::to_string(t.maxBody) + " bytes";
     } else if (t.overHeld) {
-        r.error = "replies in flight over the limit of " + std::to_string(t.maxHeld) + " bytes";
+        r.error = "replies in flight over the limit of " + std::to_string(t.limitHit) + " bytes";
     } else if (code != CURLE_OK) {
         r.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
     } else {
@@ -89,8 +93,7 @@ HttpResult finish(Transfer& t, CURLcode code) {
         r.body = std::move(t.body);  // still counted until the client releases it
         if (status < 200 || status >= 300) r.error = "HTTP status " + std::to_string(status);
     }
-    *t.held -= t.body.size();  // a body not handed on is dropped here
-    t.body.clear();
+    *t.held -= received - r.body.size();  // a body not handed on is dropped here
     return r;
 }
 

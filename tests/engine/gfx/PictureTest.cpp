@@ -184,7 +184,8 @@ TEST_F(Pictures, CorruptAndOversizedPicturesAreRefused) {
     // A directory that names the samples twice, the second time harmlessly.
     Bytes twiceNamed = tiffFile({{256, 3, 1, 256}, {257, 3, 1, 256}, {277, 3, 1, 60000}, {277, 3, 1, 1}}, {});
     // A small picture in huge tiles: 8192 x 4096 tiles of 32-bit samples for 8 x 8 pixels.
-    Bytes hugeTiles = tiffFile({{256, 3, 1, 8}, {257, 3, 1, 8}, {258, 3, 1, 32}, {322, 4, 1, 8192}, {323, 4, 1, 4096}}, {});
+    Bytes hugeTiles =
+        tiffFile({{256, 3, 1, 8}, {257, 3, 1, 8}, {258, 3, 1, 32}, {322, 4, 1, 8192}, {323, 4, 1, 4096}}, {});
     struct Case {
         const char* what;
         const Bytes* bytes;
