@@ -84,8 +84,9 @@ bool readColors(const engine::Dict* level, LevelData& out, std::string& error) {
         return false;
     }
     for (size_t i = 0; i < out.colorWeights.size(); ++i) {
-        if (!inRange("ColorProbabilities: colour " + std::to_string(i + 1) + " weight", out.colorWeights[i], 0,
-                     kMaxColorWeight, error))
+        // A weight of 0 or less puts no face of that colour on the dice.
+        if (!inRange("ColorProbabilities: colour " + std::to_string(i + 1) + " weight", out.colorWeights[i],
+                     -kMaxColorWeight, kMaxColorWeight, error))
             return false;
     }
     return true;
@@ -152,9 +153,7 @@ bool readLevelData(const engine::Dict* level, LevelData& out, std::string& error
         return false;
     out.seed = level->intOf("Seed");  // any number seeds the generator
     if (!readColors(level, out, error) || !readSpawns(level, out, error)) return false;
-    int active = 0;
-    if (!readInRange(level, "level", "SpecialTileActive", 0, 1, active, error)) return false;
-    out.specialTileActive = active != 0;
+    out.specialTileActive = level->intOf("SpecialTileActive") != 0;  // a flag: any other number is on
     // The tutorial loader reads the script's number; it names a file.
     int tutorial = 0;
     return !level->has("TutorialID") || readInRange(level, "level", "TutorialID", 1, kMaxTutorialId, tutorial, error);

@@ -288,7 +288,6 @@ TEST(LevelValidation, EveryNumberHasARangeThatFitsTheGame) {
                  {"", "Wickets", 1, 10},
                  {"", "RunsToScore", 0, 99999},
                  {"", "Balls", 1, 999},
-                 {"", "SpecialTileActive", 0, 1},
                  {"", "TutorialID", 1, 99999},
                  {"WicketBomb", "TurnsToTrigger", 1, 99},
                  {"WicketBomb", "TurnsToSpawn", 1, 1000},
@@ -316,9 +315,10 @@ TEST(LevelValidation, EveryNumberHasARangeThatFitsTheGame) {
     };
     auto seed = [](int v) { return [v](engine::Dict* l) { setInt(l, "Seed", v); }; };
     checkChanges({{set("ColorProbabilities", ints({1000, 0, 5})), nullptr},
-                  {set("ColorProbabilities", ints({1001, 1})), "colour 1 weight 1001 is outside 0..1000"},
-                  {set("ColorProbabilities", ints({5, INT_MAX})), "colour 2 weight 2147483647 is outside 0..1000"},
-                  {set("ColorProbabilities", ints({5, -1})), "colour 2 weight -1 is outside 0..1000"},
+                  {set("ColorProbabilities", ints({1001, 1})), "colour 1 weight 1001 is outside -1000..1000"},
+                  {set("ColorProbabilities", ints({5, INT_MAX})), "colour 2 weight 2147483647 is outside -1000..1000"},
+                  {set("ColorProbabilities", ints({5, -1000})), nullptr},
+                  {set("ColorProbabilities", ints({5, INT_MIN})), "colour 2 weight -2147483648 is outside -1000..1000"},
                   {objective(22, 6, 99999), nullptr},
                   {objective(0, 0, 0), nullptr},
                   {objective(23, 1, 2), "entry 0 counter 23 is outside 0..22"},
@@ -326,6 +326,7 @@ TEST(LevelValidation, EveryNumberHasARangeThatFitsTheGame) {
                   {objective(2, 7, 2), "entry 0 compare type 7 is outside 0..6"},
                   {objective(2, 1, INT_MAX), "entry 0 value 2147483647 is outside 0..99999"},
                   {objective(2, 1, -1), "entry 0 value -1 is outside 0..99999"},
+                  {[](engine::Dict* l) { setInt(l, "SpecialTileActive", 7); }, nullptr},  // a flag
                   {seed(INT_MIN), nullptr},
                   {seed(-1), nullptr},
                   {seed(0), nullptr},
