@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the game and runs its main job headless. Arguments are passed on
-# to the program (for example --level 3). Set-up and build messages go to the error stream, so
-# the standard output carries only the program's lines (one per ball, then the result).
+# Sets up the machine, builds the game and runs it. Arguments are passed on to the program (for
+# example --level 3). With a display the game opens in a window, played with the mouse. Without
+# one (CI, a bare machine), or when no window can be opened, the level is played headless: the
+# standard output carries only the program's lines (one per ball, then the result), and a picture
+# of the board after its drop-in and one at the end are written, named on the error stream.
+# Set-up and build messages go to the error stream. TOLVARO_HEADLESS=1 plays headless anyway.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh >&2
 export TZ=UTC
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOLVARO_TESTS=OFF -DTOLVARO_BENCH=OFF > /dev/null
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${TOLVARO_HEADLESS:-}" ]; then
+  cmake --build build/release -j"$(nproc)" --target tolvaro_desktop >&2
+  status=0
+  build/release/desktop/tolvaro "$@" || status=$?
+  [ "$status" -ne 3 ] && exit "$status"   # 3: no window could be opened
+  echo "play: no window could be opened; playing headless" >&2
+fi
+
 cmake --build build/release -j"$(nproc)" --target tolvaro_play >&2
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec build/release/tools/play/tolvaro_play "$@"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec build/release/tools/play/tolvaro_play "$@" \
+  --pictures "$(pwd)/build/release/pictures"

@@ -10,6 +10,7 @@
 #include "engine/Scope.h"
 #include "gameplay/GameSharedData.h"
 #include "platform/PlayMode.h"
+#include "platform/JavaJson.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ ChallengeEngine::ChallengeEngine() : levelFile(PlayMode::challengeLevelFile), mo
 void ChallengeEngine::appendGCMsToTheDict(const std::string& text) {
     if (text.empty()) return;
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsArray()) {
+    std::string error;
+    if (!parseJavaJson(text, doc, error) || !doc.IsArray()) {
         engine::log("Challenge messages could not be parsed");
         return;
     }

@@ -2,8 +2,21 @@
 
 #include "engine/Data.h"
 #include "gameplay/BallRules.h"
+#include "gameplay/DataRange.h"
 
 namespace {
+
+// The ranges of the constants: generous for any tuning worth playing, small enough that no sum
+// the game makes with them overflows.
+constexpr int kMinBucketBound = -1000;   // bucket bounds are percentages; a chain never goes below -100
+constexpr int kMaxBucketBound = 100000;  // nor above 6300
+constexpr int kMinBallValue = -10;       // an out costs at most the innings' ten wickets
+constexpr int kMaxBallValue = 100;       // runs off one ball
+constexpr int kMaxHits = 100;
+constexpr int kMaxDimensions = 8;        // the board's side
+constexpr int kMaxPercent = 100;
+constexpr int kMaxSpecialChain = 99;     // 99: no special tile
+constexpr int kMaxLevelPacks = 1000;
 
 std::vector<int> intsOf(const engine::List* list) {
     std::vector<int> v;
@@ -39,6 +52,9 @@ bool readBuckets(const engine::Dict* c, ConstantData& out, std::string& error) {
         Bucket bucket;
         bucket.Min = e->intOf("Min");
         bucket.Max = e->intOf("Max");
+        if (!inRange("Bucket: " + key + " Min", bucket.Min, kMinBucketBound, kMaxBucketBound, error) ||
+            !inRange("Bucket: " + key + " Max", bucket.Max, kMinBucketBound, kMaxBucketBound, error))
+            return false;
         out.buckets.push_back(bucket);
     }
     if (out.buckets.empty()) {
@@ -94,7 +110,10 @@ bool readBucketValues(const engine::Dict* c, ConstantData& out, std::string& err
             error = "BucketValues: entry " + std::to_string(i) + " is not a dictionary";
             return false;
         }
-        out.bucketValues[int(i)] = BucketOutCome{e->intOf("Value"), e->textOf("Name")};
+        const int value = e->intOf("Value");
+        if (!inRange("BucketValues: entry " + std::to_string(i) + " Value", value, kMinBallValue, kMaxBallValue, error))
+            return false;
+        out.bucketValues[int(i)] = BucketOutCome{value, e->textOf("Name")};
     }
     // Every outcome a table can draw must have a value.
     for (size_t b = 0; b < out.outcomeCounts.size(); ++b) {
@@ -110,22 +129,23 @@ bool readBucketValues(const engine::Dict* c, ConstantData& out, std::string& err
     return true;
 }
 
-bool readTiles(const engine::Dict* c, ConstantData& out, std::string& error) {
+// A tile's "HitsToDestroy" and "Dimensions".
+bool tile(const engine::Dict* c, const char* kind, int& hits, int& dimensions, std::string& error) {
     const engine::Dict* d = nullptr;
-    if (!need(c, "WicketBomb", d, error)) return false;
-    out.wicketBombHitsToDestroy = d->intOf("HitsToDestroy");
-    out.wicketBombDimensions = d->intOf("Dimensions");
-    out.wicketBombChanceToTrigger = d->intOf("ChanceToTrigger");
-    if (!need(c, "Rainbow", d, error)) return false;
-    out.rainbowDimensions = d->intOf("Dimensions");
-    out.rainbowHitsToDestroy = d->intOf("HitsToDestroy");
-    if (!need(c, "BlockerGem", d, error)) return false;
-    out.blockerHitsToDestroy = d->intOf("HitsToDestroy");
-    out.blockerDimensions = d->intOf("Dimensions");
-    if (!need(c, "Joker", d, error)) return false;
-    out.jokerDimensions = d->intOf("Dimensions");
-    out.jokerHitsToDestroy = d->intOf("HitsToDestroy");
+    return need(c, kind, d, error) && readInRange(d, kind, "HitsToDestroy", 1, kMaxHits, hits, error) &&
+           readInRange(d, kind, "Dimensions", 1, kMaxDimensions, dimensions, error);
+}
 
+bool readTiles(const engine::Dict* c, ConstantData& out, std::string& error) {
+    if (!tile(c, "WicketBomb", out.wicketBombHitsToDestroy, out.wicketBombDimensions, error)) return false;
+    if (!readInRange(c->dict("WicketBomb"), "WicketBomb", "ChanceToTrigger", 0, kMaxPercent,
+                     out.wicketBombChanceToTrigger, error) ||
+        !tile(c, "Rainbow", out.rainbowHitsToDestroy, out.rainbowDimensions, error) ||
+        !tile(c, "BlockerGem", out.blockerHitsToDestroy, out.blockerDimensions, error) ||
+        !tile(c, "Joker", out.jokerHitsToDestroy, out.jokerDimensions, error))
+        return false;
+
+    const engine::Dict* d = nullptr;
     if (!need(c, "SpecialTile", d, error)) return false;
     if (d->count() > size_t(ConstantData::kSlots)) {
         error = "SpecialTile: " + std::to_string(d->count()) + " slots, at most 8";
@@ -138,7 +158,10 @@ bool readTiles(const engine::Dict* c, ConstantData& out, std::string& error) {
             error = "SpecialTile: " + key + " missing or not a dictionary";
             return false;
         }
-        out.specialTiles.push_back(SpecialTileSlot{e->intOf("ChainLength"), e->textOf("ExplosionType")});
+        const int length = e->intOf("ChainLength");
+        if (!inRange("SpecialTile: " + key + " ChainLength", length, kShortestChain, kMaxSpecialChain, error))
+            return false;
+        out.specialTiles.push_back(SpecialTileSlot{length, e->textOf("ExplosionType")});
     }
     return true;
 }
@@ -146,11 +169,7 @@ bool readTiles(const engine::Dict* c, ConstantData& out, std::string& error) {
 bool readPacksAndJoker(const engine::Dict* c, ConstantData& out, std::string& error) {
     const engine::Dict* d = nullptr;
     if (!need(c, "LevelPacks", d, error)) return false;
-    out.levelPackCount = d->intOf("Count");
-    if (out.levelPackCount < 1) {
-        error = "LevelPacks: Count " + std::to_string(out.levelPackCount) + " is below 1";
-        return false;
-    }
+    if (!readInRange(d, "LevelPacks", "Count", 1, kMaxLevelPacks, out.levelPackCount, error)) return false;
     if (!need(c, "JokerPTable", d, error)) return false;
     for (int n = 3; n < 3 + int(d->count()); ++n) {
         std::string key;
@@ -160,7 +179,11 @@ bool readPacksAndJoker(const engine::Dict* c, ConstantData& out, std::string& er
             return false;
         }
         std::vector<int> v = intsOf(e);
-        out.jokerPTable.push_back(outComeForJoker{v[0], v.size() > 1 ? v[1] : 0});
+        const outComeForJoker entry{v[0], v.size() > 1 ? v[1] : 0};
+        if (!inRange("JokerPTable: " + key + " six chance", entry.sixChance, 0, kMaxPercent, error) ||
+            !inRange("JokerPTable: " + key + " second number", entry.second, 0, kMaxPercent, error))
+            return false;
+        out.jokerPTable.push_back(entry);
     }
     if (out.jokerPTable.size() < size_t(ConstantData::kJokerLengths)) {
         error = "JokerPTable: lengths 3 to " + std::to_string(2 + out.jokerPTable.size()) +

@@ -1,6 +1,7 @@
 #pragma once
 // The constant list "Constant.plist" read into plain values and checked, so that a broken list
-// never reaches the rules.
+// never reaches the rules: every number must lie in a range that fits the game (the ranges are
+// at the top of ConstantData.cpp).
 #include <map>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // One level dictionary of a level pack read into plain values and checked, so that a broken
-// level never reaches the board.
+// level never reaches the board: every number must lie in a range that fits the game (the
+// ranges are at the top of LevelData.cpp).
 #include <string>
 #include <vector>
 

@@ -7,6 +7,7 @@
 //
 // Every operation does nothing (or answers the neutral value) here, so a set of screens
 // overrides only what it shows; with no screens in place, current() answers this empty set.
+#include <optional>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -63,8 +64,9 @@ public:
     virtual void setPauseButtonVisible(bool visible) { (void)visible; }
 
     // ---- where the board stands, and what it adds to the HUD
-    // The HUD's grid marker (its child with tag 10): the board hangs below it.
-    virtual engine::Point gridMarkerPosition() const { return {}; }
+    // The HUD's grid marker (its child with tag 10): the board hangs below it. Without one the
+    // board is centred in the window.
+    virtual std::optional<engine::Point> gridMarkerPosition() const { return std::nullopt; }
     // The bounding box of the grid frame; empty without one.
     virtual engine::Rect getGridBoundingBox() const { return {}; }
     // Adds a node of the board's to the HUD (the "Tap to continue" text); false when there is no

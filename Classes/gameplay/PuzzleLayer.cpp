@@ -9,6 +9,7 @@
 #include "engine/Notifications.h"
 #include "engine/Scope.h"
 #include "engine/Settings.h"
+#include "engine/Stage.h"
 #include "engine/Touch.h"
 #include "gameplay/BoardTint.h"
 #include "gameplay/ConditionInfo.h"
@@ -129,7 +130,18 @@ bool PuzzleLayer::init() {
 void PuzzleLayer::placeBoardNodes() {
     const float ds = GameSharedData::getSharedInstance()->designScale;
     boardAnchor = engine::Sprite::make();
-    engine::Point marker = hud->gridMarkerPosition();
+    engine::Point marker;
+    if (const std::optional<engine::Point> gridMarker = hud->gridMarkerPosition()) {
+        marker = *gridMarker;
+    } else {
+        // A HUD without its layout has no grid marker, and the board would hang below the
+        // window's bottom edge: it is centred in the window instead.
+        const engine::Size win = engine::Stage::shared().winSize();
+        const MapManager* map = MapManager::getSharedInstance();
+        marker = {(win.width - float(map->cols) * cellSize) / 2,
+                  win.height / 2 + (float(map->rows) / 2 - 0.5f) * cellSize +
+                      GameSharedData::getSharedInstance()->boardOffsetY + 8 * ds};
+    }
     marker.y -= GameSharedData::getSharedInstance()->boardOffsetY;
     marker.y -= 8 * ds;
     boardAnchor->setPosition(marker);

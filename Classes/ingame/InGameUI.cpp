@@ -140,9 +140,10 @@ void InGameUI::setPowerUpButtonVisible(bool visible) {
 
 // ---- what the board asks of the HUD
 
-engine::Point InGameUI::gridMarkerPosition() const {
+std::optional<engine::Point> InGameUI::gridMarkerPosition() const {
     const engine::Node* marker = childByTag(kGridMarkerTag);
-    return marker ? marker->position() : engine::Point();
+    if (!marker) return std::nullopt;
+    return marker->position();
 }
 
 bool InGameUI::addToHud(engine::Node* node, int z) {

@@ -103,7 +103,7 @@ public:
     void setPauseButtonVisible(bool visible) override;
 
     // Where the board stands and what it adds here.
-    engine::Point gridMarkerPosition() const override;
+    std::optional<engine::Point> gridMarkerPosition() const override;
     bool addToHud(engine::Node* node, int z) override;
     BoardTint* loadGridTint() override;
     void playBatsmanShot(const std::string& section) override;

@@ -1,6 +1,6 @@
 #include "platform/ByteLayout.h"
 
-#include <cstdio>
+#include "engine/Log.h"
 
 namespace bytes {
 
@@ -29,7 +29,7 @@ bool getU32(const std::vector<uint8_t>& in, size_t at, uint32_t& v) {
 }
 
 void reportOpenFailure(const std::string& path) {
-    std::fprintf(stderr, "Could not open file: %s\n", path.c_str());
+    engine::log("Could not open file: %s", path.c_str());
 }
 
 }  // namespace bytes

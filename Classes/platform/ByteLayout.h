@@ -16,8 +16,9 @@ void putU32(std::vector<uint8_t>& out, uint32_t v);
 bool getU16(const std::vector<uint8_t>& in, size_t at, uint16_t& v);
 bool getU32(const std::vector<uint8_t>& in, size_t at, uint32_t& v);
 
-// The line every binary file of the game writes to the error stream when it cannot be opened
-// (or written): "Could not open file: " and the path.
+// The line every binary file of the game logs when it cannot be opened (or written): "Could
+// not open file: " and the path. It goes through the engine's log like every other message
+// (whose default sink is the error stream).
 void reportOpenFailure(const std::string& path);
 
 }  // namespace bytes

@@ -1,6 +1,5 @@
 #include "platform/Ostrel.h"
 
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -9,6 +8,7 @@
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
 #include "platform/FriendJson.h"
+#include "platform/JavaJson.h"
 #include "platform/LeanPlumVariable.h"
 
 using engine::JavaArg;
@@ -290,9 +290,9 @@ std::string Ostrel::checkAndGetString(const rapidjson::Value& object, const char
 }
 
 bool Ostrel::fillGameData(rapidjson::Document& doc, const std::string& text) {
-    doc.Parse(text.c_str(), text.size());
-    if (!doc.HasParseError()) return true;
-    engine::log("Error Parsing: %s", rapidjson::GetParseError_En(doc.GetParseError()));
+    std::string error;
+    if (parseJavaJson(text, doc, error)) return true;
+    engine::log("Error Parsing: %s", error.c_str());
     return false;
 }
 

@@ -130,7 +130,8 @@ public:
                                       const std::string& replacement);
     // The string member `name` of a JSON object; " " when missing, null or not a string.
     static std::string checkAndGetString(const rapidjson::Value& object, const char* name);
-    // Parses with the default flags; logs "Error Parsing: ..." and answers false on an error.
+    // Parses through parseJavaJson (size cap, no recursion); logs "Error Parsing: ..." and
+    // answers false on an error.
     static bool fillGameData(rapidjson::Document& doc, const std::string& text);
 
     // ---- what the exports hand over (the exports only convert their Java string) ----

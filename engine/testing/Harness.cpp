@@ -6,10 +6,12 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "engine/AppLifecycle.h"
 #include "engine/Clock.h"
 #include "engine/Counted.h"
 #include "engine/FakeJavaSide.h"
@@ -83,6 +85,7 @@ Harness::~Harness() {
     if (::testing::Test::HasFailure()) {
         for (const std::string& l : logs_) std::fprintf(stderr, "  log: %s\n", l.c_str());
     }
+    renderer_.reset();
     Stage::shared().reset();
     TouchRouter::shared().reset();
     KeyRouter::shared().reset();
@@ -198,26 +201,43 @@ Node* Harness::find(const std::string& member) const {
 
 void Harness::back() { KeyRouter::shared().back(); }
 
-void Harness::background() {
-    if (App* app = App::shared()) {
-        app->enterBackground();
-        return;
+void Harness::background() { enterBackground(); }
+
+void Harness::foreground() { enterForeground(); }
+
+Renderer& Harness::renderer() {
+    if (!renderer_) {
+        renderer_ = Renderer::offscreen(opts_.window);
+        if (!renderer_) {
+            ADD_FAILURE() << "no off-screen renderer";
+            std::abort();
+        }
     }
-    TouchRouter::shared().cancelAll();
-    Stage::shared().pause();
-    Audio::shared().pauseMusic();
-    Audio::shared().pauseAllEffects();
-    Notifications::shared().post("event_come_to_background");
+    return *renderer_;
 }
 
-void Harness::foreground() {
-    if (App* app = App::shared()) {
-        app->enterForeground();
-        return;
+Pixels Harness::draw() {
+    Renderer& r = renderer();
+    r.begin();
+    r.drawTree(Stage::shared().running());
+    r.drawCover(Stage::shared().coverAmount(), Stage::shared().coverColor());
+    return r.readPixels();
+}
+
+Color4 Harness::colorAt(Point scene) { return draw().atScene(scene); }
+
+std::string Harness::screenshot(const std::string& file) {
+    std::string path = file;
+    if (path.empty() || path[0] != '/') {
+        std::error_code ec;
+        std::filesystem::create_directories(TOLVARO_SCREENSHOTS, ec);
+        path = std::string(TOLVARO_SCREENSHOTS) + "/" + file;
     }
-    Stage::shared().resume();
-    Audio::shared().resumeMusic();
-    Audio::shared().resumeAllEffects();
+    if (!draw().savePng(path)) {
+        ADD_FAILURE() << "screenshot " << path << " not written";
+        return {};
+    }
+    return path;
 }
 
 void Harness::runScene(Scene* s) {

@@ -23,6 +23,7 @@ struct HttpStub::State {
         int status = 0;
         bool chunked = false;
         double delay = 0;
+        double drip = 0;  // seconds between the bytes of a trickled answer
         bool held = false;
         double heldUntil = std::numeric_limits<double>::infinity();
     };
@@ -85,6 +86,21 @@ void HttpStub::State::answer(const httplib::Request& req, httplib::Response& res
     res.status = rule.status ? rule.status : (found ? 200 : 404);
     if (!found) {
         res.set_content("not found", "text/plain");
+    } else if (rule.drip > 0) {
+        auto shared = std::make_shared<std::string>(std::move(body));
+        const double every = rule.drip;
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [this, shared, every](size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= shared->size()) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             if (!sink.write(shared->data() + offset, 1)) return false;
+                                             std::unique_lock<std::mutex> wait(mutex);
+                                             changed.wait_for(wait, std::chrono::duration<double>(every),
+                                                              [this] { return stopping; });
+                                             return !stopping;
+                                         });
     } else if (rule.chunked) {
         auto shared = std::make_shared<std::string>(std::move(body));
         res.set_chunked_content_provider("application/octet-stream",
@@ -167,6 +183,11 @@ void HttpStub::setChunked(const std::string& path) {
 void HttpStub::setDelay(const std::string& path, double seconds) {
     std::lock_guard<std::mutex> lock(state_->mutex);
     state_->rules[normalised(path)].delay = seconds;
+}
+
+void HttpStub::setDrip(const std::string& path, double seconds) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->rules[normalised(path)].drip = seconds;
 }
 
 void HttpStub::hold(const std::string& path) {

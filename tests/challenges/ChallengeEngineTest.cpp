@@ -5,6 +5,7 @@
 
 #include "challenges/ChallengeEngine.h"
 #include "engine/testing/Harness.h"
+#include "platform/JavaJson.h"
 
 TEST(ChallengeRecords, KeysThatAreNoXmlNamesAreLeftOutAndTheFileStaysReadable) {
     engine::testing::Harness h;
@@ -36,5 +37,28 @@ TEST(ChallengeRecords, KeysThatAreNoXmlNamesAreLeftOutAndTheFileStaysReadable) {
     ASSERT_NE(second, nullptr);
     EXPECT_STREQ(second->Attribute("ball"), "6");
     EXPECT_TRUE(h.logged("Success"));
+    challenges->records.clear();
+}
+
+TEST(ChallengeRecords, DeepOrOversizedPushMessagesAddNoRecordAndNeverCrash) {
+    engine::testing::Harness h;
+    ChallengeEngine* challenges = ChallengeEngine::getInstance();
+    challenges->records.clear();
+    // 200,000 nested arrays beside one message: read without recursion; only the message counts.
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    challenges->appendGCMsToTheDict("[" + deep + ",{\"mapid\":\"4\"}]");
+    ASSERT_EQ(challenges->records.size(), 1u);
+    EXPECT_EQ(challenges->records[0].at("mapid"), "4");
+
+    // Messages padded past the size cap are refused whole.
+    std::string big = "[{\"mapid\":\"5\"}]";
+    big.append(kMaxJavaJsonBytes + 1 - big.size(), ' ');
+    challenges->appendGCMsToTheDict(big);
+    EXPECT_EQ(challenges->records.size(), 1u);
+    EXPECT_TRUE(h.logged("Challenge messages could not be parsed"));
+    big.pop_back();
+    challenges->appendGCMsToTheDict(big);
+    ASSERT_EQ(challenges->records.size(), 2u);
+    EXPECT_EQ(challenges->records[1].at("mapid"), "5");
     challenges->records.clear();
 }

@@ -2,6 +2,8 @@
 // file and key a level comes from, and the dice and tables built from them.
 #include <stdlib.h>
 
+#include <climits>
+
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -204,6 +206,206 @@ TEST(LevelValidation, RefusesBrokenLevels) {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
         }
     }
+}
+
+namespace {
+
+// A number of a list at `path` ("" for the list's own top dictionary, "Bucket/Bucket6" for one
+// inside), its range, and which ends a test may move it to without breaking another rule.
+struct Range {
+    const char* path;
+    const char* key;
+    int lo, hi;
+    bool tryLo = true, tryHi = true;
+};
+
+engine::Dict* dictAt(engine::Dict* top, const std::string& path) {
+    engine::Dict* d = top;
+    size_t from = 0;
+    while (d && from < path.size()) {
+        const size_t slash = path.find('/', from);
+        const std::string part = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        d = d->dict(part);
+        from = slash == std::string::npos ? path.size() : slash + 1;
+    }
+    return d;
+}
+
+// Each range's ends pass and the numbers just outside them (and the int extremes) are refused
+// with an error naming the number and the range.
+template <class Fresh, class Read>
+void checkRanges(const std::vector<Range>& ranges, Fresh fresh, Read read) {
+    for (const Range& r : ranges) {
+        std::vector<std::pair<int, bool>> tries = {{INT_MIN, false}, {INT_MAX, false}};
+        if (r.tryLo) tries.insert(tries.end(), {{r.lo, true}, {r.lo - 1, false}});
+        if (r.tryHi) tries.insert(tries.end(), {{r.hi, true}, {r.hi + 1, false}});
+        for (auto [value, ok] : tries) {
+            engine::Dict* top = fresh();
+            engine::Dict* d = dictAt(top, r.path);
+            ASSERT_NE(d, nullptr) << r.path;
+            setInt(d, r.key, value);
+            std::string error;
+            const std::string what = std::string(r.path) + " " + r.key + " " + std::to_string(value);
+            EXPECT_EQ(read(top, error), ok) << what << ": " << error;
+            if (!ok) {
+                const std::string want = std::string(r.key) + " " + std::to_string(value) + " is outside " +
+                                         std::to_string(r.lo) + ".." + std::to_string(r.hi);
+                EXPECT_NE(error.find(want), std::string::npos) << what << ": " << error;
+            }
+        }
+    }
+}
+
+// A change to a list and the error it must cause (none: the list stays valid).
+struct ListChange {
+    std::function<void(engine::Dict*)> change;
+    const char* error;
+};
+
+template <class Fresh, class Read>
+void checkChanges(const std::vector<ListChange>& changes, Fresh fresh, Read read) {
+    for (const ListChange& c : changes) {
+        engine::Dict* top = fresh();
+        c.change(top);
+        std::string error;
+        EXPECT_EQ(read(top, error), c.error == nullptr) << (c.error ? c.error : "valid") << ": " << error;
+        if (c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(LevelValidation, EveryNumberHasARangeThatFitsTheGame) {
+    engine::testing::Harness h;
+    auto fresh = [] { return shipped("LevelData/Level2.plist")->dict("Level12"); };
+    auto read = [](engine::Dict* level, std::string& error) {
+        LevelData data;
+        return readLevelData(level, data, error);
+    };
+    checkRanges({{"", "LevelId", 1, 99999},
+                 {"", "Wickets", 1, 10},
+                 {"", "RunsToScore", 0, 99999},
+                 {"", "Balls", 1, 999},
+                 {"", "TutorialID", 1, 99999},
+                 {"WicketBomb", "TurnsToTrigger", 1, 99},
+                 {"WicketBomb", "TurnsToSpawn", 1, 1000},
+                 {"WicketBomb", "ChanceToSpawn", 0, 100},
+                 {"Rainbow", "TurnsToSpawn", 1, 1000},
+                 {"Rainbow", "ChanceToSpawn", 0, 100},
+                 {"Joker", "TurnsToSpawn", 1, 1000},
+                 {"Joker", "ChanceToSpawn", 0, 100},
+                 {"BlockerGem", "TurnsToDuplicate", 0, 1000},
+                 {"BlockerGem", "ChanceToDuplicate", 0, 100},
+                 {"BlockerGem", "TurnsToSpawn", 1, 1000},
+                 {"BlockerGem", "ChanceToSpawn", 0, 100}},
+                fresh, read);
+
+    // The numbers in lists: colour weights and the objectives' counter, compare type and value;
+    // and any seed seeds the generator.
+    auto set = [](const char* key, engine::List* list) { return [key, list](engine::Dict* l) { l->set(key, list); }; };
+    auto objective = [&set](int counter, int compare, int value) {
+        engine::List* entry = engine::List::make();
+        entry->add(engine::Str::make("Hit at least 3 sixes"));
+        for (int v : {counter, compare, value}) entry->add(engine::Str::make(std::to_string(v)));
+        engine::List* list = engine::List::make();
+        list->add(entry);
+        return set("OptionalObjectives", list);
+    };
+    auto seed = [](int v) { return [v](engine::Dict* l) { setInt(l, "Seed", v); }; };
+    checkChanges({{set("ColorProbabilities", ints({1000, 0, 5})), nullptr},
+                  {set("ColorProbabilities", ints({1001, 1})), "colour 1 weight 1001 is outside -1000..1000"},
+                  {set("ColorProbabilities", ints({5, INT_MAX})), "colour 2 weight 2147483647 is outside -1000..1000"},
+                  {set("ColorProbabilities", ints({5, -1000})), nullptr},
+                  {set("ColorProbabilities", ints({5, INT_MIN})), "colour 2 weight -2147483648 is outside -1000..1000"},
+                  {objective(22, 6, 99999), nullptr},
+                  {objective(0, 0, 0), nullptr},
+                  {objective(23, 1, 2), "entry 0 counter 23 is outside 0..22"},
+                  {objective(-1, 1, 2), "entry 0 counter -1 is outside 0..22"},
+                  {objective(2, 7, 2), "entry 0 compare type 7 is outside 0..6"},
+                  {objective(2, 1, INT_MAX), "entry 0 value 2147483647 is outside 0..99999"},
+                  {objective(2, 1, -1), "entry 0 value -1 is outside 0..99999"},
+                  {[](engine::Dict* l) { setInt(l, "SpecialTileActive", 7); }, nullptr},  // a flag
+                  {seed(INT_MIN), nullptr},
+                  {seed(-1), nullptr},
+                  {seed(0), nullptr},
+                  {seed(INT_MAX), nullptr}},
+                 fresh, read);
+}
+
+TEST(ConstantValidation, EveryNumberHasARangeThatFitsTheGame) {
+    engine::testing::Harness h;
+    auto fresh = [] { return shippedConstant(); };
+    auto read = [](engine::Dict* root, std::string& error) {
+        ConstantData data;
+        return readConstantData(root, data, error);
+    };
+    // Bucket bounds move only where the buckets still cover every chain.
+    checkRanges({{"Constant/Bucket/Bucket1", "Min", -1000, 100000, true, false},
+                 {"Constant/Bucket/Bucket6", "Max", -1000, 100000, false, true},
+                 {"Constant/WicketBomb", "HitsToDestroy", 1, 100},
+                 {"Constant/WicketBomb", "Dimensions", 1, 8},
+                 {"Constant/WicketBomb", "ChanceToTrigger", 0, 100},
+                 {"Constant/Rainbow", "HitsToDestroy", 1, 100},
+                 {"Constant/Rainbow", "Dimensions", 1, 8},
+                 {"Constant/BlockerGem", "HitsToDestroy", 1, 100},
+                 {"Constant/BlockerGem", "Dimensions", 1, 8},
+                 {"Constant/Joker", "HitsToDestroy", 1, 100},
+                 {"Constant/Joker", "Dimensions", 1, 8},
+                 {"Constant/SpecialTile/SpecialTile1", "ChainLength", 3, 99},
+                 {"Constant/LevelPacks", "Count", 1, 1000}},
+                fresh, read);
+
+    // Outcome values (runs, or wickets when negative) and the joker table's two numbers.
+    auto value = [](size_t entry, int v) {
+        return [entry, v](engine::Dict* root) {
+            setInt(constantOf(root)->list("BucketValues")->atAs<engine::Dict>(entry), "Value", v);
+        };
+    };
+    auto joker = [](int six, int second) {
+        return [six, second](engine::Dict* root) {
+            constantOf(root)->dict("JokerPTable")->set("ChainLength5", ints({six, second}));
+        };
+    };
+    checkChanges({{value(6, -10), nullptr},
+                  {value(5, 100), nullptr},
+                  {value(6, -11), "BucketValues: entry 6 Value -11 is outside -10..100"},
+                  {value(6, INT_MIN), "BucketValues: entry 6 Value -2147483648 is outside -10..100"},
+                  {value(5, 101), "BucketValues: entry 5 Value 101 is outside -10..100"},
+                  {value(5, INT_MAX), "BucketValues: entry 5 Value 2147483647 is outside -10..100"},
+                  {joker(100, 100), nullptr},
+                  {joker(0, 0), nullptr},
+                  {joker(101, 0), "JokerPTable: ChainLength5 six chance 101 is outside 0..100"},
+                  {joker(-1, 0), "JokerPTable: ChainLength5 six chance -1 is outside 0..100"},
+                  {joker(50, 101), "JokerPTable: ChainLength5 second number 101 is outside 0..100"}},
+                 fresh, read);
+}
+
+TEST(LevelChoice, DownloadedNumbersOutOfRangeFallBackToTheBundledCopies) {
+    engine::testing::Harness h;
+    startClean();
+    LevelManager* lm = LevelManager::getInstance();
+    engine::Settings::shared().setBool("fileDownloaded", true);
+    // A target of INT_MAX would overflow the target shown (target + 1); 300,000,000 packs would
+    // overflow the highest level number.
+    engine::Dict* pack = shipped("LevelData/Level2.plist");
+    setInt(pack->dict("Level12"), "RunsToScore", INT_MAX);
+    setInt(pack->dict("Level12"), "LevelId", 912);
+    ASSERT_TRUE(engine::plist::writeDict(pack, h.writable() + "Level2.plist"));
+    engine::Dict* constant = shippedConstant();
+    setInt(constantOf(constant)->dict("LevelPacks"), "Count", 300000000);
+    setInt(constantOf(constant)->dict("BowlingPowerRange"), "Max", 9);
+    ASSERT_TRUE(engine::plist::writeDict(constant, h.writable() + "Constant.plist"));
+
+    load(12);
+    EXPECT_TRUE(logged(h, "LevelPacks: Count 300000000 is outside 1..1000"));
+    EXPECT_TRUE(logged(h, "RunsToScore 2147483647 is outside 0..99999"));
+    EXPECT_EQ(lm->levelPackCount, 5);
+    EXPECT_EQ(lm->bowlingPowerRange[1], 6) << "the bundled constant list";
+    EXPECT_EQ(lm->levelId, 12) << "the bundled level";
+    EXPECT_LT(lm->runsToScore, 100);
+    startClean();
 }
 
 TEST(LevelChoice, PackAndKeyFollowTheLevelNumber) {

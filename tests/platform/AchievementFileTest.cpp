@@ -101,6 +101,10 @@ TEST_F(AchievementFileTest, FailedSavesKeepTheOldFileAndTheList) {
     EXPECT_EQ(unlockedIds(), (std::vector<uint16_t>{7, 300}));
 }
 
+TEST_F(AchievementFileTest, AFileThatCannotBeOpenedIsReportedThroughTheLog) {
+    persist_test::expectOpenFailuresLogged(folder, G::loadAch, G::saveAch, "achievements.dat");
+}
+
 TEST(AchievementList, ShippedTasksNameRealCountersWithUniqueIds) {
     const std::vector<std::string> roots = engine::Files::shared().resourceRoots();
     engine::Files::shared().setResourceRoots({TOLVARO_SOURCE_RESOURCES});

@@ -5,6 +5,7 @@
 
 #include "BridgeFixture.h"
 #include "ExportsFixtures.h"
+#include "platform/JavaJson.h"
 
 using namespace bridge_test;
 using Texts = std::vector<std::string>;
@@ -72,6 +73,37 @@ TEST_F(ExportsJson, MalformedAnswersAreSkippedWithALogNeverACrash) {
         EXPECT_EQ(Ostrel::fbid, "") << json;
     }
     EXPECT_EQ(posted().back(), "FBUSERDATA_JSON");
+}
+
+TEST_F(ExportsJson, DeepNestingIsReadWithoutRecursionAndTextOverTheCapIsRefused) {
+    // 200,000 nested arrays as the one element of the data: far deeper than any stack holds
+    // when parsed recursively. Read whole, the element is no record and is skipped.
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string deepAnswer = "{\"responseStatus\":\"SUCCESS\",\"data\":[" + deep + "]}";
+    using Receiver = void (*)(const std::string&);
+    for (Receiver receive : {Receiver(Ostrel::onFBInAppFriendData), Receiver(Ostrel::onFBAllFriendData),
+                             Receiver(Ostrel::onGPlusInAppFriendData), Receiver(Ostrel::onGPlusAllFriendData),
+                             Receiver(Ostrel::onFbRequestData), Receiver(Ostrel::onFBPickerInvitableFriendData),
+                             Receiver(Ostrel::onFbUserData), Receiver(Ostrel::onQorUserData),
+                             Receiver(Ostrel::onGPlusUserData)})
+        receive(deepAnswer);
+    EXPECT_TRUE(Ostrel::inAppFbFriends.empty() && Ostrel::inviteFbFriends.empty() && Ostrel::inAppGpFriends.empty() &&
+                Ostrel::allGpFriends.empty() && Ostrel::m_fbGiftUser.empty() && Ostrel::m_fbTicketUser.empty());
+    EXPECT_FALSE(logged("Error Parsing"));
+    EXPECT_TRUE(logged("a friend is not an object"));
+
+    // A friend list padded with blanks up to the cap is read; one byte more is refused.
+    std::string atCap = kThreeFbFriends;
+    atCap.append(kMaxJavaJsonBytes - atCap.size(), ' ');
+    Ostrel::onFBInAppFriendData(atCap);
+    EXPECT_EQ(Ostrel::inAppFbFriends.size(), 3u);
+    lines.clear();
+    clearPosted();
+    Ostrel::onFBInAppFriendData(atCap + " ");
+    EXPECT_TRUE(Ostrel::inAppFbFriends.empty());
+    EXPECT_TRUE(logged("Error Parsing: text of " + std::to_string(kMaxJavaJsonBytes + 1) +
+                       " bytes is over the limit of " + std::to_string(kMaxJavaJsonBytes)));
+    EXPECT_EQ(posted(), (std::vector<std::string>{"FBINAPPFRIENDS_DATA_JSON"})) << "the screens are still told";
 }
 
 TEST_F(ExportsJson, NoTokenAndNoWholeAnswerReachesALog) {

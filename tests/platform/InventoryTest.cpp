@@ -194,6 +194,10 @@ TEST_F(InventoryTest, SaveIntoAFolderThatCannotBeWrittenFails) {
     EXPECT_TRUE(Snapshot() == before);
 }
 
+TEST_F(InventoryTest, AFileThatCannotBeOpenedIsReportedThroughTheLog) {
+    persist_test::expectOpenFailuresLogged(folder, I::load, I::save, "inventory.dat");
+}
+
 TEST_F(InventoryTest, DiskFullMidWriteKeepsTheOldFile) {
     setFixtureValues();
     ASSERT_TRUE(I::save());

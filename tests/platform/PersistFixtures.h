@@ -7,15 +7,18 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 namespace persist_test {
 
@@ -91,5 +94,21 @@ private:
     std::string path_;
     std::string previous_;
 };
+
+// A binary file that cannot be opened, for reading (no file yet) or for writing (the writable
+// folder lies below a plain file), is reported through the engine's log with its path.
+inline void expectOpenFailuresLogged(const ScratchFolder& folder, const std::function<bool()>& load,
+                                     const std::function<bool()>& save, const std::string& fileName) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    EXPECT_FALSE(load());
+    writeBytes(folder.path() + "plain", {1});
+    engine::Files::shared().setWritableFolder(folder.path() + "plain/sub");
+    EXPECT_FALSE(save());
+    engine::Files::shared().setWritableFolder(folder.path());
+    engine::setLogSink({});
+    for (const std::string& path : {folder.path() + fileName, folder.path() + "plain/sub/" + fileName})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Could not open file: " + path), lines.end()) << path;
+}
 
 }  // namespace persist_test

@@ -3,7 +3,9 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,6 +14,58 @@ namespace art {
 namespace {
 
 using rapidjson::Value;
+
+enum class Use { No, Optional, Needed };
+
+// Which of the optional fields each shape draws.
+struct ShapeRule {
+    const char* shape;
+    Use icon;
+    bool accent;
+    Use pose;
+};
+
+constexpr ShapeRule kShapes[] = {
+    {"circle", Use::No, false, Use::No},        {"rect", Use::No, false, Use::No},
+    {"rounded", Use::No, false, Use::No},       {"box", Use::No, false, Use::No},
+    {"ball", Use::Optional, false, Use::No},    {"shine", Use::No, false, Use::No},
+    {"seam", Use::No, false, Use::No},          {"icon", Use::Needed, false, Use::No},
+    {"button", Use::Optional, true, Use::No},   {"round-button", Use::Optional, true, Use::No},
+    {"panel", Use::Optional, true, Use::No},    {"plate", Use::Optional, false, Use::No},
+    {"bar", Use::No, false, Use::No},           {"track", Use::No, false, Use::No},
+    {"thumb", Use::Optional, false, Use::No},   {"gradient", Use::No, true, Use::No},
+    {"glow", Use::No, false, Use::No},          {"ground", Use::No, true, Use::No},
+    {"stand", Use::No, true, Use::No},          {"figure", Use::No, true, Use::Needed},
+};
+
+const ShapeRule* ruleOf(const std::string& shape) {
+    for (const ShapeRule& r : kShapes)
+        if (shape == r.shape) return &r;
+    return nullptr;
+}
+
+// Marks: simple outlines that tell the ball colours apart without their colour.
+const char* const kMarks[] = {"heart", "star", "diamond", "square", "moon", "drop", "leaf", "circle", "triangle", "hexagon"};
+
+// Everything else a picture may show.
+const char* const kIcons[] = {
+    // special tiles
+    "blast", "crate", "bomb", "wicket", "joker", "rainbow", "clock",
+    // store, rewards and social
+    "lock", "ticket", "gift", "coin", "cart", "trophy", "medal", "crown", "lightning", "calendar",
+    "person", "friends", "mail", "video",
+    // controls
+    "gear", "sound", "mute", "music", "home", "pause", "play", "retry", "next", "back", "close",
+    "arrow-left", "arrow-right", "arrow-up", "arrow-down", "tick", "plus", "minus", "info", "question",
+    "menu",
+    // the game
+    "bat", "ball", "hand", "flag", "pin"};
+
+std::string listed(const std::vector<std::string>& names) {
+    std::string s;
+    for (size_t i = 0; i < names.size(); ++i) s += (i ? ", \"" : "\"") + names[i] + "\"";
+    return s;
+}
 
 struct Reader {
     std::string error;
@@ -27,12 +81,34 @@ struct Reader {
         return true;
     }
 
+    bool colour(const Value& v, const char* key, const std::string& where, std::optional<Colour>& out) {
+        if (!v.HasMember(key)) return true;
+        const Value& c = v[key];
+        if (!c.IsArray() || c.Size() < 3 || c.Size() > 4) return fail(where + "." + key, "expected [r, g, b, a?]");
+        Colour k{0, 0, 0, 255};
+        for (rapidjson::SizeType i = 0; i < c.Size(); ++i) {
+            if (!c[i].IsInt() || c[i].GetInt() < 0 || c[i].GetInt() > 255)
+                return fail(where + "." + key, "channels are 0..255");
+            k[i] = uint8_t(c[i].GetInt());
+        }
+        out = k;
+        return true;
+    }
+
+    bool oneOf(const Value& v, const char* key, const std::string& where, const std::vector<std::string>& names,
+               std::string& out) {
+        if (!text(v, key, where, out, false)) return false;
+        if (!v.HasMember(key) || std::find(names.begin(), names.end(), out) != names.end()) return true;
+        return fail(where + "." + key, "\"" + out + "\" is not one of " + listed(names));
+    }
+
     bool picture(const Value& v, const std::string& where, const char* nameKey, Picture& p) {
         if (!v.IsObject()) return fail(where, "expected an object");
+        static const std::set<std::string> keys = {"size", "shape", "colour", "label", "kind", "icon",
+                                                   "ink", "accent", "state", "pose"};
         for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
             const std::string k = it->name.GetString();
-            if (k != nameKey && k != "size" && k != "shape" && k != "colour" && k != "label" && k != "kind")
-                return fail(where + "." + k, "unknown key");
+            if (k != nameKey && !keys.count(k)) return fail(where + "." + k, "unknown key");
         }
         if (!text(v, nameKey, where, p.path, true)) return false;
         if (!v.HasMember("size") || !v["size"].IsArray() || v["size"].Size() != 2 || !v["size"][0].IsInt() ||
@@ -43,18 +119,25 @@ struct Reader {
         if (p.width < 1 || p.height < 1 || p.width > Manifest::kMaxSide || p.height > Manifest::kMaxSide)
             return fail(where + ".size", "sides are 1.." + std::to_string(Manifest::kMaxSide));
         if (!text(v, "shape", where, p.shape, true)) return false;
-        if (p.shape != "circle" && p.shape != "rect" && p.shape != "rounded" && p.shape != "box")
-            return fail(where + ".shape", "expected \"circle\", \"rect\", \"rounded\" or \"box\"");
-        if (!v.HasMember("colour") || !v["colour"].IsArray() || v["colour"].Size() < 3 || v["colour"].Size() > 4)
-            return fail(where + ".colour", "expected [r, g, b, a?]");
-        p.colour = {0, 0, 0, 255};
-        for (rapidjson::SizeType i = 0; i < v["colour"].Size(); ++i) {
-            const Value& c = v["colour"][i];
-            if (!c.IsInt() || c.GetInt() < 0 || c.GetInt() > 255) return fail(where + ".colour", "channels are 0..255");
-            p.colour[i] = uint8_t(c.GetInt());
-        }
+        const ShapeRule* rule = ruleOf(p.shape);
+        if (!rule) return fail(where + ".shape", "expected one of " + listed(Manifest::shapes()));
+        if (!colour(v, "colour", where, p.colour) || !colour(v, "ink", where, p.ink) ||
+            !colour(v, "accent", where, p.accent))
+            return false;
         if (v.HasMember("label") && !v["label"].IsString()) return fail(where + ".label", "expected a text");
         if (v.HasMember("label")) p.label = v["label"].GetString();
+        if (!oneOf(v, "state", where, {"normal", "pressed", "disabled"}, p.state) ||
+            !oneOf(v, "pose", where, Manifest::poses(), p.pose) || !text(v, "icon", where, p.icon, false))
+            return false;
+        const auto& icons = Manifest::iconNames();
+        if (v.HasMember("icon") && std::find(icons.begin(), icons.end(), p.icon) == icons.end())
+            return fail(where + ".icon", "\"" + p.icon + "\" is not an icon (Manifest::iconNames)");
+        // A field the shape does not draw is a mistake worth hearing about.
+        if (rule->icon == Use::Needed && p.icon.empty()) return fail(where, "\"icon\" missing");
+        if (rule->icon == Use::No && v.HasMember("icon")) return fail(where + ".icon", "not drawn on a \"" + p.shape + "\"");
+        if (!rule->accent && v.HasMember("accent")) return fail(where + ".accent", "not drawn on a \"" + p.shape + "\"");
+        if (rule->pose == Use::No && v.HasMember("pose")) return fail(where + ".pose", "not drawn on a \"" + p.shape + "\"");
+        if (rule->pose == Use::Needed && p.pose.empty()) return fail(where, "\"pose\" missing");
         return true;
     }
 
@@ -111,6 +194,55 @@ std::string Sheet::texturePath() const {
     return (dot == std::string::npos ? path : path.substr(0, dot)) + ".png";
 }
 
+std::vector<std::string> Manifest::outputs() const {
+    std::vector<std::string> out;
+    for (const Picture& p : pictures) out.push_back(p.path);
+    for (const Sheet& s : sheets) {
+        out.push_back(s.path);
+        out.push_back(s.texturePath());
+    }
+    for (const Sound& s : sounds) out.push_back(s.path);
+    std::set<std::string> licences;
+    for (const Font& f : fonts) {
+        out.push_back(f.name);
+        const size_t slash = f.name.rfind('/');
+        const std::string licence = (slash == std::string::npos ? "" : f.name.substr(0, slash + 1)) + kFontLicence;
+        if (licences.insert(licence).second) out.push_back(licence);
+    }
+    return out;
+}
+
+bool Manifest::isFont(const std::string& name) const {
+    return std::any_of(fonts.begin(), fonts.end(), [&](const Font& f) { return f.name == name; });
+}
+
+const std::vector<std::string>& Manifest::shapes() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const ShapeRule& r : kShapes) n.push_back(r.shape);
+        return n;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& Manifest::iconNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n(std::begin(kMarks), std::end(kMarks));
+        for (const char* i : kIcons) n.push_back(i);
+        return n;
+    }();
+    return names;
+}
+
+bool Manifest::isMark(const std::string& icon) {
+    return std::find(std::begin(kMarks), std::end(kMarks), icon) != std::end(kMarks);
+}
+
+const std::vector<std::string>& Manifest::poses() {
+    static const std::vector<std::string> names = {"batsman", "bowler", "coach"};
+    return names;
+}
+
 bool Manifest::parse(const std::string& json, Manifest& out, std::string& error) {
     rapidjson::Document d;
     d.Parse(json.c_str(), json.size());
@@ -132,8 +264,29 @@ bool Manifest::parse(const std::string& json, Manifest& out, std::string& error)
     if (d.HasMember("fonts")) {
         if (!d["fonts"].IsArray()) return fail("fonts", "expected an array");
         for (rapidjson::SizeType i = 0; i < d["fonts"].Size(); ++i) {
-            if (!d["fonts"][i].IsString()) return fail("fonts[" + std::to_string(i) + "]", "expected a text");
-            m.fonts.push_back(d["fonts"][i].GetString());
+            const std::string where = "fonts[" + std::to_string(i) + "]";
+            const Value& v = d["fonts"][i];
+            Font f;
+            if (v.IsString()) {
+                f.name = v.GetString();
+            } else if (v.IsObject()) {
+                for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
+                    const std::string k = it->name.GetString();
+                    if (k != "name" && k != "face") return fail(where + "." + k, "unknown key");
+                }
+                std::string face;
+                if (!r.text(v, "name", where, f.name, true) ||
+                    !r.oneOf(v, "face", where, {"regular", "bold"}, face))
+                    return (error = r.error), false;
+                f.bold = face == "bold";
+            } else {
+                return fail(where, "expected a font name or {\"name\", \"face\"}");
+            }
+            if (!safePath(f.name)) return fail(where, "expected a relative path");
+            if (f.name == kFontLicence || endsWith(f.name, (std::string("/") + kFontLicence).c_str()))
+                return fail(where, std::string("\"") + kFontLicence + "\" is the fonts' licence");
+            if (!outputs.insert(f.name).second) return fail(where, "\"" + f.name + "\" is listed twice");
+            m.fonts.push_back(f);
         }
     }
     if (!d.HasMember("entries") || !d["entries"].IsArray()) return fail("entries", "expected an array");
@@ -200,6 +353,48 @@ bool Manifest::read(const std::string& file, Manifest& out, std::string& error) 
     std::stringstream s;
     s << in.rdbuf();
     return parse(s.str(), out, error);
+}
+
+std::vector<std::string> Manifest::folderFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file() && name != "manifest.json" && endsWith(name, ".json")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    names.insert(names.begin(), "manifest.json");
+    return names;
+}
+
+bool Manifest::readFolder(const std::string& folder, Manifest& out, std::string& error) {
+    Manifest all;
+    std::set<std::string> outputs, frameNames;
+    for (const std::string& name : folderFiles(folder)) {
+        Manifest m;
+        if (!read(folder + "/" + name, m, error)) {
+            error = name + ": " + error;
+            return false;
+        }
+        for (const std::string& o : m.outputs())
+            if (!outputs.insert(o).second) {
+                error = name + ": \"" + o + "\" is listed in another file too";
+                return false;
+            }
+        for (const Sheet& s : m.sheets)
+            for (const Picture& f : s.frames)
+                if (!frameNames.insert(f.path).second) {
+                    error = name + ": frame \"" + f.path + "\" is listed in another file too";
+                    return false;
+                }
+        all.pictures.insert(all.pictures.end(), m.pictures.begin(), m.pictures.end());
+        all.sheets.insert(all.sheets.end(), m.sheets.begin(), m.sheets.end());
+        all.sounds.insert(all.sounds.end(), m.sounds.begin(), m.sounds.end());
+        all.fonts.insert(all.fonts.end(), m.fonts.begin(), m.fonts.end());
+    }
+    out = std::move(all);
+    return true;
 }
 
 }  // namespace art

@@ -1,16 +1,20 @@
 #pragma once
-// Draws placeholder pictures and packs sheet frames.
+// Draws placeholder pictures (every shape of the manifest's vocabulary, see ArtManifest.h) and
+// packs sheet frames.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <vector>
 
 #include "ArtManifest.h"
+#include "Canvas.h"
+#include "Lettering.h"
 
 namespace art {
 
-// A new RGBA surface with the picture's shape in its colour and its label (when a font is given).
-SDL_Surface* paint(const Picture& p, TTF_Font* font);
+// The picture: its shape, icon and caption, in its state.
+Canvas paintCanvas(const Picture& p, Lettering& text);
+// The same as a new RGBA32 surface (nullptr when SDL refuses).
+SDL_Surface* paint(const Picture& p, Lettering& text);
 
 struct Placement {
     int x = 0, y = 0;

@@ -1,6 +1,7 @@
 // artgen MANIFEST OUTDIR: writes the manifest's placeholder pictures, packed sheets (picture
-// and plist) and sounds (WAV or Ogg Vorbis blips and silences) under OUTDIR. Exits non-zero when the
-// manifest is malformed or a file can't be written.
+// and plist), sounds (WAV or Ogg Vorbis blips and silences) and fonts (copies of DejaVu Sans under
+// the game's names, its licence beside them) under OUTDIR. Exits non-zero when the manifest is
+// malformed or a file can't be written.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -10,11 +11,15 @@
 #include <fstream>
 
 #include "ArtManifest.h"
+#include "Lettering.h"
 #include "Painter.h"
 #include "SoundFile.h"
 
-#ifndef ARTGEN_FONT
-#define ARTGEN_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#ifndef ARTGEN_FONT_DIR
+#define ARTGEN_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+#ifndef ARTGEN_FONT_LICENCE
+#define ARTGEN_FONT_LICENCE "/usr/share/doc/fonts-dejavu-core/copyright"
 #endif
 
 namespace {
@@ -42,7 +47,7 @@ std::string xml(const std::string& s) {
     return o;
 }
 
-bool writeSheet(const art::Sheet& sheet, const fs::path& out, TTF_Font* font) {
+bool writeSheet(const art::Sheet& sheet, const fs::path& out, art::Lettering& font) {
     int w = 0, h = 0;
     const std::vector<art::Placement> at = art::packRows(sheet.frames, 1024, w, h);
     SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -79,6 +84,27 @@ bool writeSheet(const art::Sheet& sheet, const fs::path& out, TTF_Font* font) {
     return bool(plist);
 }
 
+const fs::path kFontDir = ARTGEN_FONT_DIR;
+const fs::path kRegular = kFontDir / "DejaVuSans.ttf", kBold = kFontDir / "DejaVuSans-Bold.ttf";
+
+bool copyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) std::fprintf(stderr, "artgen: %s: not copied from %s: %s\n", to.c_str(), from.c_str(), ec.message().c_str());
+    return !ec;
+}
+
+// Each font under the game's name, and DejaVu's licence in every folder that holds one.
+bool writeFonts(const art::Manifest& m, const fs::path& out) {
+    bool ok = true;
+    for (const art::Font& f : m.fonts) {
+        ok = copyFile(f.bold ? kBold : kRegular, out / f.name) && ok;
+        ok = copyFile(ARTGEN_FONT_LICENCE, (out / f.name).parent_path() / art::kFontLicence) && ok;
+    }
+    return ok;
+}
+
 bool writeSound(const art::Sound& sound, const fs::path& out) {
     const std::vector<int16_t> samples = art::soundSamples(sound);
     std::vector<uint8_t> bytes;
@@ -103,19 +129,19 @@ bool writeSound(const art::Sound& sound, const fs::path& out) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: artgen MANIFEST OUTDIR\n");
+        std::fprintf(stderr, "usage: artgen MANIFEST|ARTFOLDER OUTDIR\n");
         return 2;
     }
     art::Manifest m;
     std::string error;
-    if (!art::Manifest::read(argv[1], m, error)) {
+    const bool folder = fs::is_directory(argv[1]);
+    if (!(folder ? art::Manifest::readFolder(argv[1], m, error) : art::Manifest::read(argv[1], m, error))) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;
     }
     const fs::path out = argv[2];
-    TTF_Font* font = nullptr;
-    if (TTF_Init() == 0) font = TTF_OpenFont(ARTGEN_FONT, 14);
-    if (!font) std::fprintf(stderr, "artgen: no font (%s): pictures carry no labels\n", ARTGEN_FONT);
+    art::Lettering font(kRegular.string(), kBold.string());
+    if (!font.available()) std::fprintf(stderr, "artgen: no font in %s: pictures carry no captions\n", ARTGEN_FONT_DIR);
     bool ok = true;
     for (const art::Picture& p : m.pictures) {
         SDL_Surface* s = art::paint(p, font);
@@ -124,9 +150,8 @@ int main(int argc, char** argv) {
     }
     for (const art::Sheet& s : m.sheets) ok = writeSheet(s, out, font) && ok;
     for (const art::Sound& s : m.sounds) ok = writeSound(s, out) && ok;
-    if (font) TTF_CloseFont(font);
-    TTF_Quit();
-    std::printf("artgen: %zu pictures, %zu sheets, %zu sounds\n", m.pictures.size(), m.sheets.size(),
-                m.sounds.size());
+    ok = writeFonts(m, out) && ok;
+    std::printf("artgen: %zu pictures, %zu sheets, %zu sounds, %zu fonts\n", m.pictures.size(), m.sheets.size(),
+                m.sounds.size(), m.fonts.size());
     return ok ? 0 : 1;
 }

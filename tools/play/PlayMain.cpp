@@ -1,24 +1,41 @@
 // tolvaro_play: plays one level of the game headless (level 1 unless --level N): the drop-in,
 // the intro, then every ball as the longest chain on the board drawn through touches, until the
-// innings ends. Prints one line per ball and the result.
+// innings ends. Prints one line per ball and the result. With --pictures DIR it also draws the
+// board after its drop-in and at the end (the software renderer, off-screen) into two PNG files
+// there, named on the error stream. The writable files live in a temporary folder (under $TMPDIR,
+// else /tmp) that is removed at the end, also when SIGINT or SIGTERM stops the program.
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "challenges/ChallengeEngine.h"
 #include "HeadlessLevelDriver.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Stage.h"
+#include "gameplay/PuzzleLayer.h"
 
 namespace {
 
-void usage() { std::fprintf(stderr, "usage: tolvaro_play [--level N]\n"); }
+void usage() { std::fprintf(stderr, "usage: tolvaro_play [--level N] [--pictures DIR]\n"); }
 
-bool parseArgs(int argc, char** argv, int& level) {
+bool parseArgs(int argc, char** argv, int& level, std::string& pictures) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a != "--level" || i + 1 >= argc) return false;
+        if (i + 1 >= argc) return false;
+        if (a == "--pictures") {
+            pictures = argv[++i];
+            continue;
+        }
+        if (a != "--level") return false;
         char* end = nullptr;
         const long v = std::strtol(argv[++i], &end, 10);
         if (!end || *end || v < 1 || v > 100000) return false;
@@ -27,32 +44,110 @@ bool parseArgs(int argc, char** argv, int& level) {
     return true;
 }
 
+// Pictures of the level: the stage's draw hook watches for the end of the drop-in (drawing
+// nothing on other frames, so the run costs what it did), and the end is drawn on request.
+class Pictures {
+public:
+    Pictures(const std::string& folder, int level) : prefix_(folder + "/level-" + std::to_string(level)) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        renderer_ = engine::Renderer::offscreen(engine::Stage::shared().winSize());
+        if (!renderer_) return;
+        engine::Stage::shared().setDrawHook([this](engine::Scene* s) {
+            const PuzzleLayer* board = PuzzleLayer::current();
+            if (!dropInTaken_ && board && board->isIntroDone()) {
+                dropInTaken_ = true;
+                take(s, "dropin");
+            }
+        });
+    }
+    ~Pictures() { engine::Stage::shared().setDrawHook({}); }
+    void take(engine::Scene* s, const char* moment) {
+        if (!renderer_ || !s) return;
+        const std::string path = prefix_ + "-" + moment + ".png";
+        if (renderer_->capture(s).savePng(path))
+            std::fprintf(stderr, "picture: %s\n", path.c_str());
+        else
+            std::fprintf(stderr, "tolvaro_play: %s could not be written\n", path.c_str());
+    }
+
+private:
+    std::string prefix_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    bool dropInTaken_ = false;
+};
+
+sigset_t stopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
+
+// SIGINT and SIGTERM are blocked in every thread (the engine's threads inherit the mask) and
+// taken by one watcher thread, which removes the folder and then ends the program by the same
+// signal, so the caller sees how it stopped.
+void removeOnStopSignal(const std::string& folder) {
+    std::thread([folder] {
+        const sigset_t set = stopSignals();
+        int sig = 0;
+        if (sigwait(&set, &sig) != 0) return;
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        signal(sig, SIG_DFL);
+        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+        raise(sig);
+    }).detach();
+}
+
+std::string tempPattern() {
+    const char* dir = std::getenv("TMPDIR");
+    std::string base = dir && *dir ? dir : "/tmp";
+    if (base.back() != '/') base += '/';
+    return base + "tolvaro-play-XXXXXX";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int level = 1;
-    if (!parseArgs(argc, argv, level)) {
+    std::string pictureFolder;
+    if (!parseArgs(argc, argv, level, pictureFolder)) {
         usage();
         return 2;
     }
-    char pattern[] = "/tmp/tolvaro-play-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    // Before the folder exists and before any other thread starts.
+    const sigset_t stops = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    std::string pattern = tempPattern();
+    if (!mkdtemp(pattern.data())) {
         std::fprintf(stderr, "tolvaro_play: no temp folder for the writable files\n");
         return 1;
     }
-    const std::string writable = std::string(pattern) + "/";
+    const std::string writable = pattern + "/";
+    removeOnStopSignal(writable);
     HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
     ChallengeEngine::isChallengeMode = false;
 
     int status = 0;
+    std::unique_ptr<Pictures> pictures;
+    if (!pictureFolder.empty()) pictures = std::make_unique<Pictures>(pictureFolder, level);
     HeadlessLevelDriver driver;
-    if (!driver.start(level)) {
+    // The engine's log is kept while the level loads: it says why a level can't be loaded.
+    std::vector<std::string> loadLog;
+    engine::setLogSink([&loadLog](const std::string& line) { loadLog.push_back(line); });
+    const bool started = driver.start(level);
+    engine::setLogSink([](const std::string&) {});
+    if (!started) {
         std::fprintf(stderr, "tolvaro_play: level %d could not be loaded\n", level);
+        for (const std::string& line : loadLog) std::fprintf(stderr, "tolvaro_play: %s\n", line.c_str());
         status = 1;
     } else {
         const HeadlessLevelDriver::Result r = driver.play([](const HeadlessLevelDriver::Ball& b) {
             std::printf("%s\n", HeadlessLevelDriver::describe(b).c_str());
         });
+        if (pictures) pictures->take(engine::Stage::shared().running(), "end");
         if (r.finished) {
             std::printf("%s\n", HeadlessLevelDriver::describe(r).c_str());
         } else {
@@ -62,6 +157,7 @@ int main(int argc, char** argv) {
         }
         driver.leave();
     }
+    pictures.reset();
     HeadlessLevelDriver::shutDownEngine();
     std::error_code ec;
     std::filesystem::remove_all(writable, ec);

@@ -1,6 +1,7 @@
 #pragma once
 // The asynchronous HTTP client. Requests run on one worker thread (libcurl, TLS verification on,
-// connect and total time limits, a body size cap enforced while receiving); every reply is
+// connect, total and low-speed time limits, a body size cap enforced while receiving and a cap
+// on the bytes of all replies in flight together); every reply is
 // delivered on the main thread, in arrival order, by the frame loop's pump (FramePumps), never
 // while delivery is paused. Destroying a client with requests in flight is safe: the transfers
 // are cancelled, no callback runs afterwards, and the retained targets are released on the
@@ -39,6 +40,14 @@ public:
     bool waitIdle(int ms);
     // Applies to requests sent afterwards. Defaults: 10 s, 60 s, 8 MiB.
     void setLimits(int connectS, int totalS, size_t maxBody);
+    // A request that receives fewer than `bytesPerS` bytes per second for `seconds` seconds
+    // fails ("Operation too slow ..."), so a trickling server can't hold it for the total
+    // limit. Applies to requests sent afterwards. Default: 100 bytes/s for 20 s.
+    void setLowSpeedLimit(long bytesPerS, long seconds);
+    // The bytes of all replies held together (arriving, or arrived and not yet delivered); a
+    // transfer that would pass it fails ("replies in flight over the limit of N bytes").
+    // Applies at once. Default: 32 MiB.
+    void setInFlightLimit(size_t bytes);
 
     // Delivers the replies that have arrived; the frame pump calls it for every client.
     void deliver();
@@ -61,6 +70,9 @@ private:
     int connectS_ = 10;
     int totalS_ = 60;
     size_t maxBody_ = size_t(8) << 20;
+    long lowSpeedBytes_ = 100;
+    long lowSpeedS_ = 20;
+    size_t maxInFlight_ = size_t(32) << 20;
     std::shared_ptr<bool> alive_;
 };
 

@@ -52,7 +52,16 @@ public:
     bool isGradient() const { return gradient_; }
     Color4 startColor() const { return from_; }
     Color4 endColor() const { return to_; }
-    void setStartColor(Color4 c) { from_ = c; }
+    // A solid layer is drawn in the node's colour and opacity, which its start colour sets; a
+    // gradient runs from the start colour at the top to the end colour at the bottom, each with
+    // its own alpha, under the node's colour and opacity.
+    void setStartColor(Color4 c) {
+        from_ = c;
+        if (!gradient_) {
+            setColor({c.r, c.g, c.b});
+            setOpacity(c.a);
+        }
+    }
     void setEndColor(Color4 c) { to_ = c; }
 
 private:

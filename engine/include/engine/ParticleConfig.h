@@ -4,7 +4,8 @@
 //   "texture" (picture file), "duration" (seconds, -1 = emits until stopped), "maxParticles",
 //   "rate" (particles per second; default maxParticles / life), "life", "speed", "angle"
 //   (degrees, 0 = right, 90 = up), "gravity" "{x,y}", "startColor", "endColor", "startSize",
-//   "endSize", and for life, speed, angle, colours and sizes a "...Variance" (± that much).
+//   "endSize", and for life, speed, angle, colours and sizes a "...Variance" (± that much);
+//   "blend": "normal" (the default: drawn over what is below) or "additive" (adds its light).
 // Required: texture, duration, maxParticles, life, startSize. endColor defaults to startColor,
 // endSize to startSize, startColor to opaque white, the rest to 0.
 #include <array>
@@ -29,6 +30,7 @@ struct ParticleConfig {
     std::array<float, 4> endColor{255, 255, 255, 255}, endColorVariance{};
     float startSize = 0, startSizeVariance = 0;
     float endSize = 0, endSizeVariance = 0;
+    bool additive = false;
 
     static constexpr int kMaxParticles = 10000;
 

@@ -27,14 +27,18 @@ public:
     Texture* bitmap() const { return texture_; }
     // The file or frame name the sprite shows.
     const std::string& pictureName() const { return picture_; }
+    // Mirrored about the sprite's centre, left to right / top to bottom.
     void setFlipX(bool f) { flipX_ = f; }
     bool flipX() const { return flipX_; }
+    void setFlipY(bool f) { flipY_ = f; }
+    bool flipY() const { return flipY_; }
 
 private:
     std::string picture_;
     SpriteFrame* frame_ = nullptr;  // retained
     Texture* texture_ = nullptr;    // retained
     bool flipX_ = false;
+    bool flipY_ = false;
 };
 
 }  // namespace engine

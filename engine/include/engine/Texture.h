@@ -37,10 +37,13 @@ public:
     const std::vector<uint8_t>& rgba() const { return rgba_; }
     // New pixels for the same texture (the cache reloads a file in place, so holders keep it).
     void replacePixels(const PixelImage& image);
+    // Counts the pixel replacements, so a renderer knows when its copy is out of date.
+    unsigned version() const { return version_; }
 
 private:
     Size size_;
     std::vector<uint8_t> rgba_;
+    unsigned version_ = 0;
 };
 
 class TextureCache {

@@ -19,6 +19,24 @@ using tinyxml2::XMLElement;
 // followed, so a hostile file cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
 
+// XML 1.0 cannot hold most control characters, not even escaped; a file carrying one would read
+// back as malformed and everything in it would be lost. Such characters are written as U+FFFD,
+// and read as U+FFFD too where a lenient parse lets one through, so what a file reads is what
+// writing it back gives.
+std::string xmlSafe(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 // Turns the elements of a parsed document into Str/List/Dict. Every object is made with one
 // use owned by the caller; on failure everything made so far is released and null returned.
 class Reader {
@@ -33,7 +51,7 @@ public:
         if (std::strcmp(tag, "string") == 0 || std::strcmp(tag, "integer") == 0 ||
             std::strcmp(tag, "real") == 0) {
             const char* text = e->GetText();
-            return new Str(text ? text : "");
+            return new Str(xmlSafe(text ? text : ""));
         }
         if (std::strcmp(tag, "true") == 0) return new Str("1");
         if (std::strcmp(tag, "false") == 0) return new Str("0");
@@ -63,7 +81,7 @@ private:
                 return nullptr;
             }
             const char* key = k->GetText();
-            d->set(key ? key : "", child);  // a repeated key replaces the earlier value
+            d->set(xmlSafe(key ? key : ""), child);  // a repeated key replaces the earlier value
             child->release();
             k = v;
         }
@@ -147,22 +165,6 @@ bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
 }
 
 // Writes values of this game's property lists: dictionaries, arrays and text leaves.
-// XML 1.0 cannot hold most control characters, not even escaped; a file carrying one would read
-// back as malformed and everything in it would be lost. Such characters are written as U+FFFD.
-std::string xmlSafe(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            out += "\xEF\xBF\xBD";
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 class Writer {
 public:
     explicit Writer(tinyxml2::XMLPrinter& out) : out_(out) {}

@@ -43,8 +43,10 @@ bool jpegSize(const uint8_t* d, size_t n, long& w, long& h) {
     return false;
 }
 
-// TIFF: the first image directory's ImageWidth (256) and ImageLength (257) tags.
-bool tiffSize(const uint8_t* d, size_t n, long& w, long& h) {
+// TIFF: the first image directory's ImageWidth (256), ImageLength (257), BitsPerSample (258),
+// SamplesPerPixel (277), TileWidth (322) and TileLength (323). A tag named twice counts with its
+// larger value, whichever of the two the decoder keeps.
+bool tiffHeader(const uint8_t* d, size_t n, DeclaredImage& out) {
     if (n < 8) return false;
     const bool little = d[0] == 'I';
     auto u16 = [&](size_t at) -> uint32_t { return little ? uint32_t(d[at] | d[at + 1] << 8) : be16(d + at); };
@@ -55,27 +57,62 @@ bool tiffSize(const uint8_t* d, size_t n, long& w, long& h) {
     const size_t ifd = u32(4);
     if (ifd > n || n - ifd < 2) return false;
     const size_t entries = u16(ifd);
-    w = h = -1;
+    long w = -1, h = -1, samples = 0, bits = 0, tileW = 0, tileH = 0;
+    auto keepLarger = [](long& kept, long v) { kept = v > kept ? v : kept; };
     for (size_t e = 0; e < entries; ++e) {
         const size_t at = ifd + 2 + e * 12;
         if (at > n || n - at < 12) return false;
-        const uint32_t tag = u16(at), type = u16(at + 2);
+        const uint32_t tag = u16(at), type = u16(at + 2), count = u32(at + 4);
         const uint32_t value = type == 3 ? u16(at + 8) : u32(at + 8);  // SHORT or LONG
-        if (tag == 256) w = long(value);
-        if (tag == 257) h = long(value);
+        if (tag == 256) keepLarger(w, long(value));
+        if (tag == 257) keepLarger(h, long(value));
+        if (tag == 277) keepLarger(samples, long(value));
+        if (tag == 322) keepLarger(tileW, long(value));
+        if (tag == 323) keepLarger(tileH, long(value));
+        if (tag == 258) {
+            // One SHORT per sample: in the entry when two fit there, else at the offset it holds.
+            if (type != 3 || count <= 2) {
+                keepLarger(bits, long(value));
+                if (type == 3 && count == 2) keepLarger(bits, long(u16(at + 10)));
+            } else {
+                const size_t list = u32(at + 8);
+                if (list > n || (n - list) / 2 < count) return false;
+                for (size_t i = 0; i < count; ++i) keepLarger(bits, long(u16(list + 2 * i)));
+            }
+        }
     }
-    return w >= 0 && h >= 0;
+    if (w < 0 || h < 0) return false;
+    out.width = w;
+    out.height = h;
+    out.samples = samples > 0 ? samples : 1;  // the defaults: one sample of one bit
+    out.bits = bits > 0 ? bits : 1;
+    out.tileWidth = tileW;
+    out.tileHeight = tileH;
+    return true;
 }
 
 }  // namespace
 
-bool declaredImageSize(PixelImage::Kind kind, const uint8_t* data, size_t size, long& width, long& height) {
+bool declaredImage(PixelImage::Kind kind, const uint8_t* data, size_t size, DeclaredImage& out) {
+    out = DeclaredImage();
     switch (kind) {
-        case PixelImage::Png: return pngSize(data, size, width, height);
-        case PixelImage::Jpeg: return jpegSize(data, size, width, height);
-        case PixelImage::Tiff: return tiffSize(data, size, width, height);
+        case PixelImage::Png: return pngSize(data, size, out.width, out.height);
+        case PixelImage::Jpeg: return jpegSize(data, size, out.width, out.height);
+        case PixelImage::Tiff: return tiffHeader(data, size, out);
         default: return false;
     }
+}
+
+size_t decodedBytes(long w, long h, long samples, long bits) {
+    if (w <= 0 || h <= 0 || samples <= 0 || bits <= 0) return 0;
+    // Every factor is below 2^32; multiply step by step and stop at the first overflow.
+    uint64_t total = 1;
+    for (long f : {w, h, samples, bits}) {
+        if (total > UINT64_MAX / uint64_t(f)) return SIZE_MAX;
+        total *= uint64_t(f);
+    }
+    total = (total + 7) / 8;
+    return total > SIZE_MAX ? SIZE_MAX : size_t(total);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Decoding pictures. Bytes may come from the network, so the kind is told by the magic bytes,
-// the declared size is checked before any pixel is decoded, and the decoder (SDL2_image) only
-// ever sees the kind the bytes claim to be.
+// the declared size is checked before any pixel is decoded, and the bytes go to that kind's own
+// decoder of SDL2_image only: the library's general loader guesses the kind from the content and
+// would draw, say, vector text that follows a JPEG header.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -50,17 +51,38 @@ bool PixelImage::decode(const uint8_t* data, size_t size) {
         log("picture: %zu bytes is more than the %zu allowed", size, kMaxBytes);
         return false;
     }
-    long dw = 0, dh = 0;
-    if (!declaredImageSize(kind, data, size, dw, dh)) {
+    DeclaredImage declared;
+    if (!declaredImage(kind, data, size, declared)) {
         log("picture: corrupt %s header", typeName(kind));
         return false;
     }
+    const long dw = declared.width, dh = declared.height;
     if (!sizeAllowed(dw, dh)) {
         log("picture: %ld x %ld pixels is not allowed (at most %d pixels)", dw, dh, kMaxPixels);
         return false;
     }
+    // A TIFF names its samples per pixel and their depth: the decoder allocates for all of them.
+    if (decodedBytes(dw, dh, declared.samples, declared.bits) > kMaxBytes) {
+        log("picture: a TIFF of %ld x %ld pixels of %ld x %ld bits is more than %zu bytes decoded", dw, dh,
+            declared.samples, declared.bits, kMaxBytes);
+        return false;
+    }
+    if (decodedBytes(declared.tileWidth, declared.tileHeight, declared.samples, declared.bits) > kMaxBytes) {
+        log("picture: TIFF tiles of %ld x %ld pixels of %ld x %ld bits is more than %zu bytes decoded",
+            declared.tileWidth, declared.tileHeight, declared.samples, declared.bits, kMaxBytes);
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-    SDL_Surface* decoded = rw ? IMG_LoadTyped_RW(rw, 1, typeName(kind)) : nullptr;
+    SDL_Surface* decoded = nullptr;
+    if (rw) {
+        switch (kind) {
+            case Png: decoded = IMG_LoadPNG_RW(rw); break;
+            case Tiff: decoded = IMG_LoadTIF_RW(rw); break;
+            case Jpeg: decoded = IMG_LoadJPG_RW(rw); break;
+            default: break;
+        }
+        SDL_RWclose(rw);
+    }
     if (!decoded) {
         log("picture: corrupt %s data: %s", typeName(kind), IMG_GetError());
         return false;

@@ -17,6 +17,7 @@ Texture* Texture::blank(Size pixels) {
 void Texture::replacePixels(const PixelImage& image) {
     size_ = Size(float(image.width()), float(image.height()));
     rgba_ = image.rgba();
+    ++version_;
 }
 
 }  // namespace engine

@@ -49,10 +49,13 @@ void Http::destroyShared() {
 
 void Http::send(HttpRequest* request) {
     if (!request) return;
-    if (!worker_) worker_ = std::make_unique<HttpWorker>();
+    if (!worker_) {
+        worker_ = std::make_unique<HttpWorker>();
+        worker_->setHeldLimit(maxInFlight_);
+    }
     const uint64_t id = nextId_++;
     pending_.emplace(id, Ref<HttpRequest>(request));
-    worker_->submit({id, request->url(), connectS_, totalS_, maxBody_});
+    worker_->submit({id, request->url(), connectS_, totalS_, maxBody_, lowSpeedBytes_, lowSpeedS_});
 }
 
 bool Http::waitIdle(int ms) { return !worker_ || worker_->waitIdle(ms); }
@@ -61,6 +64,16 @@ void Http::setLimits(int connectS, int totalS, size_t maxBody) {
     connectS_ = connectS;
     totalS_ = totalS;
     maxBody_ = maxBody;
+}
+
+void Http::setLowSpeedLimit(long bytesPerS, long seconds) {
+    lowSpeedBytes_ = bytesPerS;
+    lowSpeedS_ = seconds;
+}
+
+void Http::setInFlightLimit(size_t bytes) {
+    maxInFlight_ = bytes;
+    if (worker_) worker_->setHeldLimit(bytes);
 }
 
 void Http::deliver() {
@@ -72,6 +85,8 @@ void Http::deliver() {
     for (size_t n = arrived_.size(); n > 0 && !g_paused; --n) {
         HttpResult r = std::move(arrived_.front());
         arrived_.erase(arrived_.begin());
+        // From here the body is the reply's (or dropped): it no longer counts as in flight.
+        worker_->release(r.body.size());
         auto it = pending_.find(r.id);
         if (it == pending_.end()) continue;
         Ref<HttpRequest> request = std::move(it->second);

@@ -15,7 +15,11 @@ struct Transfer {
     uint64_t id = 0;
     CURL* easy = nullptr;
     size_t maxBody = 0;
+    std::atomic<size_t>* held = nullptr;  // the worker's count of the bytes of all replies
+    const std::atomic<size_t>* maxHeld = nullptr;  // and its limit, which may change meanwhile
+    size_t limitHit = 0;
     bool overCap = false;
+    bool overHeld = false;
     std::vector<uint8_t> body;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -27,14 +31,24 @@ size_t receive(char* data, size_t size, size_t count, void* user) {
         t->overCap = true;
         return 0;  // aborts the transfer (CURLE_WRITE_ERROR)
     }
+    // Only this thread adds to the count, so the check and the addition cannot be overtaken.
+    const size_t limit = *t->maxHeld;
+    if (*t->held + n > limit) {
+        t->overHeld = true;
+        t->limitHit = limit;
+        return 0;
+    }
     t->body.insert(t->body.end(), data, data + n);
+    *t->held += n;
     return n;
 }
 
-std::unique_ptr<Transfer> start(const HttpJob& job) {
+std::unique_ptr<Transfer> start(const HttpJob& job, std::atomic<size_t>& held, const std::atomic<size_t>& maxHeld) {
     auto t = std::make_unique<Transfer>();
     t->id = job.id;
     t->maxBody = job.maxBody;
+    t->held = &held;
+    t->maxHeld = &maxHeld;
     t->easy = curl_easy_init();
     if (!t->easy) return t;
     CURL* e = t->easy;
@@ -46,6 +60,11 @@ std::unique_ptr<Transfer> start(const HttpJob& job) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, long(job.connectS));
     curl_easy_setopt(e, CURLOPT_TIMEOUT, long(job.totalS));
+    // A server that trickles bytes is cut off long before the total limit.
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, job.lowSpeedBytes);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, job.lowSpeedS);
+    // Cancelling never waits for a name lookup still running on curl's resolver thread.
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     // Refuses at once when the announced length is over the cap; the write callback catches
     // bodies without a length.
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(job.maxBody));
@@ -59,18 +78,22 @@ std::unique_ptr<Transfer> start(const HttpJob& job) {
 HttpResult finish(Transfer& t, CURLcode code) {
     HttpResult r;
     r.id = t.id;
+    const size_t received = t.body.size();
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
     if (t.overCap || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = "response body over the limit of " + std::to_string(t.maxBody) + " bytes";
+    } else if (t.overHeld) {
+        r.error = "replies in flight over the limit of " + std::to_string(t.limitHit) + " bytes";
     } else if (code != CURLE_OK) {
         r.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
     } else {
         r.transportOk = true;
-        r.body = std::move(t.body);
+        r.body = std::move(t.body);  // still counted until the client releases it
         if (status < 200 || status >= 300) r.error = "HTTP status " + std::to_string(status);
     }
+    *t.held -= received - r.body.size();  // a body not handed on is dropped here
     return r;
 }
 
@@ -131,7 +154,7 @@ void HttpWorker::run() {
             fresh.swap(queued_);
         }
         for (const HttpJob& job : fresh) {
-            std::unique_ptr<Transfer> t = start(job);
+            std::unique_ptr<Transfer> t = start(job, held_, maxHeld_);
             if (!t->easy || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
                 HttpResult r;
                 r.id = job.id;

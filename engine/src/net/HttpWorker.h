@@ -2,6 +2,7 @@
 // The client's worker thread: runs the transfers of one Http client on a curl multi handle and
 // queues their results for the main thread. It never touches engine objects (their counts are
 // not thread-safe); jobs and results are plain values.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,8 @@ struct HttpJob {
     int connectS = 0;
     int totalS = 0;
     size_t maxBody = 0;
+    long lowSpeedBytes = 0;  // a transfer slower than this many bytes per second ...
+    long lowSpeedS = 0;      // ... for this many seconds is cut off
 };
 
 struct HttpResult {
@@ -42,6 +45,13 @@ public:
     // Waits until every submitted job has its result queued; true when none is left.
     bool waitIdle(int ms);
 
+    // The bytes of all replies held together, from the first byte received until the client
+    // says the reply is delivered (release), bodies still arriving and bodies waiting for
+    // delivery alike. A transfer that would take them past the limit fails.
+    void setHeldLimit(size_t bytes) { maxHeld_ = bytes; }
+    size_t held() const { return held_; }
+    void release(size_t bytes) { held_ -= bytes; }
+
 private:
     void run();
 
@@ -52,6 +62,9 @@ private:
     std::vector<HttpResult> done_;
     size_t outstanding_ = 0;  // submitted, result not yet queued
     bool stop_ = false;
+    // Added by the worker thread only, taken off by either thread.
+    std::atomic<size_t> held_{0};
+    std::atomic<size_t> maxHeld_{0};
     std::thread thread_;
 };
 

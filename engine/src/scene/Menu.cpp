@@ -3,12 +3,23 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 
 namespace engine {
 namespace {
 
 void checkPicture(const std::string& file) {
     if (!file.empty() && !Files::shared().exists(file)) recordMiss("file", file);
+}
+
+// The size of a button's picture: a cached frame's untrimmed size, else the picture file's.
+Size artSize(const std::string& picture) {
+    if (picture.empty()) return {};
+    if (SpriteFrame* f = FrameCache::shared().find(picture)) return f->originalSize();
+    if (!Files::shared().exists(picture)) return {};
+    Texture* t = TextureCache::shared().load(picture);
+    return t ? t->pixelSize() : Size();
 }
 
 bool under(const MenuItem* item, Point world) { return item->worldBoundingBox().contains(world); }
@@ -26,6 +37,7 @@ MenuItem* MenuItem::make(const std::string& normal, const std::string& selected,
     checkPicture(normal);
     checkPicture(selected);
     checkPicture(disabled);
+    m->setSize(artSize(normal));  // a button takes the size of its picture
     return m;
 }
 

@@ -11,14 +11,7 @@
 namespace engine {
 namespace {
 
-Transform localOf(const Node* n) {
-    const Size s = n->size();
-    const Point ap{n->anchor().x * s.width, n->anchor().y * s.height};
-    // A node that ignores its anchor for placement has its lower-left corner at its position;
-    // it still scales and turns about the anchor.
-    const Point pos = n->ignoresAnchor() ? n->position() + ap : n->position();
-    return Transform::place(pos, ap, n->scaleX(), n->scaleY(), n->rotation());
-}
+Transform localOf(const Node* n) { return Transform::local(*n); }
 
 Transform worldOf(const Node* n) {
     Transform t = localOf(n);

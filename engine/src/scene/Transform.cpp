@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Node.h"
+
 namespace engine {
 
 Point Transform::apply(Point p) const {
@@ -61,6 +63,15 @@ Transform Transform::place(Point position, Point anchorPoints, float sx, float s
     t.tx = position.x - (t.a * anchorPoints.x + t.c * anchorPoints.y);
     t.ty = position.y - (t.b * anchorPoints.x + t.d * anchorPoints.y);
     return t;
+}
+
+Transform Transform::local(const Node& n) {
+    const Size s = n.size();
+    const Point ap{n.anchor().x * s.width, n.anchor().y * s.height};
+    // A node that ignores its anchor for placement has its lower-left corner at its position;
+    // it still scales and turns about its anchor.
+    const Point pos = n.ignoresAnchor() ? n.position() + ap : n.position();
+    return place(pos, ap, n.scaleX(), n.scaleY(), n.rotation());
 }
 
 }  // namespace engine

@@ -84,6 +84,13 @@ bool ParticleConfig::read(const Dict* dict, ParticleConfig& out, std::string& er
     c.endSize = c.startSize;
     r.atLeast("endSize", c.endSize, 0, false);
     r.atLeast("endSizeVariance", c.endSizeVariance, 0, false);
+    if (dict->has("blend")) {
+        const std::string blend = dict->textOf("blend");
+        if (blend == "additive")
+            c.additive = true;
+        else if (blend != "normal")
+            r.fail("blend", "expected \"normal\" or \"additive\"");
+    }
     if (!r.error.empty()) {
         error = r.error;
         return false;

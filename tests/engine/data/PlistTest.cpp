@@ -239,6 +239,25 @@ TEST_F(PlistTest, ControlCharactersDoNotCostTheRestOfTheFile) {
     EXPECT_EQ(back->intOf("CurrentProgress"), 12);
 }
 
+TEST_F(PlistTest, ControlCharactersThatTheParserLetsThroughReadAsTheyWouldBeWritten) {
+    // A file from elsewhere may carry them, raw or as character references: they read as U+FFFD,
+    // so writing the list back and reading it again gives the same values.
+    const std::string text = "<plist><dict><key>k&#1;</key><string>a&#2;b\x03" "c</string>"
+                             "<key>tab</key><string>\tx\ny</string></dict></plist>";
+    Dict* d = plist::parseDict(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->keys(), (std::vector<std::string>{"k\xEF\xBF\xBD", "tab"}));
+    EXPECT_EQ(d->textOf("k\xEF\xBF\xBD"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    EXPECT_EQ(d->textOf("tab"), "\tx\ny");
+    TempFolder tmp;
+    ASSERT_TRUE(plist::writeDict(d, tmp / "again.plist"));
+    Dict* back = plist::readDict(tmp / "again.plist");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->keys(), d->keys());
+    EXPECT_EQ(back->textOf("k\xEF\xBF\xBD"), d->textOf("k\xEF\xBF\xBD"));
+    EXPECT_EQ(back->textOf("tab"), d->textOf("tab"));
+}
+
 TEST_F(PlistTest, WritingADictionaryThatHoldsItselfFailsWithoutTouchingTheFile) {
     TempFolder tmp;
     const std::string path = tmp / "out.plist";

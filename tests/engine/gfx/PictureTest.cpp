@@ -43,6 +43,47 @@ void put32(Bytes& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (24 - 8 * i));
 }
 
+void putLe(Bytes& b, uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+
+// One entry of a TIFF image directory; a SHORT value sits in the low half of `value`.
+struct TiffTag {
+    uint16_t tag, type;  // type 3 SHORT, 4 LONG
+    uint32_t count, value;
+};
+
+// Where the bytes after the directory of `tags` entries begin (offsets count from the file start).
+uint32_t tiffTailAt(size_t tags) { return uint32_t(8 + 2 + 12 * tags + 4); }
+
+// A little-endian TIFF: the header, one directory at offset 8, then `tail`.
+Bytes tiffFile(const std::vector<TiffTag>& tags, const Bytes& tail) {
+    Bytes b = {'I', 'I', 42, 0};
+    putLe(b, 8, 4);
+    putLe(b, uint32_t(tags.size()), 2);
+    for (const TiffTag& t : tags) {
+        putLe(b, t.tag, 2);
+        putLe(b, t.type, 2);
+        putLe(b, t.count, 4);
+        putLe(b, t.value, 4);
+    }
+    putLe(b, 0, 4);  // no next directory
+    b.insert(b.end(), tail.begin(), tail.end());
+    return b;
+}
+
+// An uncompressed RGB TIFF of w x h pixels with `bits` per sample (the file holds no pixel data
+// when `pixels` is empty).
+Bytes rgbTiff(uint32_t w, uint32_t h, uint16_t bits, const Bytes& pixels) {
+    const uint32_t tail = tiffTailAt(9);
+    Bytes rest;
+    for (int i = 0; i < 3; ++i) putLe(rest, bits, 2);  // BitsPerSample, one per sample
+    rest.insert(rest.end(), pixels.begin(), pixels.end());
+    return tiffFile({{256, 4, 1, w}, {257, 4, 1, h}, {258, 3, 3, tail}, {259, 3, 1, 1}, {262, 3, 1, 2},
+                     {273, 4, 1, tail + 6}, {277, 3, 1, 3}, {278, 4, 1, h}, {279, 4, 1, uint32_t(pixels.size())}},
+                    rest);
+}
+
 class Pictures : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,6 +124,34 @@ TEST_F(Pictures, APngDecodesToItsPixels) {
     EXPECT_EQ(last[3], 255);
 }
 
+TEST_F(Pictures, TiffAndJpegDecodeToTheirPixels) {
+    // A red and a blue pixel.
+    const Bytes twoPixels = rgbTiff(2, 1, 8, {255, 0, 0, 0, 0, 255});
+    PixelImage tiff;
+    ASSERT_TRUE(tiff.decode(twoPixels.data(), twoPixels.size()));
+    EXPECT_EQ(tiff.width(), 2);
+    EXPECT_EQ(tiff.height(), 1);
+    EXPECT_EQ(tiff.rgba(), (Bytes{255, 0, 0, 255, 0, 0, 255, 255}));
+
+    // A flat 16 x 8 grey JPEG written by the image library.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 128, 128, 128, 255));
+    const std::string path = h.writable() + "grey.jpg";
+    ASSERT_EQ(IMG_SaveJPG(s, path.c_str(), 95), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    const Bytes jpeg = readFile(path);
+    PixelImage grey;
+    ASSERT_TRUE(grey.decode(jpeg.data(), jpeg.size()));
+    EXPECT_EQ(grey.width(), 16);
+    EXPECT_EQ(grey.height(), 8);
+    ASSERT_EQ(grey.rgba().size(), 16u * 8 * 4);
+    for (size_t i = 0; i < grey.rgba().size(); i += 4) {
+        EXPECT_NEAR(grey.rgba()[i], 128, 3) << i;
+        EXPECT_EQ(grey.rgba()[i + 3], 255) << i;
+    }
+}
+
 TEST_F(Pictures, CorruptAndOversizedPicturesAreRefused) {
     Bytes cut(small.begin(), small.begin() + 40);
     Bytes garbled = small;
@@ -102,6 +171,21 @@ TEST_F(Pictures, CorruptAndOversizedPicturesAreRefused) {
                       0, 1, 4, 0, 1, 0, 0, 0, 0x70, 0x11, 1, 0,   // ImageWidth LONG 70000
                       1, 1, 3, 0, 1, 0, 0, 0, 0xE8, 3, 0, 0};     // ImageLength SHORT 1000
     Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0};
+    // A JPEG header (a 257 x 257 frame whose segment runs past the end) followed by vector text
+    // that a decoder guessing the kind from the content would draw.
+    Bytes svgBehindJpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0x20, 0x20, 8, 1, 1, 1, 1, ' '};
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                            "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>";
+    svgBehindJpeg.insert(svgBehindJpeg.end(), svg.begin(), svg.end());
+    // 64 x 64 pixels of 65528 samples each: 128 bytes that would decode to 268 MB.
+    Bytes manySamples = tiffFile({{256, 3, 1, 64}, {257, 3, 1, 64}, {258, 3, 1, 8}, {277, 3, 1, 65528}}, Bytes(70, 0));
+    // 4096 x 4096 RGB pixels of 16 bits per sample (listed at an offset): 96 MiB decoded.
+    Bytes deepTiff = rgbTiff(4096, 4096, 16, {});
+    // A directory that names the samples twice, the second time harmlessly.
+    Bytes twiceNamed = tiffFile({{256, 3, 1, 256}, {257, 3, 1, 256}, {277, 3, 1, 60000}, {277, 3, 1, 1}}, {});
+    // A small picture in huge tiles: 8192 x 4096 tiles of 32-bit samples for 8 x 8 pixels.
+    Bytes hugeTiles =
+        tiffFile({{256, 3, 1, 8}, {257, 3, 1, 8}, {258, 3, 1, 32}, {322, 4, 1, 8192}, {323, 4, 1, 4096}}, {});
     struct Case {
         const char* what;
         const Bytes* bytes;
@@ -116,6 +200,11 @@ TEST_F(Pictures, CorruptAndOversizedPicturesAreRefused) {
         {"cut JPEG", &cutJpeg, "corrupt JPG header"},
         {"huge TIFF", &hugeTiff, "70000 x 1000 pixels is not allowed"},
         {"GIF", &gif, "not a PNG, TIFF or JPEG"},
+        {"vector text behind a JPEG header", &svgBehindJpeg, "corrupt JPG data"},
+        {"TIFF with 65528 samples per pixel", &manySamples, "64 x 64 pixels of 65528 x 8 bits is more than"},
+        {"TIFF of 16-bit samples", &deepTiff, "4096 x 4096 pixels of 3 x 16 bits is more than"},
+        {"TIFF naming its samples twice", &twiceNamed, "256 x 256 pixels of 60000 x 1 bits is more than"},
+        {"TIFF with huge tiles", &hugeTiles, "tiles of 8192 x 4096 pixels of 1 x 32 bits is more than"},
     };
     for (const Case& c : cases) {
         h.clearLog();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -253,6 +254,71 @@ TEST_F(HttpLoopback, SlowAnswersArriveWithinTheTotalLimitAndAreCutOffBeyondIt) {
     EXPECT_EQ(stuck->status, 0);
     EXPECT_EQ(stuck->body, "");
     EXPECT_NE(stuck->error.find("imed out"), std::string::npos) << stuck->error;
+}
+
+TEST_F(HttpLoopback, ATrickleIsCutOffByTheLowSpeedLimit) {
+    Http::shared().setLimits(5, 30, 1000);
+    Http::shared().setLowSpeedLimit(100, 1);  // under 100 bytes/s for a whole second
+    server.setBody("/drip", std::string(500, 'd'));
+    server.setDrip("/drip", 0.05);  // 20 bytes/s: 25 s for the whole body
+    server.setBody("/fast", "fast");
+    get("/drip");
+    get("/fast");
+    ASSERT_TRUE(Http::shared().waitIdle(5000)) << "the trickle still holds its request";
+    frame();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(reply("/fast")->succeeded);
+    const Seen* drip = reply("/drip");
+    EXPECT_FALSE(drip->succeeded);
+    EXPECT_EQ(drip->body, "");
+    EXPECT_NE(drip->error.find("too slow"), std::string::npos) << drip->error;
+}
+
+TEST_F(HttpLoopback, RepliesInFlightTogetherStayWithinTheirLimit) {
+    Http::shared().setLimits(5, 10, 1000);
+    Http::shared().setInFlightLimit(2500);
+    for (const char* p : {"/a", "/b", "/c"}) server.setBody(p, pattern(900));
+    // Three replies of 900 bytes arrive before any is delivered: the one that would bring the
+    // bytes held together past 2500 fails, the other two arrive whole.
+    for (const char* p : {"/a", "/b", "/c"}) get(p);
+    ASSERT_TRUE(Http::shared().waitIdle(10000));
+    frame();
+    ASSERT_EQ(seen.size(), 3u);
+    int whole = 0;
+    for (const Seen& s : seen) {
+        if (s.succeeded) {
+            EXPECT_EQ(s.body, pattern(900)) << s.tag;
+            ++whole;
+        } else {
+            EXPECT_EQ(s.error, "replies in flight over the limit of 2500 bytes") << s.tag;
+            EXPECT_EQ(s.body, "") << s.tag;
+        }
+    }
+    EXPECT_EQ(whole, 2);
+    // Delivered replies no longer count: two more fit again.
+    seen.clear();
+    get("/a");
+    get("/b");
+    ASSERT_TRUE(Http::shared().waitIdle(10000));
+    frame();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].succeeded && seen[1].succeeded);
+}
+
+TEST_F(HttpLoopback, DestroyingTheClientStopsItsTransfersAtOnce) {
+    server.setBody("/drip", std::string(100000, 'd'));
+    server.setDrip("/drip", 0.01);
+    server.hold("/held");
+    get("/drip");
+    get("/held");
+    ASSERT_TRUE(server.waitForRequests("/drip", 1, 5000));
+    ASSERT_TRUE(server.waitForRequests("/held", 1, 5000));
+    const auto start = std::chrono::steady_clock::now();
+    Http::destroyShared();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(500));
+    frame();
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(HttpLoopback, DestroyingTheClientWithRequestsInFlightRunsNoCallbackAndReleasesTargets) {

@@ -73,7 +73,7 @@ TEST(SoundEntries, MalformedOnesAreRefusedAtTheKeyThatIsWrong) {
 art::Manifest shipped() {
     art::Manifest m;
     std::string error;
-    EXPECT_TRUE(art::Manifest::read(ART_MANIFEST, m, error)) << error;
+    EXPECT_TRUE(art::Manifest::readFolder(ART_FOLDER, m, error)) << error;
     EXPECT_FALSE(m.sounds.empty());
     return m;
 }

@@ -4,12 +4,14 @@
 // virtual clock. Touches go through the real router. In strict mode any missing resource
 // (file, frame, section, sequence) recorded during the test fails it. When it ends it takes the
 // engine down and drops every singleton scope (engine/Scope.h), so the next test starts afresh.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Geometry.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 class FakeJavaSide;
@@ -64,6 +66,18 @@ public:
     void background();
     void foreground();
 
+    // Pictures: the running scene as the window shows it now (scene, fade cover), drawn off-screen
+    // by the software renderer at the window's size, one pixel per point. Nothing is drawn while
+    // the stage steps; each call draws a frame of its own.
+    Pixels draw();
+    // The colour under a point of the scene (y up) in a frame drawn now.
+    Color4 colorAt(Point scene);
+    // Draws a frame and writes it as a PNG. A relative name goes to the build tree's
+    // "screenshots" folder (made when missing); returns the path written, empty on failure.
+    std::string screenshot(const std::string& file);
+    // The off-screen renderer those use (made on first use, dropped with the harness).
+    Renderer& renderer();
+
     void runScene(Scene* s);  // runFirst, or replace when a scene runs
     AudioLog* sound() const;
     FakeJavaSide* java() const { return java_; }
@@ -82,6 +96,7 @@ private:
     FakeJavaSide* java_ = nullptr;
     std::vector<std::string> alerts_;
     std::vector<std::string> logs_;
+    std::unique_ptr<Renderer> renderer_;
 };
 
 }  // namespace testing

@@ -1,7 +1,8 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 (an ephemeral port) for tests of everything that downloads.
 // It serves the files of a folder, and per path: a fixed body, a status, a delay in real time,
-// or a hold until the test releases it (now, or once the frame clock reaches a time).
+// a trickle of one byte at a time, or a hold until the test releases it (now, or once the frame
+// clock reaches a time).
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     void setChunked(const std::string& path);
     // Waits this long (real time) before answering `path`.
     void setDelay(const std::string& path, double seconds);
+    // Sends `path`'s answer without a length, one byte every `seconds` (real time), as a server
+    // that holds a client with a trickle does; stops when the stub is destroyed.
+    void setDrip(const std::string& path, double seconds);
     // Requests of `path` wait until release(path) (or releaseDue once `frameTime` is reached).
     void hold(const std::string& path);
     void holdUntil(const std::string& path, double frameTime);

@@ -1,0 +1,23 @@
+#pragma once
+// The desktop host's command line:
+//   tolvaro [--level N] [--window WxH] [--data DIR] [--resources DIR] [--software] [--log]
+//   tolvaro --headless --level N --screenshot FILE [--at SECONDS] [...]
+#include <string>
+
+#include "engine/Geometry.h"
+
+struct HostOptions {
+    int level = 1;
+    engine::Size window{640, 960};  // the window the game sees, in points
+    bool headless = false;
+    std::string screenshot;  // headless: the picture to write
+    double at = 6.0;         // headless: seconds of game time before the picture
+    std::string data;        // the writable folder (settings, saves, lives); empty: the default
+    std::string resources;   // a resource folder searched before the built-in ones
+    bool software = false;   // never a hardware renderer
+    bool log = false;        // the engine's log on the error stream
+
+    // False, with what is wrong in `error`, for an unknown option or a value out of range.
+    static bool parse(int argc, const char* const* argv, HostOptions& out, std::string& error);
+    static const char* usage();
+};

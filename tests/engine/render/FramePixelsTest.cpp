@@ -1,0 +1,160 @@
+// The frame as a whole: scroll views clipping (nested clips intersect), the stage's fade cover,
+// the letter-box mapping of the scene onto any output, and a render target saved and read back.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/Files.h"
+#include "engine/Label.h"
+#include "engine/RenderTarget.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/Widgets.h"
+
+using namespace rendertest;
+using engine::ColorLayer;
+using engine::Rect;
+using engine::ScrollView;
+using engine::Size;
+
+namespace {
+
+// A clipping view over `world` (in the scene), with a layer of `fill` that covers the whole
+// window inside it (placed against the view's own origin).
+ScrollView* clippingView(Rect world, Color4 fill, bool clip) {
+    ScrollView* v = ScrollView::make(world.size, engine::Node::make());
+    v->setPosition(world.origin);
+    v->setClip(clip);
+    ColorLayer* l = ColorLayer::make(fill, Size(100, 100));
+    l->setPosition(-world.origin.x, -world.origin.y);
+    v->add(l, -1);
+    return v;
+}
+
+TEST_F(RenderTest, NestedClipsIntersectAndAnUnclippedViewDrawsEverything) {
+    engine::Scene* s = scene(kBlack);
+    ScrollView* outer = clippingView(Rect(10, 10, 50, 50), kGreen, true);
+    // Inside the outer view, placed in its space: the inner view covers 40..90 of the scene.
+    ScrollView* inner = clippingView(Rect(30, 30, 50, 50), kRed, true);
+    inner->children()[0]->setPosition(-40, -40);
+    outer->add(inner, 1);
+    s->add(outer);
+
+    const engine::Pixels px = h.draw();
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const float cx = x + 0.5f, cy = 100 - (y + 0.5f);
+            const bool inOuter = cx > 10 && cx < 60 && cy > 10 && cy < 60;
+            const bool inInner = cx > 40 && cx < 90 && cy > 40 && cy < 90;
+            const Color4 want = inOuter && inInner ? kRed : (inOuter ? kGreen : kBlack);
+            if (!(px.at(x, y) == want)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+
+    outer->setClip(false);
+    inner->setClip(false);
+    EXPECT_TRUE(near(h.colorAt({95, 95}), kRed));  // the inner layer covers the window
+}
+
+TEST_F(RenderTest, TheFadeCoverGrowsToTheMiddleThenUncoversTheNewScene) {
+    scene(kRed);
+    engine::Scene* next = engine::Scene::make();
+    next->add(ColorLayer::make(kGreen, Size(100, 100)));
+    engine::Stage::shared().replaceWithFade(next, 1.0f, {0, 0, 255});
+    // Asked before frame 1: the cover grows over frames 1..30 (the swap), falls over 31..60.
+    struct At {
+        int frame;
+        Color4 scene;
+        double cover;
+    };
+    const At table[] = {{1, kRed, 1 / 30.0},   {15, kRed, 0.5},  {29, kRed, 29 / 30.0}, {30, kGreen, 1.0},
+                        {45, kGreen, 0.5},     {59, kGreen, 1 / 30.0}, {60, kGreen, 0.0}};
+    int frame = 0;
+    for (const At& a : table) {
+        h.step(a.frame - frame);
+        frame = a.frame;
+        EXPECT_TRUE(near(h.colorAt({50, 50}), blend(kBlue, a.scene, a.cover))) << "frame " << a.frame;
+    }
+}
+
+TEST_F(RenderTest, TheSceneFillsAnyOutputAtOneScaleWithBarsWhereTheAspectDiffers) {
+    scene(kRed);
+    struct Output {
+        Size pixels;
+        float scale;
+        Rect view;  // where the scene lands, in pixels (y down)
+    };
+    const Output table[] = {{Size(200, 150), 1.5f, Rect(25, 0, 150, 150)},
+                            {Size(100, 300), 1.0f, Rect(0, 100, 100, 100)},
+                            {Size(50, 50), 0.5f, Rect(0, 0, 50, 50)}};
+    for (const Output& o : table) {
+        SCOPED_TRACE(::testing::Message() << o.pixels.width << "x" << o.pixels.height);
+        auto r = engine::Renderer::offscreen(o.pixels);
+        ASSERT_TRUE(r);
+        EXPECT_FLOAT_EQ(r->scale(), o.scale);
+        EXPECT_EQ(r->toPixels({0, 100}), o.view.origin);                  // the scene's top-left corner
+        EXPECT_EQ(r->toScene(r->toPixels({37, 61})), engine::Point(37, 61));
+        const engine::Pixels px = r->capture(engine::Stage::shared().running());
+        int wrong = 0;
+        for (int y = 0; y < px.height; ++y)
+            for (int x = 0; x < px.width; ++x) {
+                const bool in = x >= o.view.minX() && x < o.view.maxX() && y >= o.view.minY() && y < o.view.maxY();
+                if (!(px.at(x, y) == (in ? kRed : kBlack))) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(RenderTest, ARenderTargetSavedAndReadBackEqualsTheWindow) {
+    engine::Scene* s = scene(Color4{30, 60, 90, 255});
+    engine::Sprite* sp = engine::Sprite::fromFile(picture("dot.png", 20, 12, [](int x, int y) {
+        return Color4{uint8_t(x * 12), uint8_t(y * 20), 200, uint8_t(128 + x)};
+    }));
+    sp->setPosition(40, 55);
+    sp->setRotation(20);
+    sp->setOpacity(200);
+    s->add(sp);
+    engine::Label* text = engine::Label::make("Aa", "", 18);
+    text->setPosition(60, 30);
+    s->add(text);
+
+    const engine::Pixels window = h.draw();
+    engine::RenderTarget* target = engine::RenderTarget::make(100, 100);
+    ASSERT_TRUE(target);
+    target->begin(kWhite);
+    target->draw(s);
+    target->end();
+    ASSERT_TRUE(target->save("snapshot.png"));  // a relative name goes to the writable folder
+
+    engine::PixelImage back;
+    ASSERT_TRUE(back.load(h.writable() + "snapshot.png"));
+    ASSERT_EQ(back.width(), window.width);
+    ASSERT_EQ(back.height(), window.height);
+    EXPECT_TRUE(back.rgba() == window.rgba);
+    EXPECT_TRUE(target->pixels().rgba == window.rgba);
+}
+
+TEST_F(RenderTest, ARenderTargetPlacesANodeAsInItsParentAndRefusesBadSizes) {
+    engine::Scene* s = scene(kBlack);
+    engine::Node* holder = engine::Node::make();
+    holder->setPosition(70, 70);  // not drawn into the target: only the node is
+    s->add(holder);
+    ColorLayer* square = ColorLayer::make(kGreen, Size(10, 10));
+    square->setPosition(5, 5);
+    holder->add(square);
+
+    engine::RenderTarget* t = engine::RenderTarget::make(20, 20);
+    t->begin(kWhite);
+    t->draw(square);
+    t->end();
+    const engine::Pixels p = t->pixels();
+    EXPECT_EQ(p.at(10, 10), kGreen);  // (10, 10) from the top: inside 5..15
+    EXPECT_EQ(p.at(2, 2), kWhite);
+    EXPECT_EQ(p.at(17, 17), kWhite);
+
+    h.setStrict(false);
+    EXPECT_EQ(engine::RenderTarget::make(0, 10), nullptr);
+    EXPECT_EQ(engine::RenderTarget::make(10, 5000), nullptr);
+}
+
+}  // namespace
