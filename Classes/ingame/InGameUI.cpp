@@ -15,6 +15,8 @@
 #include "ingame/GameObjectLayer.h"
 #include "ingame/GamePlay.h"
 #include "ingame/GridTint.h"
+#include "ingame/PauseScreen.h"
+#include "ingame/QuitConfirmation.h"
 #include "ingame/ScoreBoard.h"
 #include "ingame/TopLayer.h"
 #include "platform/Inventory.h"

@@ -17,6 +17,8 @@
 
 class FtuePopUpNew;
 class GamePlay;
+class PauseScreen;
+class QuitConfirmation;
 class ScoreBoard;
 class TopLayer;
 
@@ -68,6 +70,9 @@ public:
     TopLayer* topLayer = nullptr;         // the stadium layer, a sibling of the HUD; the way to the batsman
     engine::Ref<ScoreBoard> scoreBoard;   // a child of the HUD
     engine::Ref<FtuePopUpNew> ftuePopUp;  // the tutorial pop-up, a child of the HUD when it has one
+    // The pause and quit pop-ups, children of the HUD (z 5020 and 5021) once it builds them.
+    engine::Ref<PauseScreen> pauseScreen;
+    engine::Ref<QuitConfirmation> quitConfirmation;
 
     // What the board uses of the HUD.
     // partial: the touch hand-over keeps nothing of a touch yet (the power-up panel and cards
@@ -95,6 +100,8 @@ public:
     // Pauses the level: the HUD's and the board's timers and motions stop, game state 3.
     void pauseButtonClicked(engine::Counted* sender);
     void pauseButtonClicked() override { pauseButtonClicked(nullptr); }
+    // Plays on after the pause pop-up: the HUD's and the board's timers and motions go on.
+    void resumeButtonCallBack();
     // The back key while the power-up panel is open (the button is out) closes the panel.
     void closeActionHandling() override;
     void playScoreBoardAnimation(const std::string& name) override;

@@ -18,6 +18,11 @@ void InGameUI::pauseButtonClicked(engine::Counted*) {
     LeanPlumVariable::logOnLeanPlum("Pause_Open");
 }
 
+void InGameUI::resumeButtonCallBack() {
+    resume();
+    if (PuzzleLayer* board = PuzzleLayer::current()) board->resume();
+}
+
 void InGameUI::closeActionHandling() {
     if (powerUpButtonIn) return;
     // partial: closing the power-up panel comes with the HUD's panel; the button is in once it is closed.
