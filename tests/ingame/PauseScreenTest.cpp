@@ -422,3 +422,69 @@ TEST(PauseScreenTest, RetryRestartsTheLevelWithoutATicketAndWithNoneLeftGoesToTh
         }
     }
 }
+
+namespace {
+
+// Pixels of a node's box in a drawn frame that pass `pred`.
+template <class P>
+int pixelsIn(const engine::Pixels& px, const engine::Node* n, P pred) {
+    const engine::Rect box = n->worldBoundingBox();
+    int count = 0;
+    for (float y = std::floor(box.minY()) + 0.5f; y < box.maxY(); y += 1)
+        for (float x = std::floor(box.minX()) + 0.5f; x < box.maxX(); x += 1) count += pred(px.atScene({x, y})) ? 1 : 0;
+    return count;
+}
+bool greenish(engine::Color4 c) { return c.g > c.r + 60 && c.g > c.b + 60; }
+bool reddish(engine::Color4 c) { return c.r > c.g + 80 && c.r > c.b + 80; }
+
+}  // namespace
+
+TEST(PauseScreenTest, PictureDarkensTheLevelAndMarksEachObjectiveAsItStandsAtEachPause) {
+    Harness h;
+    PausedLevel level(h);
+    level.start(3);
+    ASSERT_TRUE(h.stepUntil([&] { return level.ready(); }, 30));
+    const engine::Pixels playing = h.draw();
+
+    level.pauseNow();
+    level.settle();
+    PauseScreen* p = level.pause;
+    engine::Pixels px = h.draw();
+    // Each line as its objective stands now: "more than 1 wickets" is met while all are left.
+    ConditionManager* conditions = ConditionManager::existing();
+    ASSERT_TRUE(conditions->conditions.at(1)->isDone);
+    ASSERT_FALSE(conditions->conditions.at(2)->isDone);
+    EXPECT_GT(pixelsIn(px, p->objective1True.get(), greenish), 40);
+    EXPECT_GT(pixelsIn(px, p->objective2False.get(), reddish), 40);
+    EXPECT_FALSE(p->objective1False->visible());
+    EXPECT_FALSE(p->objective2True->visible());
+    EXPECT_EQ(p->label1->text(), "Keep more than 1 wickets");
+    EXPECT_EQ(p->label2->text(), "Explode at least 1 special tile");
+    // Beside the panel the board shows through, darker.
+    engine::Point side{10, 100};
+    for (float y = 100; y < 860; y += 10) {
+        const engine::Color4 c = playing.atScene({10, y}), best = playing.atScene(side);
+        if (c.r + c.g + c.b > best.r + best.g + best.b) side = {10, y};
+    }
+    const engine::Color4 before = playing.atScene(side), after = px.atScene(side);
+    ASSERT_GT(before.r + before.g + before.b, 150) << "a tile beside the panel";
+    EXPECT_LT(after.r + after.g + after.b, (before.r + before.g + before.b) * 3 / 4);
+    EXPECT_GT(after.r + after.g + after.b, 0) << "darkened, not covered";
+
+    // The second objective is met during the level; the next pause shows its tick.
+    ASSERT_TRUE(h.press("resumeButtonClicked"));
+    level.settle();
+    conditions->conditions.at(2)->isDone = true;
+    level.pauseNow();
+    level.settle();
+    px = h.draw();
+    EXPECT_GT(pixelsIn(px, p->objective2True.get(), greenish), 40);
+    EXPECT_FALSE(p->objective2False->visible());
+    EXPECT_GT(pixelsIn(px, p->objective1True.get(), greenish), 40);
+    // The sliders stand at the stored volumes (three quarters): the thumb three quarters along.
+    const engine::Rect track = p->musicSlider->worldBoundingBox();
+    const engine::Rect thumb = p->musicSlider->thumb()->worldBoundingBox();
+    EXPECT_NEAR(thumb.midX(), track.minX() + 0.75f * track.size.width, 1.0f);
+    EXPECT_FALSE(h.screenshot("pause_screen.png").empty());
+    level.driver.leave();
+}

@@ -3,6 +3,7 @@
 // objectives than it has lines, and its play, close and back-key roads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -255,4 +256,34 @@ TEST_F(PreGameScreenTest, CloseAndTheBackKeyPutItAwayAndTheBackKeyAfterThatDoesN
         EXPECT_FALSE(shown(p->colorLayer.get()));
         EXPECT_TRUE(map->started.empty());
     }
+}
+
+namespace {
+
+template <class P>
+int pixelsIn(const engine::Pixels& px, const engine::Node* n, P pred) {
+    const engine::Rect box = n->worldBoundingBox();
+    int count = 0;
+    for (float y = std::floor(box.minY()) + 0.5f; y < box.maxY(); y += 1)
+        for (float x = std::floor(box.minX()) + 0.5f; x < box.maxX(); x += 1) count += pred(px.atScene({x, y})) ? 1 : 0;
+    return count;
+}
+bool gold(engine::Color4 c) { return c.r > 200 && c.g > 150 && c.b < 110; }
+bool greenish(engine::Color4 c) { return c.g > c.r + 60 && c.g > c.b + 60; }
+bool reddish(engine::Color4 c) { return c.r > c.g + 80 && c.r > c.b + 80; }
+
+}  // namespace
+
+TEST_F(PreGameScreenTest, PictureShowsTheEarnedStarsInGoldAndATickOrCrossPerObjective) {
+    storeKept(3, {0, 2});
+    map->choose(3);
+    h.advance(0.6);
+    PreGameScreen* p = map->popUp;
+    const engine::Pixels px = h.draw();
+    EXPECT_GT(pixelsIn(px, p->star1.get(), gold), 200);
+    EXPECT_GT(pixelsIn(px, p->star2.get(), gold), 200);
+    EXPECT_EQ(pixelsIn(px, p->star3.get(), gold), 0) << "the third star's place is empty";
+    EXPECT_GT(pixelsIn(px, p->falseIcon1.get(), reddish), 40);
+    EXPECT_GT(pixelsIn(px, p->trueIcon2.get(), greenish), 40);
+    EXPECT_FALSE(h.screenshot("level_start_popup.png").empty());
 }
