@@ -95,7 +95,8 @@ public:
 // Tickets on the Java side: a count the game asks for and uses up.
 struct Tickets {
     explicit Tickets(Harness& h, int count) : count(count) {
-        h.java()->on(kActivity, "getLifesCount", "()I", [this](const auto&) { return engine::JavaResult::ofInt(this->count); });
+        h.java()->on(kActivity, "getLifesCount", "()I",
+                     [this](const auto&) { return engine::JavaResult::ofInt(this->count); });
         h.java()->on(kActivity, "consumeLife", "()V", [this](const auto&) {
             --this->count;
             ++consumed;

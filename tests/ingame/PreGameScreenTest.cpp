@@ -97,7 +97,8 @@ protected:
     bool shown(const engine::Node* n) const { return n && n->visibleInTree(); }
     int starsShown() const {
         int n = 0;
-        for (const auto* s : {map->popUp->star1.get(), map->popUp->star2.get(), map->popUp->star3.get()}) n += shown(s) ? 1 : 0;
+        for (const auto* s : {map->popUp->star1.get(), map->popUp->star2.get(), map->popUp->star3.get()})
+            n += shown(s) ? 1 : 0;
         return n;
     }
     // The objective line shows a tick, and no cross.
