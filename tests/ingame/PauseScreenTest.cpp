@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HeadlessLevelDriver.h"
+#include "PopUpPixels.h"
 #include "challenges/ChallengeEngine.h"
 #include "engine/Audio.h"
 #include "engine/FakeJavaSide.h"
@@ -70,6 +71,27 @@ public:
         pause->setLevelCount(LevelManager::getInstance()->currentLevel);
         pause->playAnimation("Pause_Menu_Appear");
     }
+    // Started and stepped until the board takes a chain.
+    void startReady(int level) {
+        start(level);
+        ASSERT_TRUE(h.stepUntil([&] { return ready(); }, 30)) << "the board never opened";
+    }
+    // Frames stepped until fewer than `balls` balls are left (600 at most).
+    int framesUntilBallsBelow(int balls) {
+        int frames = 0;
+        while (ScoreManager::getInstance()->ballsLeft >= balls && frames < 600) {
+            h.step();
+            ++frames;
+        }
+        return frames;
+    }
+    // Started, played a second, paused, the pop-up in place.
+    void startPaused(int level) {
+        start(level);
+        h.advance(1.0);
+        pauseNow();
+        settle();
+    }
     // Lets the sequences in progress end.
     void settle() { h.advance(1.0); }
     bool shown(engine::Node* n) const { return n && n->visibleInTree(); }
@@ -106,6 +128,15 @@ struct Tickets {
     int count;
     int consumed = 0;
 };
+
+// The level map's opener as the map registers it; this one counts and puts an empty scene on.
+void addMapOpener(int& opened) {
+    ui::Openers::add(ui::opener::LevelMap, [&opened](engine::Node*) {
+        ++opened;
+        engine::Stage::shared().replace(engine::Scene::make());
+        return nullptr;
+    });
+}
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path);
@@ -162,8 +193,7 @@ TEST(PauseScreenTest, SlidersSetTheVolumesAtOnceAndTheStoredValuesSurviveARestar
     {
         Harness h;
         PausedLevel level(h);
-        level.start(3);
-        ASSERT_TRUE(h.stepUntil([&] { return level.ready(); }, 30));
+        level.startReady(3);
         level.pauseNow();
         level.settle();
 
@@ -219,15 +249,11 @@ TEST(PauseScreenTest, WhilePausedTheBoardStandsStillAndResumeGoesOnWhereItStoppe
     int unpaused = 0;
     {
         PausedLevel level(h);
-        level.start(3);
-        ASSERT_TRUE(h.stepUntil([&] { return level.ready(); }, 30));
+        level.startReady(3);
         score = ScoreManager::getInstance();
         const int balls = score->ballsLeft;
         level.drawLongestChain();
-        while (score->ballsLeft == balls && unpaused < 600) {
-            h.step();
-            ++unpaused;
-        }
+        unpaused = level.framesUntilBallsBelow(balls);
         ASSERT_LT(unpaused, 600);
         level.driver.leave();
     }
@@ -235,8 +261,7 @@ TEST(PauseScreenTest, WhilePausedTheBoardStandsStillAndResumeGoesOnWhereItStoppe
     for (const char* resume : {"resumeButtonClicked", "helpResumeClicked"}) {
         SCOPED_TRACE(resume);
         PausedLevel level(h);
-        level.start(3);
-        ASSERT_TRUE(h.stepUntil([&] { return level.ready(); }, 30));
+        level.startReady(3);
         score = ScoreManager::getInstance();
         const int balls = score->ballsLeft;
         level.drawLongestChain();
@@ -264,11 +289,7 @@ TEST(PauseScreenTest, WhilePausedTheBoardStandsStillAndResumeGoesOnWhereItStoppe
         EXPECT_EQ(board->getGameState(), GAME_STATE_PLAYING);
         EXPECT_FALSE(board->paused());
         EXPECT_FALSE(InGameUI::current()->paused());
-        int after = 2;  // the press's own two frames
-        while (score->ballsLeft == balls && after < 600) {
-            h.step();
-            ++after;
-        }
+        const int after = 2 + level.framesUntilBallsBelow(balls);  // the press's own two frames, then
         EXPECT_NEAR(after, unpaused, 2) << "the move goes on from where it stopped";
         level.settle();
         EXPECT_FALSE(level.shown(level.pause->pausePopUpNode.get()));
@@ -281,10 +302,7 @@ TEST(PauseScreenTest, WhilePausedTheBoardStandsStillAndResumeGoesOnWhereItStoppe
 TEST(PauseScreenTest, HelpThenBackThenQuitThenNoComesBackToThePausedLevel) {
     Harness h;
     PausedLevel level(h);
-    level.start(3);
-    h.advance(1.0);
-    level.pauseNow();
-    level.settle();
+    level.startPaused(3);
     PauseScreen* p = level.pause;
     ASSERT_TRUE(level.inPlace(p->pausePopUpNode.get()));
 
@@ -330,17 +348,9 @@ TEST(PauseScreenTest, QuitYesTakesATicketOnlyWhenOneIsLeftAndLeavesAfterASecondA
         Harness h;
         Tickets tickets(h, c.tickets);
         int mapsOpened = 0;
-        if (c.mapOpener)
-            ui::Openers::add(ui::opener::LevelMap, [&](engine::Node*) {
-                ++mapsOpened;
-                engine::Stage::shared().replace(engine::Scene::make());
-                return nullptr;
-            });
+        if (c.mapOpener) addMapOpener(mapsOpened);
         PausedLevel level(h);
-        level.start(3);
-        h.advance(1.0);
-        level.pauseNow();
-        level.settle();
+        level.startPaused(3);
         ASSERT_TRUE(h.press("quitButtonClicked"));
         level.settle();
         engine::Ref<engine::Scene> levelScene(engine::Stage::shared().running());
@@ -387,16 +397,9 @@ TEST(PauseScreenTest, RetryRestartsTheLevelWithoutATicketAndWithNoneLeftGoesToTh
         Harness h;
         Tickets tickets(h, ticketsLeft);
         int mapsOpened = 0;
-        ui::Openers::add(ui::opener::LevelMap, [&](engine::Node*) {
-            ++mapsOpened;
-            engine::Stage::shared().replace(engine::Scene::make());
-            return nullptr;
-        });
+        addMapOpener(mapsOpened);
         PausedLevel level(h);
-        level.start(12);
-        h.advance(1.0);
-        level.pauseNow();
-        level.settle();
+        level.startPaused(12);
         engine::Ref<engine::Scene> levelScene(engine::Stage::shared().running());
         ASSERT_TRUE(h.press("retryClicked"));
         h.advance(2.0);
@@ -424,27 +427,12 @@ TEST(PauseScreenTest, RetryRestartsTheLevelWithoutATicketAndWithNoneLeftGoesToTh
     }
 }
 
-namespace {
-
-// Pixels of a node's box in a drawn frame that pass `pred`.
-template <class P>
-int pixelsIn(const engine::Pixels& px, const engine::Node* n, P pred) {
-    const engine::Rect box = n->worldBoundingBox();
-    int count = 0;
-    for (float y = std::floor(box.minY()) + 0.5f; y < box.maxY(); y += 1)
-        for (float x = std::floor(box.minX()) + 0.5f; x < box.maxX(); x += 1) count += pred(px.atScene({x, y})) ? 1 : 0;
-    return count;
-}
-bool greenish(engine::Color4 c) { return c.g > c.r + 60 && c.g > c.b + 60; }
-bool reddish(engine::Color4 c) { return c.r > c.g + 80 && c.r > c.b + 80; }
-
-}  // namespace
+using namespace popuppixels;
 
 TEST(PauseScreenTest, PictureDarkensTheLevelAndMarksEachObjectiveAsItStandsAtEachPause) {
     Harness h;
     PausedLevel level(h);
-    level.start(3);
-    ASSERT_TRUE(h.stepUntil([&] { return level.ready(); }, 30));
+    level.startReady(3);
     const engine::Pixels playing = h.draw();
 
     level.pauseNow();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PopUpPixels.h"
 #include "challenges/ChallengeEngine.h"
 #include "engine/Data.h"
 #include "engine/FakeJavaSide.h"
@@ -259,21 +260,7 @@ TEST_F(PreGameScreenTest, CloseAndTheBackKeyPutItAwayAndTheBackKeyAfterThatDoesN
     }
 }
 
-namespace {
-
-template <class P>
-int pixelsIn(const engine::Pixels& px, const engine::Node* n, P pred) {
-    const engine::Rect box = n->worldBoundingBox();
-    int count = 0;
-    for (float y = std::floor(box.minY()) + 0.5f; y < box.maxY(); y += 1)
-        for (float x = std::floor(box.minX()) + 0.5f; x < box.maxX(); x += 1) count += pred(px.atScene({x, y})) ? 1 : 0;
-    return count;
-}
-bool gold(engine::Color4 c) { return c.r > 200 && c.g > 150 && c.b < 110; }
-bool greenish(engine::Color4 c) { return c.g > c.r + 60 && c.g > c.b + 60; }
-bool reddish(engine::Color4 c) { return c.r > c.g + 80 && c.r > c.b + 80; }
-
-}  // namespace
+using namespace popuppixels;
 
 TEST_F(PreGameScreenTest, PictureShowsTheEarnedStarsInGoldAndATickOrCrossPerObjective) {
     storeKept(3, {0, 2});
