@@ -29,6 +29,7 @@
 #include "ingame/PauseScreen.h"
 #include "ingame/QuitConfirmation.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/Ostrel.h"
 #include "ui/Openers.h"
 
 namespace {
@@ -306,10 +307,17 @@ TEST(PauseScreenTest, HelpThenBackThenQuitThenNoComesBackToThePausedLevel) {
     PauseScreen* p = level.pause;
     ASSERT_TRUE(level.inPlace(p->pausePopUpNode.get()));
 
+    Ostrel::qorid = "q-17";
     ASSERT_TRUE(h.press("helpButtonClicked"));
+    Ostrel::qorid.clear();
     level.settle();
     EXPECT_TRUE(level.inPlace(p->helpPopUpNode.get()));
     EXPECT_FALSE(level.shown(p->pausePopUpNode.get()));
+    const auto counters = h.java()->callsOf("logCounter");
+    ASSERT_EQ(counters.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(counters[0].args.at(0)), "event_log");
+    EXPECT_EQ(std::get<std::string>(counters[0].args.at(1)), "q-17");
+    EXPECT_EQ(std::get<std::string>(counters[0].args.at(2)), "help_open");
 
     ASSERT_TRUE(h.press("helpBackButtonClicked"));
     level.settle();
@@ -342,10 +350,14 @@ TEST(PauseScreenTest, QuitYesTakesATicketOnlyWhenOneIsLeftAndLeavesAfterASecondA
         int taps;  // on yes
         bool mapOpener;
         int ticketsAfter;
+        const char* qorId;
     };
-    for (const Case& c : {Case{3, 1, true, 2}, Case{1, 1, false, 0}, Case{0, 1, true, 0}, Case{2, 2, false, 1}}) {
+    for (const Case& c : {Case{3, 1, true, 2, ""}, Case{1, 1, false, 0, "q-17"}, Case{0, 1, true, 0, ""},
+                          Case{2, 2, false, 1, "q-17"}}) {
         SCOPED_TRACE("tickets " + std::to_string(c.tickets) + ", taps " + std::to_string(c.taps));
         Harness h;
+        engine::Settings::shared().setInt("sessID", 41);
+        Ostrel::qorid = c.qorId;
         Tickets tickets(h, c.tickets);
         int mapsOpened = 0;
         if (c.mapOpener) addMapOpener(mapsOpened);
@@ -374,7 +386,15 @@ TEST(PauseScreenTest, QuitYesTakesATicketOnlyWhenOneIsLeftAndLeavesAfterASecondA
         }
         EXPECT_EQ(tickets.consumed, c.tickets > 0 ? 1 : 0);
         EXPECT_EQ(tickets.count, c.ticketsAfter);
-        EXPECT_EQ(h.java()->callsOf("logCounter").size(), 1u) << "ticket_sink, always; no Qor id, no game_level";
+        // "ticket_sink" always, "game_level" with a Qor id only.
+        std::vector<std::vector<std::string>> counters;
+        for (const auto& call : h.java()->callsOf("logCounter")) {
+            counters.emplace_back();
+            for (const auto& a : call.args) counters.back().push_back(std::get<std::string>(a));
+        }
+        std::vector<std::vector<std::string>> want{{"ticket_sink", c.qorId, "41", "3", "", "", "", "", "", ""}};
+        if (*c.qorId) want.push_back({"game_level", c.qorId, "3", "quit", "0", "", "", "", "", ""});
+        EXPECT_EQ(counters, want);
         // 1 s, then 0.1 s: the level is left on frame 66 after the answer.
         while (PuzzleLayer::current() && frames < 300) {
             h.step();
@@ -388,6 +408,7 @@ TEST(PauseScreenTest, QuitYesTakesATicketOnlyWhenOneIsLeftAndLeavesAfterASecondA
         EXPECT_EQ(mapsOpened, c.mapOpener ? 1 : 0);
         EXPECT_EQ(h.logged("No level map to go back to"), !c.mapOpener);
         EXPECT_EQ(tickets.consumed, c.tickets > 0 ? 1 : 0) << "still one ticket at most";
+        Ostrel::qorid.clear();
     }
 }
 
