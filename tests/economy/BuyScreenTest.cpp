@@ -377,3 +377,17 @@ TEST_F(Store, Screenshot) {
     EXPECT_GT(int(buy.g), int(buy.r) + 40) << "a green buy button";
     h.screenshot("store.png");
 }
+
+TEST_F(Store, WithoutAJavaStoreAPurchaseCreditsNothing) {
+    h.java()->forget(LeanPlumVariable::kActivityClass, "buyJni", "(Ljava/lang/String;)V", true);
+    ASSERT_TRUE(open());
+    const int lives = java.lives;
+    tapBuy(1);
+    ASSERT_TRUE(h.press("tktClicked"));
+    h.advance(1.0);
+    EXPECT_EQ(java.argsOf("buyJni").size(), 2u) << "asked, and nobody answered";
+    EXPECT_EQ(Inventory::getItemCount(Inventory::Items(1)), 0);
+    EXPECT_EQ(java.lives, lives);
+    EXPECT_EQ(slotTexts(0)[1], "0");
+    EXPECT_TRUE(java.counters("powerup_source").empty());
+}
