@@ -104,6 +104,21 @@ TEST_F(AppStart, TheFirstSurfaceStartsOneAppAndOneSplashLaterOnesOnlyRestoreGrap
     EXPECT_EQ(section(first), "in");
 }
 
+TEST_F(AppStart, TheSplashIsDrawnAtTheWindowCentre) {
+    SplashLayer* s = launch();
+    ASSERT_NE(s, nullptr);
+    // Half the larger design scale: the clip, made for the window, fills it.
+    EXPECT_FLOAT_EQ(s->m_splashAnim->scale(), 0.5f * GameSharedData::getSharedInstance()->maxScale);
+    EXPECT_EQ(s->m_splashAnim->position(), engine::Point(320, 480));
+    h().advance(2.0);
+    EXPECT_EQ(section(s), "wait");
+    h().screenshot("splash.png");
+    // The ground covers the window; the title sits in the upper part.
+    const engine::Pixels px = h().draw();
+    EXPECT_GT(px.atScene({20, 20}).a, 0);
+    EXPECT_FALSE(px.atScene({320, 760}) == px.atScene({20, 20}));
+}
+
 TEST_F(AppStart, BackgroundShowsTheOverlayAndPausesForegroundResumes) {
     SplashLayer* s = launch();
     ASSERT_NE(s, nullptr);
