@@ -28,8 +28,8 @@ TEST(DesktopStart, HeadlessTheSplashRunsToTheHubsHandOverWithNothingMissing) {
     HostOptions o;
     std::string error;
     const std::string host = "http://127.0.0.1:" + std::to_string(stub.port());
-    const char* args[] = {"tolvaro", "--headless", "--screenshot", picture.c_str(), "--at", "9",
-                          "--asset-host", host.c_str(), "--data", pattern, "--log"};
+    const char* args[] = {"tolvaro",      "--headless", "--screenshot", picture.c_str(), "--at", "9",
+                          "--asset-host", host.c_str(), "--data",       pattern,         "--log"};
     ASSERT_TRUE(HostOptions::parse(11, args, o, error)) << error;
     EXPECT_EQ(o.level, 0);
     EXPECT_EQ(o.assetHost, host);
