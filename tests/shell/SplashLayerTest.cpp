@@ -54,6 +54,7 @@ protected:
         clearInventory();
         engine::Settings::shared().clearMemory();
         engine::Settings::shared().setFile(folder.path() + "settings.xml");
+        SplashLayer::checkDevice();
         SplashLayer::startUpInventory();
     }
     void answerModel(const char* model) {
@@ -67,6 +68,7 @@ protected:
 
 TEST_F(SplashInventory, FirstLaunchGrantsTheStartingCardsAndSavesThem) {
     answerModel("SM-G900");
+    SplashLayer::checkDevice();
     SplashLayer::startUpInventory();
     EXPECT_FALSE(I::isS2);
     const uint32_t counts[] = {0, 4, 0, 7, 0};
@@ -88,12 +90,17 @@ TEST_F(SplashInventory, FirstLaunchGrantsTheStartingCardsAndSavesThem) {
 }
 
 TEST_F(SplashInventory, OnlyTheSilentModelSilencesSoundEffects) {
-    struct Case { const char* model; bool silent; };
+    struct Case {
+        const char* model;
+        bool silent;
+    };
     const Case cases[] = {{"GT-I9100", true}, {"GT-I9100 ", false}, {"gt-i9100", false}, {"", false}, {nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model ? c.model : "(no helper method)");
-        if (c.model) answerModel(c.model);
-        else java->forget(kHelper, "getDeviceModel", kModelSig);
+        if (c.model)
+            answerModel(c.model);
+        else
+            java->forget(kHelper, "getDeviceModel", kModelSig);
         relaunch();
         EXPECT_EQ(I::isS2, c.silent);
     }
