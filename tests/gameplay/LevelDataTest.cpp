@@ -527,9 +527,20 @@ TEST(LevelChoice, BrokenBundledListsAreAnErrorNotACrash) {
     startClean();
 }
 
+namespace {
+
+// Every face of the dice, place by place.
+std::vector<int> faces(const ColorDice& dice) {
+    std::vector<int> out;
+    for (size_t place = 0; place < dice.size(); ++place) out.push_back(dice[place]);
+    return out;
+}
+
+}  // namespace
+
 TEST(LevelData, DiceAndOutcomeTables) {
-    EXPECT_EQ(buildColorDice({2, 0, 1}), (std::vector<int>{1, 1, 3}));
-    EXPECT_EQ(buildColorDice({-1, 2}), (std::vector<int>{2, 2}));
+    EXPECT_EQ(faces(buildColorDice({2, 0, 1})), (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(faces(buildColorDice({-1, 2})), (std::vector<int>{2, 2}));
     std::vector<int> table = buildOutcomeTable({50, 30, 20});
     ASSERT_EQ(table.size(), 100u);
     EXPECT_EQ(table[0], 0);
@@ -561,6 +572,32 @@ TEST(LevelData, DiceAndOutcomeTables) {
     EXPECT_EQ(none.Value, 0);
     EXPECT_EQ(none.Name, "");
     startClean();
+}
+
+// The dice land on the same colour for the same draw as a table with one entry per unit of
+// weight, and weights near the largest number cost no more memory than small ones.
+TEST(LevelData, DiceFromRunningTotals) {
+    Drand48 weightsFrom(2027);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<int> weights;
+        const size_t colours = size_t(weightsFrom.next() % 8);
+        for (size_t i = 0; i < colours; ++i) weights.push_back(int(weightsFrom.next() % 40) - 8);
+        std::vector<int> table;
+        for (size_t i = 0; i < weights.size(); ++i)
+            for (int k = 0; k < weights[i]; ++k) table.push_back(int(i) + 1);
+        const ColorDice dice = buildColorDice(weights);
+        ASSERT_EQ(dice.size(), table.size());
+        EXPECT_EQ(dice.empty(), table.empty());
+        for (size_t place = 0; place < table.size(); ++place) ASSERT_EQ(dice[place], table[place]) << round;
+    }
+
+    const ColorDice huge = buildColorDice({INT_MAX, 0, INT_MAX, 1});
+    ASSERT_EQ(huge.size(), 2 * size_t(INT_MAX) + 1);
+    EXPECT_EQ(huge[0], 1);
+    EXPECT_EQ(huge[size_t(INT_MAX) - 1], 1);
+    EXPECT_EQ(huge[size_t(INT_MAX)], 3);
+    EXPECT_EQ(huge[2 * size_t(INT_MAX) - 1], 3);
+    EXPECT_EQ(huge[2 * size_t(INT_MAX)], 4);
 }
 
 TEST(LevelData, ReloadingALevelRepeatsItsListsAndDraws) {

@@ -49,7 +49,7 @@ TEST(PipelineRepairTest, BoardWithoutAChainIsRepairedWithAToast) {
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].args, (std::vector<engine::JavaArg>{std::string("No more matches possible")}));
     // one colour from the dice for the three neighbours of the top-left ball
-    const std::vector<int>& dice = LevelManager::getInstance()->colorDice;
+    const ColorDice& dice = LevelManager::getInstance()->colorDice;
     const int colour = dice[size_t(pipelinetest::nthDraw(77, 1) % long(dice.size()))];
     for (size_t i = 0; i < 3; ++i) {
         Gem* g = s.tile(repaired[i].first, repaired[i].second);
@@ -151,7 +151,7 @@ TEST(PipelineRepairTest, StreamThatRunsOutFallsBackToTheDice) {
     ASSERT_TRUE(s.board->streamedSpecialTiles);
     EXPECT_EQ(s.board->streamedSpecialTiles->count(), 1u);
     EXPECT_EQ(s.board->streamedSpecialTiles->at(0), b.get());
-    const std::vector<int>& dice = lm->colorDice;
+    const ColorDice& dice = lm->colorDice;
     EXPECT_EQ(c->tileType, dice[size_t(pipelinetest::nthDraw(9, 1) % long(dice.size()))]);
     EXPECT_EQ(d->tileType, dice[size_t(pipelinetest::nthDraw(9, 2) % long(dice.size()))]);
     EXPECT_EQ(lm->streamPositions[0], 3);
