@@ -7,7 +7,6 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "gameplay/BoardSolvability.h"
-#include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GridCells.h"
@@ -122,7 +121,6 @@ void PuzzleLayer::checkForWicketBomb() {
         if (bomb->turnsLeft == 1) {
             wicketBombExploded = true;
             CounterManager::getInstance()->incrementCounter(CountersObjective::OBJ_WICKET_BOMBS_EXPLODED);
-            ConditionManager::getInstance()->checkAllTheTasks();
             Analytics::sharedAnalytics()->addValue(WICKET_BOMBS_EXPLODED, 1);
             explodingWicketBombs->add(bomb);
         } else if (bomb->turnsLeft >= 2) {
@@ -199,6 +197,7 @@ void PuzzleLayer::wicketBombScoreReaction() {
     score->setOutCome(-1, "out");
     score->isJokerBall = false;
     score->playOutComeAnimationBasedOnOutCome(-1);
+    score->countWicketLost();
     score->checkForWinAndLossCondition();
     if (!isGameOver()) return;
     isGameOverFlowDue = true;
