@@ -41,14 +41,15 @@ SpawnSetting settingOf(SpawnKind kind) {
 
 SolveCell solveCellOf(const Gem* g) {
     if (!g) return {};
+    if (isColourTile(g->tileType)) return {SolveKind::Plain, g->tileType};
     switch (g->tileType) {
         case TVOID: return {SolveKind::Void, g->color};
-        case BLOCKER: return {SolveKind::Blocker, g->color};
         case WICKETBOMB: return {SolveKind::WicketBomb, g->color};
+        case TIMEBOMB: return {SolveKind::TimeBomb, g->color};
         case RAINBOW: return {SolveKind::RainBow, g->color};
         case SPECIALTILE:
         case JOKER: return {SolveKind::Wild, g->color};
-        default: return {SolveKind::Plain, g->color};
+        default: return {SolveKind::Blocker, g->color};  // a blocker, or a tile of no kind: never chained
     }
 }
 
