@@ -51,9 +51,7 @@ void describe(const SolveCell& cell, ProbeTile& t) {
             t.tileType = BLOCKER;
             t.colorId = "102";
             return;
-        case SolveKind::Void:
-            t.tileType = TVOID;
-            return;
+        case SolveKind::Void: t.tileType = TVOID; return;
         case SolveKind::Empty: return;
     }
 }

@@ -27,10 +27,10 @@ std::vector<std::string> generatedBoard(boardtest::Lcg& g) {
     const std::string balls = "rvbnwpg";
     const bool sparse = g.next() % 2 == 0;
     const int colours = sparse ? 7 : 2 + int(g.next() % 6);  // 2 to 7
-    const int changed = sparse ? int(g.next() % 30) : 100;    // % of cells given a random kind
-    const int stoppers = int(g.next() % 60);                  // ... of which blockers, bombs, voids
-    const int wild = int(g.next() % 15);                      // ... jokers and special tiles
-    const int rainbows = int(g.next() % 8);                   // ... rainbows
+    const int changed = sparse ? int(g.next() % 30) : 100;   // % of cells given a random kind
+    const int stoppers = int(g.next() % 60);                 // ... of which blockers, bombs, voids
+    const int wild = int(g.next() % 15);                     // ... jokers and special tiles
+    const int rainbows = int(g.next() % 8);                  // ... rainbows
     std::vector<std::string> rows(8, std::string(8, ' '));
     for (int r = 0; r < 8; ++r) {
         for (int c = 0; c < 8; ++c) {
@@ -60,14 +60,22 @@ void paint(BoardScene& s, const std::vector<std::string>& rows) {
         for (int c = 0; c < 8; ++c) {
             const char k = rows[size_t(r)][size_t(c)];
             Gem* to = nullptr;
-            if (balls.find(k) != std::string::npos) to = b->getColorGem(int(balls.find(k)) + 1);
-            else if (k == 'J') to = b->getJoker();
-            else if (k == 'S') to = b->getSpecialGem(c, r);
-            else if (k == 'W') to = b->getRainBow();
-            else if (k == 'K') to = b->getBlockerGem();
-            else if (k == 'B') to = b->getWicketBomb();
-            else if (k == 'T') to = b->getTimeBomb();
-            else if (k == 'X') to = b->getVoid();
+            if (balls.find(k) != std::string::npos)
+                to = b->getColorGem(int(balls.find(k)) + 1);
+            else if (k == 'J')
+                to = b->getJoker();
+            else if (k == 'S')
+                to = b->getSpecialGem(c, r);
+            else if (k == 'W')
+                to = b->getRainBow();
+            else if (k == 'K')
+                to = b->getBlockerGem();
+            else if (k == 'B')
+                to = b->getWicketBomb();
+            else if (k == 'T')
+                to = b->getTimeBomb();
+            else if (k == 'X')
+                to = b->getVoid();
             ASSERT_NE(b->morphGemFromTo(s.tile(r, c), to), nullptr) << k;
         }
     }
@@ -141,11 +149,11 @@ TEST(PipelineSolvabilityTest, CheckAgreesWithTheFingerOnGeneratedBoards) {
         const bool drawable = fingerDrawsThree(s, &chain);
         ASSERT_EQ(s.board->isUnsolvableGrid(), !drawable)
             << "board " << board << picture(rows)
-            << (drawable ? "\nthe finger draws " + std::to_string(chain[0].first) + "," +
-                               std::to_string(chain[0].second) + " " + std::to_string(chain[1].first) + "," +
-                               std::to_string(chain[1].second) + " " + std::to_string(chain[2].first) + "," +
-                               std::to_string(chain[2].second)
-                         : std::string("\nthe finger draws nothing"));
+            << (drawable
+                    ? "\nthe finger draws " + std::to_string(chain[0].first) + "," + std::to_string(chain[0].second) +
+                          " " + std::to_string(chain[1].first) + "," + std::to_string(chain[1].second) + " " +
+                          std::to_string(chain[2].first) + "," + std::to_string(chain[2].second)
+                    : std::string("\nthe finger draws nothing"));
         (drawable ? sawSolvable : sawUnsolvable) = true;
         h.step();  // the frame's release pool takes the replaced tiles
     }
