@@ -89,28 +89,31 @@ public:
     // A finger down on the first cell, a move over it, then one move over each cell after it:
     // the length of the chain drawn.
     size_t draw(const std::vector<GridCell>& path) {
-        for (const auto& row : tiles_)
-            for (const engine::Ref<ProbeTile>& t : row)
-                if (t) t->isInChain = t->colourSet = false;
+        // Only the path's tiles can carry a flag of an earlier try.
+        for (const GridCell& cell : path)
+            if (ProbeTile* t = at(cell)) t->isInChain = t->colourSet = false;
         ProbeTile* start = at(path.front());
         if (!start || !ProbeChain::mayStart(start)) return 0;
-        ProbeChain chain;
-        chain.reference = start;
-        chain.start(start);
+        // As touch began leaves a chain: the flags clear, the start the reference.
+        chain_.release();
+        chain_.startedOnWildTile = chain_.wildReferenceFound = false;
+        chain_.reference = start;
+        chain_.start(start);
         ChainHooks none;
-        chain.moveOver(start, kStep, none);
+        chain_.moveOver(start, kStep, none);
         for (size_t i = 1; i < path.size(); ++i) {
             ProbeTile* t = at(path[i]);
             if (!t || ProbeChain::stopsTheMove(t)) continue;
-            chain.moveOver(t, kStep, none);
+            chain_.moveOver(t, kStep, none);
         }
-        return chain.length();
+        return chain_.length();
     }
 
 private:
     static constexpr float kStep = 1.0f;
     int cols_ = 0;
     std::vector<std::vector<engine::Ref<ProbeTile>>> tiles_;
+    ProbeChain chain_;  // one chain for every try, so its lists keep their room
 };
 
 bool stopsChains(SolveKind k) {
