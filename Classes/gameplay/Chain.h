@@ -4,9 +4,10 @@
 // It decides which tile may join, when the finger has stepped back and when a rainbow lets go of
 // its colour; it plays nothing. The board (PuzzleLayerChain.cpp) plays the tiles' states, the
 // sounds and the lines around these steps (moveOver's hooks), and the unsolvable-board check
-// (BoardSolvability.cpp) plays the same steps on its own probe tiles, so both follow one rule. The Parts' PuzzleLayer::chainTiles, chainLines,
-// chainReference and chainHead are a board's chain.tiles, chain.lines, chain.reference and
-// chain.head; startedOnWildTile and wildReferenceFound keep their names.
+// (BoardSolvability.cpp) plays the same steps on its own probe tiles, so both follow one rule.
+// PuzzleLayer::chainTiles, chainLines, chainReference and chainHead are a board's chain.tiles,
+// chain.lines, chain.reference and chain.head; startedOnWildTile and wildReferenceFound keep
+// their names.
 //
 // Tile is the board's tile class or a test's own: a counted class with `tileType`, `colorId`
 // (text), `isInChain`, `position()` and `rainbowColourSet()` (the flag RainBow::isColourSet of a
