@@ -24,34 +24,21 @@ public:
 
 using ProbeChain = Chain<ProbeTile, engine::Counted>;
 
+void looks(ProbeTile& t, int tileType, const char* colorId) {
+    t.tileType = tileType;
+    t.colorId = colorId;
+}
+
 // The tile kind and colour id of a cell, as the board's tiles carry them.
 void describe(const SolveCell& cell, ProbeTile& t) {
     switch (cell.kind) {
-        case SolveKind::Plain:
-            t.tileType = cell.color;
-            t.colorId = std::to_string(cell.color);
-            return;
-        case SolveKind::Wild:
-            t.tileType = JOKER;
-            t.colorId = "100";
-            return;
-        case SolveKind::RainBow:
-            t.tileType = RAINBOW;
-            t.colorId = "101";
-            return;
-        case SolveKind::WicketBomb:
-            t.tileType = WICKETBOMB;
-            t.colorId = "101";
-            return;
-        case SolveKind::TimeBomb:
-            t.tileType = TIMEBOMB;
-            t.colorId = "101";
-            return;
-        case SolveKind::Blocker:
-            t.tileType = BLOCKER;
-            t.colorId = "102";
-            return;
-        case SolveKind::Void: t.tileType = TVOID; return;
+        case SolveKind::Plain: return looks(t, cell.color, std::to_string(cell.color).c_str());
+        case SolveKind::Wild: return looks(t, JOKER, "100");
+        case SolveKind::RainBow: return looks(t, RAINBOW, "101");
+        case SolveKind::WicketBomb: return looks(t, WICKETBOMB, "101");
+        case SolveKind::TimeBomb: return looks(t, TIMEBOMB, "101");
+        case SolveKind::Blocker: return looks(t, BLOCKER, "102");
+        case SolveKind::Void: return looks(t, TVOID, "");
         case SolveKind::Empty: return;
     }
 }

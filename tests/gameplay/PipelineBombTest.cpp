@@ -23,6 +23,17 @@ constexpr int kRemoval = kOut + 18;
 
 int counter(CountersObjective::COUNTERS_OBJECTIVE c) { return CounterManager::getInstance()->getCounterValue(c); }
 
+// An objective added to the level's (the objectives own it).
+ConditionInfo* addObjective(const char* text, int counterId, int compareType, int value) {
+    auto* c = new ConditionInfo();
+    c->text = text;
+    c->counterId = counterId;
+    c->compareType = compareType;
+    c->value = value;
+    ConditionManager::getInstance()->addCondition(c);
+    return c;
+}
+
 }  // namespace
 
 TEST(PipelineBombTest, TwoBombsTogetherCostOneWicketAndOneBallAndOneMoreTurn) {
@@ -179,12 +190,7 @@ TEST(PipelineBombTest, ExplosionsWicketCountsForTheOutsObjective) {
     Move m(h, s);
     m.settle();
     for (auto& table : LevelManager::getInstance()->outcomeTables) table.assign(100, 0);  // dot balls
-    auto* noOut = new ConditionInfo();
-    noOut->text = "Lose fewer than 1 wickets";
-    noOut->counterId = CountersObjective::OBJ_OUTS;
-    noOut->compareType = 1;
-    noOut->value = 1;
-    ConditionManager::getInstance()->addCondition(noOut);
+    ConditionInfo* noOut = addObjective("Lose fewer than 1 wickets", CountersObjective::OBJ_OUTS, 1, 1);
     ScoreManager* score = ScoreManager::getInstance();
     m.playRedChain();
     m.stepTo(kOut - 1);
@@ -235,12 +241,8 @@ TEST(PipelineBombTest, BlockerBlastedOnTheLastBallMeetsItsObjective) {
     BoardScene s(h);
     Move m(h, s);
     m.settle();
-    auto* blockers = new ConditionInfo();
-    blockers->text = "Destroy more than 0 blockers";
-    blockers->counterId = CountersObjective::OBJ_BLOCKERS_DESTROYED;
-    blockers->compareType = 2;
-    blockers->value = 0;
-    ConditionManager::getInstance()->addCondition(blockers);
+    ConditionInfo* blockers =
+        addObjective("Destroy more than 0 blockers", CountersObjective::OBJ_BLOCKERS_DESTROYED, 2, 0);
     m.playRedChain();
     ASSERT_GT(m.frameWhen([&] { return s.board->gameOverFlowsStarted == 1; }), 0);
     EXPECT_EQ(counter(CountersObjective::OBJ_BLOCKERS_DESTROYED), 1);

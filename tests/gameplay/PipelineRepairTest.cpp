@@ -13,25 +13,9 @@ using boardtest::BoardScene;
 using engine::testing::Harness;
 using pipelinetest::Move;
 
-namespace {
-
-// No two like balls touch: colour (3 row + col) % 7 + 1.
-std::vector<std::string> noTwoTouch() {
-    const std::string balls = "rvbnwpg";
-    std::vector<std::string> rows;
-    for (int r = 0; r < 8; ++r) {
-        std::string line;
-        for (int c = 0; c < 8; ++c) line += balls[size_t((3 * r + c) % 7)];
-        rows.push_back(line);
-    }
-    return rows;
-}
-
-}  // namespace
-
 TEST(PipelineRepairTest, BoardWithoutAChainIsRepairedWithAToast) {
     Harness h;
-    pipelinetest::pinnedLevel(noTwoTouch());
+    pipelinetest::pinnedLevel(pipelinetest::noTwoLikeBallsTouch());
     BoardScene s(h);
     Move m(h, s);
     m.settle();

@@ -31,11 +31,9 @@ std::vector<std::string> generatedBoard(boardtest::Lcg& g) {
     const int stoppers = int(g.next() % 60);                 // ... of which blockers, bombs, voids
     const int wild = int(g.next() % 15);                     // ... jokers and special tiles
     const int rainbows = int(g.next() % 8);                  // ... rainbows
-    std::vector<std::string> rows(8, std::string(8, ' '));
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            char& cell = rows[size_t(r)][size_t(c)];
-            cell = balls[size_t((3 * r + c) % 7)];
+    std::vector<std::string> rows = pipelinetest::noTwoLikeBallsTouch();
+    for (std::string& row : rows) {
+        for (char& cell : row) {
             if (int(g.next() % 100) >= changed) continue;
             const int d = int(g.next() % 100);
             if (d < stoppers) {
@@ -170,22 +168,12 @@ TEST(PipelineSolvabilityTest, BallRainbowBallIsAChainAndBombsAreNotWild) {
         std::vector<std::string> rows;
         bool unsolvable;
     };
-    // no two like balls touch anywhere else: colour (3 row + col) % 7
-    auto noTwoTouch = [] {
-        const std::string balls = "rvbnwpg";
-        std::vector<std::string> rows;
-        for (int r = 0; r < 8; ++r) {
-            std::string line;
-            for (int c = 0; c < 8; ++c) line += balls[size_t((3 * r + c) % 7)];
-            rows.push_back(line);
-        }
-        return rows;
-    };
-    std::vector<std::string> ballRainbowBall = noTwoTouch();
+    // no two like balls touch anywhere else
+    std::vector<std::string> ballRainbowBall = pipelinetest::noTwoLikeBallsTouch();
     ballRainbowBall[0][1] = 'W';
-    std::vector<std::string> jokerAndBombs = noTwoTouch();
+    std::vector<std::string> jokerAndBombs = pipelinetest::noTwoLikeBallsTouch();
     jokerAndBombs[0].replace(0, 3, "JBB");
-    std::vector<std::string> timeBombs = noTwoTouch();
+    std::vector<std::string> timeBombs = pipelinetest::noTwoLikeBallsTouch();
     timeBombs[0].replace(0, 3, "JTT");
     const Case cases[] = {
         {"BallRainbowBall", ballRainbowBall, false},
