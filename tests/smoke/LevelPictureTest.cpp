@@ -216,7 +216,7 @@ TEST_P(LevelPicture, TheOutcomeOfABallChangesTheScoreBoard) {
     driver.leave();
 }
 
-// Level 3: balls only; level 36: every kind of tile, voids hidden and shown among them.
+// Level 3: balls and one special tile; level 36: every kind of tile, voids hidden and shown among them.
 INSTANTIATE_TEST_SUITE_P(Levels, LevelPicture, ::testing::Values(3, 36));
 
 }  // namespace
