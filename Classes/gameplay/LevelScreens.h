@@ -48,6 +48,8 @@ public:
         (void)runs;
         (void)joker;
     }
+    // The black tint over the grid while a ball is played out (the flash text's).
+    virtual void playTintAnimation() {}
     // The batsman plays a shot section ("Std", "Sixer", "Bowled", "Win_Shot", ...).
     virtual void playBatsmanShot(const std::string& section) { (void)section; }
 

@@ -64,7 +64,7 @@ public:
     // Runs a sequence of the HUD layout ("LabelAnimation", "ExitButtonEntry", "ExitButtonOut",
     // "AppealWindow", "AppealWindowMoveOut").
     void playAnimation(const std::string& name) override;
-    void playTintAnimation();
+    void playTintAnimation() override;
 
     // Score board setters; the balls and wickets also feed their objective counters and check
     // the level's objectives.
