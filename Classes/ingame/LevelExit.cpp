@@ -5,19 +5,37 @@
 #include "engine/Stage.h"
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
+#include "ingame/ScoreBoard.h"
 #include "ui/Openers.h"
+
+namespace {
+
+constexpr float kMapFade = 0.2f;
+
+}  // namespace
 
 void LevelExit::showLoadingOverlay() {
     InGameUI* hud = InGameUI::current();
     if (hud && hud->gamePlay && hud->gamePlay->loadingScreen) hud->gamePlay->loadingScreen->setVisible(true);
 }
 
+void LevelExit::resetScoreBoard() {
+    InGameUI* hud = InGameUI::current();
+    if (hud && hud->scoreBoard) hud->scoreBoard->reset();
+}
+
 void LevelExit::toLevelMap() {
-    GamePlay::leaveLevel();
-    if (ui::Openers::has(ui::opener::LevelMap)) {
-        ui::Openers::open(ui::opener::LevelMap);
-        return;
+    GamePlay::leaveLevel();  // the level data, the board's clean-up, both singletons and the
+                             // HUD's animation manager
+    engine::Node* next = nullptr;
+    if (ui::Openers::has(ui::opener::LevelMap))
+        next = ui::Openers::open(ui::opener::LevelMap);
+    else
+        engine::log("No level map to go back to: an empty scene instead");
+    auto* scene = dynamic_cast<engine::Scene*>(next);
+    if (!scene) {
+        scene = engine::Scene::make();
+        if (next) scene->add(next);
     }
-    engine::log("No level map to go back to: an empty scene instead");
-    engine::Stage::shared().replace(engine::Scene::make());
+    engine::Stage::shared().replaceWithFade(scene, kMapFade);
 }

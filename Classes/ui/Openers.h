@@ -24,7 +24,8 @@ namespace ui {
 
 namespace opener {
 // The names in use; a new opener adds its name here.
-inline constexpr const char* LevelMap = "LevelMap";                      // the level map (shell)
+// The level map's scene (shell), not run: the level's exit (LevelExit) fades to it.
+inline constexpr const char* LevelMap = "LevelMap";
 inline constexpr const char* HomeScreen = "HomeScreen";                  // a new scene with a fresh hub (shell), not
                                                                          // run: the caller changes the scene
 inline constexpr const char* ChallengeSentPopUp = "ChallengeSentPopUp";  // challenges

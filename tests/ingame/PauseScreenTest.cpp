@@ -48,30 +48,24 @@ public:
         ASSERT_TRUE(driver.start(level));
         InGameUI* hud = InGameUI::current();
         ASSERT_NE(hud, nullptr);
-        const engine::Size win = engine::Stage::shared().winSize();
-        pause = PauseScreen::loadPauseScreen();
+        // The HUD adds both pop-ups when it reads its layout.
+        pause = hud->pauseScreen.get();
+        quit = hud->quitConfirmation.get();
         ASSERT_NE(pause, nullptr);
-        pause->setAnchor({0, 0});
-        pause->setPosition(win.width / 2, win.height / 2);
-        hud->add(pause, 5020);
-        pause->playAnimation("Pause_Menu_Empty");
-        quit = QuitConfirmation::loadQuitConfirmation();
         ASSERT_NE(quit, nullptr);
-        quit->setPosition(win.width / 2, win.height / 2);
-        hud->add(quit, 5021);
-        hud->pauseScreen = pause;
-        hud->quitConfirmation = quit;
+        const engine::Size win = engine::Stage::shared().winSize();
+        EXPECT_EQ(pause->parent(), hud);
+        EXPECT_EQ(pause->z(), 5020);
+        EXPECT_EQ(pause->position(), Point(win.width / 2, win.height / 2));
+        EXPECT_EQ(quit->z(), 5021);
+        EXPECT_EQ(quit->position(), Point(win.width / 2, win.height / 2));
     }
     bool ready() const {
         const PuzzleLayer* b = PuzzleLayer::current();
         return b && b->acceptsChain();
     }
-    // The HUD's pause, and the pop-up played in as the pause does it.
-    void pauseNow() {
-        InGameUI::current()->pauseButtonClicked();
-        pause->setLevelCount(LevelManager::getInstance()->currentLevel);
-        pause->playAnimation("Pause_Menu_Appear");
-    }
+    // The HUD's pause: the pop-up plays in with the level's number.
+    void pauseNow() { InGameUI::current()->pauseButtonClicked(); }
     // Started and stepped until the board takes a chain.
     void startReady(int level) {
         start(level);
@@ -132,10 +126,10 @@ struct Tickets {
 
 // The level map's opener as the map registers it; this one counts and puts an empty scene on.
 void addMapOpener(int& opened) {
-    ui::Openers::add(ui::opener::LevelMap, [&opened](engine::Node*) {
+    // The map's opener answers its new scene; the level's exit fades to it.
+    ui::Openers::add(ui::opener::LevelMap, [&opened](engine::Node*) -> engine::Node* {
         ++opened;
-        engine::Stage::shared().replace(engine::Scene::make());
-        return nullptr;
+        return engine::Scene::make();
     });
 }
 
@@ -403,7 +397,7 @@ TEST(PauseScreenTest, QuitYesTakesATicketOnlyWhenOneIsLeftAndLeavesAfterASecondA
         EXPECT_EQ(frames, 66);
         EXPECT_EQ(InGameUI::current(), nullptr);
         EXPECT_EQ(ConditionManager::existing(), nullptr);
-        h.step();
+        h.advance(0.25);  // the 0.2 s fade
         EXPECT_NE(engine::Stage::shared().running(), levelScene.get());
         EXPECT_EQ(mapsOpened, c.mapOpener ? 1 : 0);
         EXPECT_EQ(h.logged("No level map to go back to"), !c.mapOpener);
