@@ -120,7 +120,10 @@ TEST_F(BridgeCalls, ResultsAreConvertedAsTheirCallersRelyOn) {
 }
 
 TEST_F(BridgeCalls, DailyBonusMillisecondsFitTheIntTheRewardShows) {
-    struct Case { int64_t javaLong; int expected; };
+    struct Case {
+        int64_t javaLong;
+        int expected;
+    };
     const Case cases[] = {{0, 0},
                           {3 * 3600 * 1000 + 12 * 60 * 1000 + 5000, 3 * 3600 * 1000 + 12 * 60 * 1000 + 5000},
                           {int64_t(INT_MAX) + 1, INT_MAX},
@@ -161,6 +164,14 @@ TEST_F(BridgeCalls, FriendIdsAndRequestIdsAreJoinedAsJavaExpects) {
     EXPECT_EQ(java->callsOf("sendFbRequest")[0].args[0], JavaArg(std::string()));
     EXPECT_EQ(java->callsOf("clearFbData")[0].args[0], JavaArg(std::string("{\"ids\":[]}")));
     EXPECT_EQ(java->callsOf("clearFbData")[1].args[0], JavaArg(std::string("{\"ids\":[\"a\\\"b\"]}")));
+}
+
+TEST_F(BridgeCalls, AnIdHoldingTheSeparatorIsDroppedBeforeTheJoin) {
+    java->answer(kActivity, "sendFbRequest", "(Ljava/lang/String;Ljava/lang/String;)V", JavaResult::ofVoid());
+    Ostrel::sendFbRequest({"100", "200,300", "400"}, "{}");
+    ASSERT_EQ(java->callsOf("sendFbRequest").size(), 1u);
+    EXPECT_EQ(java->callsOf("sendFbRequest")[0].args[0], JavaArg(std::string("100,400")));
+    EXPECT_TRUE(logged("sendFbRequest: an id holding \",\" is dropped"));
 }
 
 TEST_F(BridgeCalls, EmojiTextReachesJavaUnchanged) {
