@@ -10,12 +10,24 @@
 #include "engine/Files.h"
 #include "engine/Layer.h"
 #include "engine/Settings.h"
+#include "engine/SpriteFrame.h"
 #include "engine/testing/Harness.h"
+#include "platform/Analytics.h"
+#include "platform/Inventory.h"
 
 using engine::testing::Harness;
 using namespace friendstest;
 
 namespace {
+
+// A seed whose first roll lands in [lo, hi] (the gift table's rows).
+long seedRolling(int lo, int hi) {
+    for (long seed = 1;; ++seed) {
+        srand48(seed);
+        const long roll = lrand48() % 100;
+        if (roll >= lo && roll <= hi) return seed;
+    }
+}
 
 constexpr time_t kMarch1st2028 = 1835524800;
 const std::string kGiftPayload =
@@ -208,6 +220,104 @@ TEST_F(GiftPopUp, NoGiftsReceivedIsToldAndChangesNothing) {
     ASSERT_TRUE(h.press("closeButtonRecievedClicked"));
     EXPECT_EQ(popUp->animationManager->running(), "RecieveddGift_Out_Quit");
     EXPECT_EQ(host->count("enableMenu"), 1u);
+}
+
+TEST_F(GiftPopUp, ClaimGrantsOneGiftOfTheRequestCountAndAnswersEverySenderOnce) {
+    Ostrel::qorid = "q-7";
+    engine::Settings::shared().setInt("sessID", 4);
+    Inventory::setItemState(Inventory::ITEM_TWO_JOKERS, 1);
+    const int jokersBefore = Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS);
+    const unsigned claimedBefore = Analytics::sharedAnalytics()->getValue(GIFTS_CLAIMED);
+    open({player("Asha", "11")}, {});
+    Ostrel::m_fbGiftUser = {request("Asha", "11", "r1"), request("Ravi", "12", "r2"), request("Kiran", "13", "r3")};
+    post("FB_REQUEST_DATA_GOT");
+    ASSERT_TRUE(h.press("recievedGiftsButton"));
+    h.step(30);
+    ASSERT_TRUE(popUp->recievedGiftPopUp->visible());
+    ASSERT_FALSE(popUp->sendGiftPopUp->visible());
+
+    srand48(seedRolling(8, 26));  // "+2 Joker"
+    h.java()->clearCalls();
+    ASSERT_TRUE(h.press("acceptAndSendClicked"));
+    EXPECT_EQ(popUp->wonItem, 1);
+    EXPECT_EQ(popUp->claimedCount, 3);
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), jokersBefore + 3);
+    EXPECT_EQ(Analytics::sharedAnalytics()->getValue(GIFTS_CLAIMED), claimedBefore + 3);
+    EXPECT_EQ(textArgs(h.java(), "logEvent"), (std::vector<std::vector<std::string>>{{"Gifts_Claimed"}}));
+    EXPECT_EQ(
+        textArgs(h.java(), "logCounter"),
+        (std::vector<std::vector<std::string>>{{"powerup_source", "q-7", "4", "1", "friends", "3", "", "", "", ""}}));
+    EXPECT_EQ(popUp->m_recievedGiftCount->text(), "3");
+    ASSERT_NE(engine::FrameCache::shared().find("card1.png"), nullptr);
+    EXPECT_EQ(popUp->m_CardRecieved->frame(), engine::FrameCache::shared().find("card1.png"));
+    EXPECT_EQ(popUp->cardAmount->text(), "+2");  // the joker card's Amount in PowerUp.plist
+    EXPECT_EQ(popUp->animationManager->running(), "Gift_In");
+    // The credit is on disk at once.
+    Inventory::setItemCount(Inventory::ITEM_TWO_JOKERS, 0);
+    ASSERT_TRUE(Inventory::load());
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), jokersBefore + 3);
+
+    // Nothing is answered before the sequence ends (2 s) and 0.3 s more.
+    h.advance(2.0);
+    EXPECT_TRUE(h.java()->callsOf("sendFbRequest").empty());
+    h.advance(0.35);
+    const auto sent = textArgs(h.java(), "sendFbRequest");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::vector<std::string>{"11,12,13", kGiftPayload}));
+    EXPECT_EQ(textArgs(h.java(), "clearFbData"),
+              (std::vector<std::vector<std::string>>{{"{\"ids\":[\"r1\",\"r2\",\"r3\"]}"}}));
+    EXPECT_TRUE(Ostrel::m_fbGiftUser.empty());
+    EXPECT_TRUE(popUp->receivedRows.rows.empty());
+    EXPECT_EQ(popUp->receivedRows.scrollView, nullptr);
+
+    // The hub's 3 s run comes second and finds nothing to answer.
+    h.advance(1.5);
+    EXPECT_EQ(h.java()->callsOf("sendFbRequest").size(), 1u);
+    EXPECT_EQ(h.java()->callsOf("clearFbData").size(), 1u);
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), jokersBefore + 3);
+
+    // A later sequence does not fire the send-back registered for "Gift_In".
+    Ostrel::m_fbGiftUser = {request("Dev", "14", "r4")};
+    popUp->playAnimation("RecieveddGift_Out_Quit");
+    h.advance(1.0);
+    EXPECT_EQ(h.java()->callsOf("sendFbRequest").size(), 1u);
+    EXPECT_EQ(Ostrel::m_fbGiftUser.size(), 1u);
+}
+
+TEST_F(GiftPopUp, ClaimOfLivesAddsThemAndLogsTheTicketsItem) {
+    open({player("Asha", "11")}, {});
+    Ostrel::m_fbGiftUser = {request("Asha", "11", "r1"), request("Ravi", "12", "r2")};
+    post("FB_REQUEST_DATA_GOT");
+    srand48(seedRolling(0, 7));
+    h.java()->clearCalls();
+    popUp->acceptAndSendClicked(nullptr);
+    EXPECT_EQ(popUp->wonItem, Inventory::ITEM_TICKETS);
+    ASSERT_EQ(h.java()->callsOf("addLifes").size(), 1u);
+    EXPECT_EQ(h.java()->callsOf("addLifes")[0].args[0], engine::JavaArg(int32_t(2)));
+    ASSERT_EQ(textArgs(h.java(), "logCounter").size(), 1u);
+    EXPECT_EQ(textArgs(h.java(), "logCounter")[0][3], "13");
+    EXPECT_TRUE(h.logged("Check for all the log times"));
+    EXPECT_EQ(popUp->m_CardRecieved->pictureName(), "GameUI/Social/gift_card.png");  // the card stays
+    EXPECT_EQ(popUp->m_CardRecieved->frame(), nullptr);
+}
+
+TEST_F(GiftPopUp, ASenderOfSeveralRequestsIsRewardedOnceAndAllItsRequestsAreCleared) {
+    open({player("Asha", "11")}, {});
+    Ostrel::m_fbGiftUser = {request("Asha", "11", "r1"), request("Ravi", "12", "r2"), request("Asha", "11", "r3"),
+                            request("Asha", "11", "r4")};
+    post("FB_REQUEST_DATA_GOT");
+    ASSERT_EQ(popUp->receivedRows.rows.size(), 2u);
+    EXPECT_EQ(popUp->receivedRows.rows[0]->name->text(), "Asha");
+    EXPECT_EQ(popUp->receivedRows.rows[1]->name->text(), "Ravi");
+    h.java()->clearCalls();
+    popUp->acceptAndSendClicked(nullptr);
+    EXPECT_EQ(popUp->claimedCount, 2);
+    h.advance(2.5);
+    const auto sent = textArgs(h.java(), "sendFbRequest");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][0], "11,12");
+    EXPECT_EQ(textArgs(h.java(), "clearFbData"),
+              (std::vector<std::vector<std::string>>{{"{\"ids\":[\"r1\",\"r2\",\"r3\",\"r4\"]}"}}));
 }
 
 }  // namespace
