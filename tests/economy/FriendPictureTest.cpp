@@ -99,6 +99,7 @@ TEST_F(FriendPictures, APictureReplacesItsRowsPlaceholderAndNothingElseDoes) {
     EXPECT_EQ(asked.size(), 4u);
     EXPECT_TRUE(h.logged("response failed: HTTP status 404"));
     EXPECT_TRUE(h.logged("friend picture 4: not an http or https address, not fetched"));
+    EXPECT_FALSE(h.logged("friend picture 6:"));  // no address at all is no fault
 }
 
 TEST_F(FriendPictures, HttpsIsFetchedAsHttpsAndOtherSchemesNever) {
