@@ -117,6 +117,27 @@ TEST(FriendSendList, AFailedCacheWriteIsLoggedAndTheDayIsStoredAllTheSame) {
     EXPECT_EQ(engine::Settings::shared().intOf(friendlists::kSendGiftDate, -1), 61);
 }
 
+TEST(FriendSendList, BothCachesShareOneStoredDay) {
+    Harness h;
+    resetSocialState();
+    engine::Clock::shared().useVirtual(1835524800);  // day 61
+    // A tickets cache written yesterday ...
+    ASSERT_TRUE(friendlists::writeStringToFile(friendlists::cachePath("/ticketsCache"),
+                                               "{\"CachedFriends\":[{\"nid\":\"11\"}]}"));
+    engine::Settings::shared().setInt(friendlists::kSendGiftDate, 60);
+    Ostrel::inAppFbFriends = {player("Asha", "11"), player("Ravi", "12")};
+    FriendSendList<FriendInfoTickets> tickets;
+    tickets.build("/ticketsCache", false);
+    EXPECT_EQ(tickets.playCount, 2);
+    // ... counts as today's once the gifts cache is written today (stored files rely on the one key).
+    FriendSendList<FriendInfoTickets> gifts;
+    gifts.writeCache("GiftFriendsCache");
+    tickets.build("/ticketsCache", false);
+    EXPECT_EQ(tickets.playCount, 1);
+    EXPECT_EQ(tickets.entries.front().fname, "Ravi");
+    resetSocialState();
+}
+
 TEST(FriendSendList, PayloadsAreTheJsonTheJavaSideExpects) {
     EXPECT_EQ(friendlists::invitePayload(friendlists::Kind::Ticket),
               "{\"message\":\"This is a gift for not accepting this\"}");
