@@ -77,8 +77,10 @@ void PlayerProfile::updateOpponentLevel(const std::string& id, int level, const 
     opponents[id] = info;
 }
 
+void PlayerProfile::clearMapData() { opponents.clear(); }
+
 void PlayerProfile::loadTheOppMap() {
-    opponents.clear();
+    clearMapData();
     tinyxml2::XMLDocument doc;
     if (!readDocument(opponentsPath, doc)) {
         engine::log("Load error");

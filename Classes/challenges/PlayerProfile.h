@@ -17,8 +17,10 @@ public:
     // The player's own record from "UserPlayerInfo.xml", or a new level-1 record.
     // partial: the XP table it also loads comes with the challenges.
     void initUserProfile();
-    // The opponents become exactly those of the opponents file (none when it is missing).
+    // The opponents become exactly those of the opponents file ("Root", its "OPP_COUNT"
+    // oppcount, then that many "OPP_INFO" elements at most); none when it is missing or empty.
     void loadTheOppMap();
+    void clearMapData();
     // Writes the opponents file, then the player's own record; false when the opponents file
     // could not be written (the own record is then not written either).
     bool saveTheOppMap();
