@@ -118,6 +118,7 @@ void DailyReward::processDailyReward() {
     // timer restart has not arrived yet.
     if (waits && collectedDay_ != 0 && day == collectedDay_) {
         isRewardCollected = 1;
+        slidIn_ = false;  // the next reward that waits is a new one
         setDailyBonusBasedOnState();
         firstCheck_ = false;
         return;
