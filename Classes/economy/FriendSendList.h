@@ -109,7 +109,8 @@ public:
 
     // Removes the friends of today's cache from the entries (friends who play only, at that point).
     void applyCacheFilter(const std::string& cacheFile, bool cachedBecomeGifted) {
-        const std::vector<friendlists::CachedFriend> cached = friendlists::readTodaysCache(cacheFile);
+        const std::vector<friendlists::CachedFriend> cached =
+            friendlists::readTodaysCache(friendlists::cachePath(cacheFile));
         for (const friendlists::CachedFriend& c : cached) {
             if (cachedBecomeGifted) {
                 Info g;

@@ -3,9 +3,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "economy/CardFace.h"
 #include "economy/FriendPicture.h"
 #include "economy/FriendsPopUpHost.h"
-#include "engine/Audio.h"
+#include "economy/RandomGift.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
@@ -14,6 +15,7 @@
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "ui/ClickSound.h"
 
 const ui::Members<FriendsMFS> FriendsMFS::members = {
     {"tickmark", &FriendsMFS::tickmark},
@@ -89,10 +91,6 @@ void FriendsMFS::setScaleBasedOnDesignResolution(float scale) {
          {bgTint.get(), sendGiftPopUp.get(), recievedGiftPopUp.get(), recievedGiftButton.get(), sendGiftButton.get(),
           giftBoxTint.get(), gift.get(), scrollviewcontentsize.get(), recievedscrollviewcontentsize.get()})
         if (n) n->setScale(n->scale() * scale);
-}
-
-void FriendsMFS::clickSound() {
-    if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ui_sounds/ui_generic_click_1.wav");
 }
 
 void FriendsMFS::showFbLoading(const char* name) {
@@ -187,7 +185,7 @@ void FriendsMFS::sendButtonClicked(engine::Counted* sender) {
     playAnimation("SendGift_Out_Quit");
     enableHubMenu();
     Ostrel::showToastWithMsg("Gifts sent successfully");
-    clickSound();
+    ui::playClickSound();
     sendClicked(sender);
 }
 
@@ -197,7 +195,7 @@ void FriendsMFS::sendClicked(engine::Counted*) {
 
 void FriendsMFS::closeButtonClicked(engine::Counted*) {
     playAnimation("SendGift_Out_Quit");
-    clickSound();
+    ui::playClickSound();
     enableHubMenu();
 }
 
@@ -243,7 +241,7 @@ void FriendsMFS::buildReceivedList() {
 void FriendsMFS::recievedGiftsClicked(engine::Counted*) {
     playAnimation("SendGift_Out");
     showFbLoading("In");
-    clickSound();
+    ui::playClickSound();
     unschedule(kReceivedCheck);
     schedule([this](float dt) { checkForReceivedGiftsPopUp(dt); }, 0, -1, 0.2f, kReceivedCheck);
 }
@@ -257,12 +255,12 @@ void FriendsMFS::checkForReceivedGiftsPopUp(float) {
 
 void FriendsMFS::sendGiftsClicked(engine::Counted*) {
     playAnimation("RecieveddGift_Out");
-    clickSound();
+    ui::playClickSound();
 }
 
 void FriendsMFS::closeButtonRecievedClicked(engine::Counted*) {
     playAnimation("RecieveddGift_Out_Quit");
-    clickSound();
+    ui::playClickSound();
     enableHubMenu();
 }
 
@@ -279,7 +277,7 @@ void FriendsMFS::acceptAndSendClicked(engine::Counted*) {
 void FriendsMFS::claimReceivedGifts() {
     const int n = int(Ostrel::m_fbGiftUser.size());
     LeanPlumVariable::logOnLeanPlum("Gifts_Claimed");
-    wonItem = 0;  // partial: the random gift draw comes with the store's branch
+    wonItem = drawRandomGift(n);
     claimedCount = n;
     Inventory::save();
     Analytics::sharedAnalytics()->addValue(GIFTS_CLAIMED, uint16_t(n));
@@ -290,7 +288,7 @@ void FriendsMFS::claimReceivedGifts() {
     playAnimation("Gift_In");
     if (FriendsPopUpHost* host = FriendsPopUpHost::of(this))
         if (host->popUpHostKind() == FriendsPopUpHost::Kind::Hub) scheduleOnce([this] { startSendBack(); }, 3.0f);
-    clickSound();
+    ui::playClickSound();
 }
 
 void FriendsMFS::startSendBack() {
@@ -304,9 +302,12 @@ void FriendsMFS::sendGiftAfterRecieve() {
 }
 
 void FriendsMFS::setCardType(int item) {
-    // partial: the card faces come with the store's branch
-    (void)item;
-    engine::log("Check for all the log times");
+    const std::optional<CardFace> face = cardFaceForItem(item, cardAmountOfItem(item));
+    if (!face) {
+        engine::log("Check for all the log times");
+        return;
+    }
+    showCardFace(m_CardRecieved.get(), cardAmount.get(), *face);
 }
 
 void FriendsMFS::playAnimation(const std::string& name) {

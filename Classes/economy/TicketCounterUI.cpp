@@ -4,7 +4,6 @@
 
 #include "economy/FriendPicture.h"
 #include "economy/FriendsPopUpHost.h"
-#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
@@ -12,6 +11,7 @@
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "ui/ClickSound.h"
 #include "ui/Openers.h"
 
 const ui::Members<TicketCounterUI> TicketCounterUI::members = {
@@ -87,10 +87,6 @@ void TicketCounterUI::setScaleBasedOnDesignResolution(float scale) {
         if (n) n->setScale(n->scale() * scale);
 }
 
-void TicketCounterUI::clickSound() {
-    if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ui_sounds/ui_generic_click_1.wav");
-}
-
 void TicketCounterUI::enableButtonBasedOnFbLogin() {
     const bool loggedIn = Ostrel::isLoggedInFB();
     if (askFriendsNode) askFriendsNode->setVisible(loggedIn);
@@ -135,7 +131,7 @@ void TicketCounterUI::commonClose() {
 
 void TicketCounterUI::tktCloseButtonClicked(engine::Counted*) {
     playAnimation("TicketCounter_Quit");
-    clickSound();
+    ui::playClickSound();
     receivedRows.discard();
     commonClose();
 }
@@ -148,7 +144,7 @@ void TicketCounterUI::closeButtonRecievedClicked(engine::Counted*) {
 void TicketCounterUI::askfriendsCloseButtonClicked(engine::Counted*) {
     sendRows.discard();
     playAnimation("AskFriends_Quit");
-    clickSound();
+    ui::playClickSound();
     if (FriendsPopUpHost* host = FriendsPopUpHost::of(this))
         if (host->popUpHostKind() == FriendsPopUpHost::Kind::Hub) host->enableMenu();
 }
@@ -181,7 +177,7 @@ void TicketCounterUI::tktClicked(engine::Counted* sender) {
 
 void TicketCounterUI::askfriendsClicked(engine::Counted*) {
     runSequence("TicketCounter_Out", [this] { scheduleOnce([this] { TicketCounterUIOut(); }, 0.1f); });
-    clickSound();
+    ui::playClickSound();
 }
 
 void TicketCounterUI::TicketCounterUIOut() {
@@ -270,7 +266,7 @@ void TicketCounterUI::selectAllButton(engine::Counted*) {
 }
 
 void TicketCounterUI::askClicked(engine::Counted* sender) {
-    clickSound();
+    ui::playClickSound();
     sendClicked(sender);
 }
 
