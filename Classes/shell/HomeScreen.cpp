@@ -23,6 +23,7 @@
 #include "platform/Ostrel.h"
 #include "shell/FbLoading.h"
 #include "shell/GameQuit.h"
+#include "shell/HomeScreenLoader.h"
 #include "shell/LoadingScreen.h"
 #include "ui/ClickSound.h"
 
