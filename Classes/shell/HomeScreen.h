@@ -200,9 +200,12 @@ public:
     bool m_requestDataLoaded = false;
 
 private:
+    void setMenusEnabled(bool on);
     // The once-per-launch work of the first hub of a launch.
     void firstVisitOfLaunch();
     void updateOpponents();
     void observe(const char* name, void (HomeScreen::*handler)());
     void clickSound();
+    // "Loading.Please wait...", or the internet check when offline.
+    void networkToast();
 };

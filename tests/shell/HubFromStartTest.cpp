@@ -1,5 +1,6 @@
 // The player's first road from the real entry: the surface entry starts the app, the splash
 // hands over to the hub, PLAY starts level 1. Strict: any missing resource on the way fails.
+#include "HubFixture.h"
 #include "SplashFixture.h"
 #include "engine/Layer.h"
 #include "engine/Settings.h"
@@ -15,11 +16,7 @@ class HubFromStart : public SplashLaunch {
 protected:
     template <class T>
     static T* running() {
-        engine::Scene* s = engine::Stage::shared().running();
-        if (!s) return nullptr;
-        for (engine::Node* n : s->children())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
+        return hubtest::runningLayer<T>();
     }
 };
 
