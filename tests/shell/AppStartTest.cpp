@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "SplashFixture.h"
-#include "engine/Audio.h"
 #include "engine/AppLifecycle.h"
+#include "engine/Audio.h"
 #include "engine/FakeJavaSide.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"

@@ -44,7 +44,8 @@ inline std::string startFile(int packs, const std::vector<int>& areas) {
     int levels = 0;
     for (size_t i = 0; i < areas.size(); ++i) {
         const bool last = i + 1 == areas.size();
-        s += "<dict><key>AreaHeading</key><string>" + (last ? std::string("ComingSoon") : "Area " + std::to_string(i + 1)) +
+        s += "<dict><key>AreaHeading</key><string>" +
+             (last ? std::string("ComingSoon") : "Area " + std::to_string(i + 1)) +
              "</string><key>NoOfLevelInArea</key><integer>" + std::to_string(areas[i]) +
              "</integer><key>StarsToUnlock</key><integer>" + std::to_string(5 * (int(i) + 1)) + "</integer></dict>";
         levels += areas[i];
@@ -92,9 +93,7 @@ protected:
         ASSERT_TRUE(engine::Http::shared().waitInFlightAtMost(inFlight - 1, 5000)) << path;
     }
     // Waits until the replies of every request sent and not held (`heldInFlight` are) are ready.
-    void settle(size_t heldInFlight = 0) {
-        ASSERT_TRUE(engine::Http::shared().waitInFlightAtMost(heldInFlight, 5000));
-    }
+    void settle(size_t heldInFlight = 0) { ASSERT_TRUE(engine::Http::shared().waitInFlightAtMost(heldInFlight, 5000)); }
 
     static uint64_t frame() { return engine::Clock::shared().frame(); }
     void stepToFrame(uint64_t f) {
