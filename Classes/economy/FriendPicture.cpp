@@ -24,6 +24,7 @@ bool isFetchable(const std::string& url) {
 }
 
 bool fetch(const std::string& url, const std::string& tag, std::function<void(engine::HttpReply*)> deliver) {
+    if (url.empty()) return false;  // a friend without a picture keeps the placeholder
     if (!isFetchable(url)) {
         engine::log("friend picture %s: not an http or https address, not fetched", tag.c_str());
         return false;

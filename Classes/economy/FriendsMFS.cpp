@@ -202,10 +202,7 @@ void FriendsMFS::closeButtonClicked(engine::Counted*) {
 // ---- pictures ----
 
 void FriendsMFS::downLoadImgFromUrl(const std::string& url, int tag) {
-    engine::Weak<FriendsMFS> self(this);
-    friendpicture::fetch(url, std::to_string(tag), [self](engine::HttpReply* reply) {
-        if (FriendsMFS* s = self.get()) s->onImageDataRequestComplete(reply);
-    });
+    friendpicture::fetchIntoRow(this, &FriendsMFS::sendRows, url, tag);
 }
 
 void FriendsMFS::onImageDataRequestComplete(engine::HttpReply* response) {

@@ -319,10 +319,7 @@ void TicketCounterUI::scrolled(engine::ScrollView* view) {
 // ---- pictures ----
 
 void TicketCounterUI::downLoadImgFromUrl(const std::string& url, int tag) {
-    engine::Weak<TicketCounterUI> self(this);
-    friendpicture::fetch(url, std::to_string(tag), [self](engine::HttpReply* reply) {
-        if (TicketCounterUI* s = self.get()) s->onImageDataRequestComplete(reply);
-    });
+    friendpicture::fetchIntoRow(this, &TicketCounterUI::sendRows, url, tag);
 }
 
 void TicketCounterUI::onImageDataRequestComplete(engine::HttpReply* response) {
