@@ -105,6 +105,14 @@ TEST_F(AppStart, TheFirstSurfaceStartsOneAppAndOneSplashLaterOnesOnlyRestoreGrap
     EXPECT_EQ(section(first), "in");
 }
 
+TEST_F(AppStart, ASurfaceSizeNoScreenHasStartsTheAppAtThePhoneSize) {
+    surfaceCreated(0, -960);
+    ASSERT_NE(engine::App::shared(), nullptr);
+    EXPECT_EQ(engine::Stage::shared().winSize(), engine::Size(640, 960));
+    ASSERT_NE(splash(), nullptr);
+    EXPECT_EQ(splash()->m_splashAnim->position(), engine::Point(320, 480));
+}
+
 TEST_F(AppStart, TheSplashIsDrawnAtTheWindowCentre) {
     SplashLayer* s = launch();
     ASSERT_NE(s, nullptr);

@@ -131,6 +131,9 @@ TEST_F(LevelStartData, ADownloadedCopyThatIsNotUsableIsTreatedAsAbsent) {
         {"LevelData not an array",
          "<plist version=\"1.0\"><dict><key>LevelToDownload</key><array/>"
          "<key>LevelData</key><string>x</string><key>RewardList</key><array/></dict></plist>"},
+        {"an area of two billion levels", startFile(1, {12, 2000000000, 0})},
+        {"a negative area", startFile(1, {12, -3, 0})},
+        {"a thousand packs to fetch", startFile(1000, {12, 0})},
     };
     settings().setBool("fileDownloaded", true);
     for (const Case& c : cases) {
