@@ -1,6 +1,7 @@
 #include "economy/FriendPicture.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/Http.h"
 #include "engine/HttpRequest.h"
@@ -50,6 +51,13 @@ engine::Texture* textureOf(engine::HttpReply* reply) {
         return nullptr;
     }
     return engine::Texture::fromImage(image);
+}
+
+void putIntoRow(const FriendRowList& list, engine::HttpReply* reply) {
+    engine::Texture* texture = textureOf(reply);
+    if (!texture) return;
+    const int index = std::atoi(reply->request()->tag().c_str());
+    if (FriendElements* row = list.rowAt(index)) row->setImageTexture(0, texture);
 }
 
 }  // namespace friendpicture

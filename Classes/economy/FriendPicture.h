@@ -24,6 +24,10 @@ bool fetch(const std::string& url, const std::string& tag, std::function<void(en
 // the body is not a picture the engine decodes within its caps. Autoreleased.
 engine::Texture* textureOf(engine::HttpReply* reply);
 
+// Puts the picture of a reply into the row its tag names, when there is one; a reply without a
+// picture leaves the placeholder.
+void putIntoRow(const FriendRowList& list, engine::HttpReply* reply);
+
 // The download of a list screen's row: `screen`'s onImageDataRequestComplete gets the reply only
 // while the screen, the row and the row's place in (screen->*list) are all as they were when it
 // was sent.

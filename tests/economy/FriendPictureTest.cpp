@@ -35,13 +35,10 @@ protected:
         resetSocialState();
         answerJava(h.java(), true);
         stub.serveFolder(TOLVARO_BUILD_RESOURCES);
-        engine::Scene* scene = engine::Scene::make();
         host = TestHost::make(FriendsPopUpHost::Kind::Hub);
-        scene->add(host.get());
         popUp = TicketCounterUI::createGiftPopUp();
-        host->add(popUp.get());
-        h.runScene(scene);
-        h.step();
+        ASSERT_TRUE(popUp);
+        showOnHost(h, host.get(), popUp.get());
     }
     void TearDown() override { resetSocialState(); }
 

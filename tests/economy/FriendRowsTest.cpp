@@ -20,13 +20,10 @@ protected:
     void SetUp() override {
         resetSocialState();
         answerJava(h.java(), true);
-        engine::Scene* scene = engine::Scene::make();
         host = TestHost::make(FriendsPopUpHost::Kind::Hub);
-        scene->add(host.get());
         popUp = FriendsMFS::createGiftPopUp();
-        host->add(popUp.get());
-        h.runScene(scene);
-        h.step();
+        ASSERT_TRUE(popUp);
+        showOnHost(h, host.get(), popUp.get());
     }
     void TearDown() override { resetSocialState(); }
 

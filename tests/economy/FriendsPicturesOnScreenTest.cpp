@@ -27,13 +27,10 @@ TEST(FriendsPopUpsOnScreen, GiftPopUpWithItsFriendRows) {
     Harness h;
     resetSocialState();
     answerJava(h.java(), true);
-    engine::Scene* scene = engine::Scene::make();
     TestHost* host = TestHost::make(FriendsPopUpHost::Kind::Hub);
-    scene->add(host);
     FriendsMFS* popUp = FriendsMFS::createGiftPopUp();
-    host->add(popUp);
-    h.runScene(scene);
-    h.step();
+    ASSERT_TRUE(popUp);
+    showOnHost(h, host, popUp);
     popUp->floodList();
     Ostrel::inAppFbFriends = {player("Asha", "11"), player("Ravi", "12"), player("Kiran", "13")};
     Ostrel::inviteFbFriends = {invitee("Meera", "t1"), invitee("Dev", "t2"), invitee("Isha", "t3"),
@@ -69,14 +66,11 @@ TEST(FriendsPopUpsOnScreen, TicketsPopUpMainPanel) {
     Harness h;
     resetSocialState();
     answerJava(h.java(), false);
-    engine::Scene* scene = engine::Scene::make();
     TestHost* host = TestHost::make(FriendsPopUpHost::Kind::LevelMap);
-    scene->add(host);
     TicketCounterUI* popUp = TicketCounterUI::createGiftPopUp();
-    host->add(popUp, 4000);
+    ASSERT_TRUE(popUp);
+    showOnHost(h, host, popUp, 4000);
     popUp->enableButtonBasedOnFbLogin();
-    h.runScene(scene);
-    h.step();
     popUp->playAnimation("TicketCounter_In");
     h.step(30);
 

@@ -31,15 +31,11 @@ protected:
     void build(FriendsPopUpHost::Kind kind, bool loggedIn) {
         resetSocialState();
         answerJava(h.java(), loggedIn);
-        engine::Scene* scene = engine::Scene::make();
         host = TestHost::make(kind);
-        scene->add(host.get());
         popUp = TicketCounterUI::createGiftPopUp();
         ASSERT_TRUE(popUp);
-        host->add(popUp.get(), 4000);
+        showOnHost(h, host.get(), popUp.get(), 4000);
         popUp->enableButtonBasedOnFbLogin();
-        h.runScene(scene);
-        h.step();
     }
 
     // What the host does when the received requests arrive, then the main panel in.
