@@ -1,7 +1,11 @@
 #include "shell/ShellOpeners.h"
 
+#include "engine/Layer.h"
+#include "shell/HomeScreen.h"
 #include "ui/Openers.h"
 
 void registerShellOpeners() {
-    // The hub registers ui::opener::HomeScreen here once it is built.
+    // A new scene with a fresh hub; the caller changes the scene with the fade it wants.
+    ui::Openers::add(ui::opener::HomeScreen,
+                     [](engine::Node*) -> engine::Node* { return HomeScreen::homeScreenScene(); });
 }
