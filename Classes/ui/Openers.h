@@ -25,7 +25,8 @@ namespace ui {
 namespace opener {
 // The names in use; a new opener adds its name here.
 inline constexpr const char* LevelMap = "LevelMap";                      // the level map (shell)
-inline constexpr const char* HomeScreen = "HomeScreen";                  // the home hub (shell)
+inline constexpr const char* HomeScreen = "HomeScreen";                  // a new scene with a fresh hub (shell), not
+                                                                         // run: the caller changes the scene
 inline constexpr const char* ChallengeSentPopUp = "ChallengeSentPopUp";  // challenges
 inline constexpr const char* ChallengeWonPopUp = "ChallengeWonPopUp";    // challenges
 inline constexpr const char* ChallengeLostPopUp = "ChallengeLostPopUp";  // challenges
