@@ -42,7 +42,6 @@ GameSharedData::GameSharedData() {
     purchaseMarket = nullptr;
     openCurrentLevelOnMap = false;
     boardOffsetY = 1.0f;
-    levelFilesDownloaded = false;
     isPurchaseInProgress = false;
 
     DesignScale scale = designScaleFor(engine::Stage::shared().winSize());

@@ -37,7 +37,6 @@ public:
     int matchId = 0;
     std::map<int, int> powerUpUseCounts;  // Inventory item 1..12 -> uses this game
     bool openCurrentLevelOnMap = false;
-    bool levelFilesDownloaded = false;
     float boardOffsetY = 1.0f;
     engine::Rect stadiumRect;
     float maxScale = 1.0f;

@@ -40,7 +40,10 @@ Harness::Harness(HarnessOptions o) : opts_(o), strict_(o.strict) {
     g_current = this;
 
     char pattern[] = "/tmp/tolvaro-test-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    if (!opts_.writable.empty()) {
+        writable_ = opts_.writable;
+        if (writable_.back() != '/') writable_ += '/';
+    } else if (!mkdtemp(pattern)) {
         ADD_FAILURE() << "could not make a temp folder";
         writable_ = "/tmp/";
     } else {
@@ -87,6 +90,8 @@ Harness::~Harness() {
     }
     renderer_.reset();
     Stage::shared().reset();
+    // The app lives for the process on a phone; a test's launch ends with the test.
+    delete App::shared();
     TouchRouter::shared().reset();
     KeyRouter::shared().reset();
     Notifications::shared().reset();
@@ -113,7 +118,7 @@ Harness::~Harness() {
     setLogSink({});
     setAlertSink({});
 
-    if (writable_ != "/tmp/") {
+    if (writable_ != "/tmp/" && opts_.writable.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(writable_, ec);
     }

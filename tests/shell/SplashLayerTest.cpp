@@ -54,6 +54,7 @@ protected:
         clearInventory();
         engine::Settings::shared().clearMemory();
         engine::Settings::shared().setFile(folder.path() + "settings.xml");
+        SplashLayer::checkDevice();
         SplashLayer::startUpInventory();
     }
     void answerModel(const char* model) {
@@ -67,6 +68,7 @@ protected:
 
 TEST_F(SplashInventory, FirstLaunchGrantsTheStartingCardsAndSavesThem) {
     answerModel("SM-G900");
+    SplashLayer::checkDevice();
     SplashLayer::startUpInventory();
     EXPECT_FALSE(I::isS2);
     const uint32_t counts[] = {0, 4, 0, 7, 0};

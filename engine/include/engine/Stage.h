@@ -19,7 +19,11 @@ namespace engine {
 class Stage {
 public:
     static Stage& shared();
+    // The window size the game sees (the drawing view's frame size).
     void setView(Size window);
+    // The drawing view is attached (the app's launch does it); the life-cycle hooks of the app
+    // run only while it is. reset() detaches it.
+    void attachView() { hasView_ = true; }
     bool hasView() const { return hasView_; }
     Size winSize() const { return win_; }
     void setFrameInterval(double seconds);
@@ -47,6 +51,10 @@ public:
     void step();
     // Drops the running scene and everything scheduled (tests, shutdown).
     void reset();
+    // Ends the engine (the app closes): from now on step() does nothing, and the host stops
+    // its loop when it sees ended(). reset() clears it.
+    void end() { ended_ = true; }
+    bool ended() const { return ended_; }
 
     // A draw hook the renderer installs.
     void setDrawHook(std::function<void(Scene*)> hook);
@@ -59,6 +67,7 @@ private:
 
     Size win_{640, 960};
     bool hasView_ = false;
+    bool ended_ = false;
     bool paused_ = false;
     Scene* running_ = nullptr;  // retained
     Scene* next_ = nullptr;     // retained: asked for, applied at the next frame start
@@ -87,7 +96,8 @@ public:
     static App* shared();
     // Launches: calls didFinishLaunching once.
     bool run();
-    // The platform's life-cycle entries: background posts "event_come_to_background" after the hook.
+    // The platform's life-cycle entries. The hooks run only while the stage has its view
+    // attached; background posts "event_come_to_background" after it in every case.
     void enterBackground();
     void enterForeground();
 

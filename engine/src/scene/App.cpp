@@ -23,11 +23,14 @@ bool App::run() {
 }
 
 void App::enterBackground() {
-    didEnterBackground();
+    // The hooks belong to a running view: before the first one is attached nothing is paused.
+    if (Stage::shared().hasView()) didEnterBackground();
     // Always posted after the hook, whatever the hook did.
     Notifications::shared().post("event_come_to_background");
 }
 
-void App::enterForeground() { willEnterForeground(); }
+void App::enterForeground() {
+    if (Stage::shared().hasView()) willEnterForeground();
+}
 
 }  // namespace engine

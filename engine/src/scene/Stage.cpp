@@ -19,10 +19,7 @@ Stage& Stage::shared() {
     return s;
 }
 
-void Stage::setView(Size window) {
-    win_ = window;
-    hasView_ = true;
-}
+void Stage::setView(Size window) { win_ = window; }
 
 void Stage::setFrameInterval(double seconds) {
     if (seconds > 0) Clock::shared().setInterval(seconds);
@@ -128,6 +125,7 @@ void Stage::pause() { paused_ = true; }
 void Stage::resume() { paused_ = false; }
 
 void Stage::step() {
+    if (ended_) return;
     Clock& clock = Clock::shared();
     clock.advanceFrame();
     const uint64_t frame = clock.frame();
@@ -151,6 +149,8 @@ void Stage::reset() {
     running_ = from_ = to_ = next_ = nullptr;
     fading_ = swapped_ = false;
     paused_ = false;
+    hasView_ = false;
+    ended_ = false;
     if (run) {
         exitScene(run);
         run->release();

@@ -153,9 +153,18 @@ TEST(AppLifeCycle, LaunchesOnceAndPostsAfterTheBackgroundHook) {
     Ref<Observer> obs(make<Observer>());
     Notifications::shared().observe(obs.get(), "event_come_to_background",
                                     [&](Counted*) { app.log.push_back("posted"); });
+    // Before a view is attached neither hook runs; the notification is posted all the same.
+    Stage::shared().reset();
+    app.enterBackground();
+    app.enterForeground();
+    EXPECT_EQ(app.log, (std::vector<std::string>{"posted"}));
+    app.log.clear();
+    Stage::shared().attachView();
     app.enterBackground();
     app.enterForeground();
     EXPECT_EQ(app.log, (std::vector<std::string>{"background hook", "posted", "foreground hook"}));
+    Stage::shared().reset();
+    EXPECT_FALSE(Stage::shared().hasView());
     Notifications::shared().forgetAll(obs.get());
     ReleasePool::drain();
 }

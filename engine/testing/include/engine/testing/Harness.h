@@ -3,7 +3,8 @@
 // the fake Java side installed, a window size, and the frame loop stepped by hand on the
 // virtual clock. Touches go through the real router. In strict mode any missing resource
 // (file, frame, section, sequence) recorded during the test fails it. When it ends it takes the
-// engine down and drops every singleton scope (engine/Scope.h), so the next test starts afresh.
+// engine down, deletes the app object when one was made (engine::App) and drops every singleton
+// scope (engine/Scope.h), so the next test starts afresh.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct HarnessOptions {
     bool strict = true;
     time_t epoch = 1798675200;  // 2027-01-01T00:00:00Z: the virtual wall clock at frame 0
     bool fakeJava = true;
+    // A writable folder to use instead of a new temporary one (a later launch of the same
+    // install); it is left in place at the end.
+    std::string writable;
 };
 
 class Harness {

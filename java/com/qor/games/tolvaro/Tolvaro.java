@@ -502,6 +502,21 @@ public class Tolvaro {
         lifesUpdated();
     }
 
+    /** The drawing surface was made (again): what the engine's renderer does on the phone. */
+    public static void surfaceCreated(int width, int height) {
+        engine.host.HostRenderer.nativeInit(width, height);
+    }
+
+    /** The activity leaves the foreground. */
+    public static void activityPaused() {
+        engine.host.HostRenderer.nativeOnPause();
+    }
+
+    /** The activity is in the foreground again. */
+    public static void activityResumed() {
+        engine.host.HostRenderer.nativeOnResume();
+    }
+
     /** Calls the export named `export` with a null string. */
     public static boolean deliverNull(String export) {
         return deliver(export, null);

@@ -1,0 +1,35 @@
+#include "shell/SurfaceInit.h"
+
+#include "engine/Log.h"
+#include "engine/Notifications.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
+#include "shell/GameApplication.h"
+
+namespace {
+
+// The sizes the Java side may hand us; anything else is not a drawing surface.
+constexpr int kMaxSide = 16384;
+constexpr float kDefaultWidth = 640, kDefaultHeight = 960;
+
+}  // namespace
+
+void surfaceCreated(int width, int height) {
+    engine::Stage& stage = engine::Stage::shared();
+    if (!stage.hasView()) {
+        engine::Size frame{float(width), float(height)};
+        if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+            engine::log("surfaceCreated: a surface of %d x %d; the view keeps %g x %g", width, height,
+                        double(kDefaultWidth), double(kDefaultHeight));
+            frame = engine::Size(kDefaultWidth, kDefaultHeight);
+        }
+        stage.setView(frame);
+        // Made once, kept for the process (the engine holds it as its shared app).
+        GameApplication* app = new GameApplication();
+        app->run();
+        return;
+    }
+    // The drawing context was made again: the pictures go up again, the game carries on.
+    engine::TextureCache::shared().reloadAll();
+    engine::Notifications::shared().post("event_come_to_foreground");
+}

@@ -1,0 +1,7 @@
+#pragma once
+// What the engine's renderer entry does each time the Java renderer has made its drawing
+// surface (width × height pixels). The first time in a process: the view gets that frame size,
+// the one GameApplication is made and run (which starts the splash). Every later time (the
+// drawing context was made again, after the app came back): the textures are read again and
+// "event_come_to_foreground" is posted; the running scene and the game's state are left alone.
+void surfaceCreated(int width, int height);

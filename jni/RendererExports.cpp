@@ -1,0 +1,18 @@
+// The engine's renderer entries, as the engine's Java renderer (engine.host.HostRenderer) calls
+// them on its drawing thread: the surface made (again), and the app leaving and coming back.
+#include <jni.h>
+
+#include "engine/AppLifecycle.h"
+#include "shell/SurfaceInit.h"
+
+extern "C" JNIEXPORT void JNICALL Java_engine_host_HostRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    surfaceCreated(int(width), int(height));
+}
+
+extern "C" JNIEXPORT void JNICALL Java_engine_host_HostRenderer_nativeOnPause(JNIEnv*, jclass) {
+    engine::enterBackground();
+}
+
+extern "C" JNIEXPORT void JNICALL Java_engine_host_HostRenderer_nativeOnResume(JNIEnv*, jclass) {
+    engine::enterForeground();
+}
