@@ -106,10 +106,10 @@ public:
 
     // ---- the end of the level
     // The level's result screen, once the level-end flow has read it; null before.
-    virtual ResultScreen* postGameScreen() const { return nullptr; }
+    virtual ResultScreen* resultScreen() const { return nullptr; }
     // Reads the result screen and keeps it as the level's (not added yet); null when there is
     // no HUD to hold it or it can't be read.
-    virtual ResultScreen* loadPostGameScreen() { return nullptr; }
+    virtual ResultScreen* loadResultScreen() { return nullptr; }
     // The pause button reacts (or not).
     virtual void setPauseButtonEnabled(bool enabled) { (void)enabled; }
 };

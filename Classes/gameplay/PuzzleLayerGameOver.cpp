@@ -132,11 +132,11 @@ void storeProgress(const ProgressOutcome& o) {
 void PuzzleLayer::startGameOverFlow() {
     recordStart(this, "startGameOverFlow");
     engine::log("++PuzzleLayer::startGameOverFlow");
-    if (!hud || hud->postGameScreen()) {
+    if (!hud || hud->resultScreen()) {
         engine::log("--PuzzleLayer::startGameOverFlow");
         return;
     }
-    ResultScreen* screen = hud->loadPostGameScreen();
+    ResultScreen* screen = hud->loadResultScreen();
     if (!screen) {
         engine::log("--PuzzleLayer::startGameOverFlow");
         return;
@@ -311,7 +311,7 @@ void PuzzleLayer::buildWinSequence(ResultScreen* screen, int level, std::vector<
     }
 }
 
-ResultScreen* PuzzleLayer::resultScreen() const { return hud ? hud->postGameScreen() : nullptr; }
+ResultScreen* PuzzleLayer::resultScreen() const { return hud ? hud->resultScreen() : nullptr; }
 
 void PuzzleLayer::playGameEndAnimation(int kind) {
     ResultScreen* screen = resultScreen();

@@ -1,7 +1,7 @@
 #pragma once
 // The result screen of a level as the level-end flow sees it: the members its steps show and
 // hide, and the screen's own operations that the steps call. The board owns this shape; the
-// HUD's PostGameScreen is it (LevelScreens::loadPostGameScreen reads one).
+// HUD's PostGameScreen is it (LevelScreens::loadResultScreen reads one).
 #include <string>
 
 #include "engine/Counted.h"
