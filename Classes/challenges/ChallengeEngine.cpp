@@ -9,8 +9,9 @@
 #include "engine/Log.h"
 #include "engine/Scope.h"
 #include "gameplay/GameSharedData.h"
-#include "platform/PlayMode.h"
 #include "platform/JavaJson.h"
+#include "platform/Ostrel.h"
+#include "platform/PlayMode.h"
 
 namespace {
 
@@ -100,4 +101,44 @@ void ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
         engine::log("Success");
     else
         engine::log("Could not write the challenge records to %s", path.c_str());
+}
+
+void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
+    records.clear();
+    tinyxml2::XMLDocument doc;
+    std::string bytes;
+    if (!engine::Files::shared().readText(recordsPath, bytes) || bytes.empty() ||
+        doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+        engine::log("Load error");
+        return;
+    }
+    const tinyxml2::XMLElement* root = doc.RootElement();
+    int count = 0;
+    if (const tinyxml2::XMLElement* c = root->FirstChildElement("GCM_COUNT")) count = c->IntAttribute("gcmcount", 0);
+    int read = 0;
+    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && read < count;
+         info = info->NextSiblingElement("GCM_INFO"), ++read) {
+        std::map<std::string, std::string> record;
+        for (const tinyxml2::XMLAttribute* a = info->FirstAttribute(); a; a = a->Next()) record[a->Name()] = a->Value();
+        records.push_back(std::move(record));
+    }
+}
+
+void ChallengeEngine::parseNotifications() {
+    const std::string text = Ostrel::getAllNotifications();
+    if (text.empty()) {
+        engine::log("read json file error!");
+        return;
+    }
+    // What the file holds first, then the new messages after it.
+    loadXMLintoDictionary(recordsPath);
+    const size_t before = records.size();
+    appendGCMsToTheDict(text);
+    if (records.size() != before) saveAsXMLfromDictionary(recordsPath);
+}
+
+std::string ChallengeEngine::getValueInGCM(int index, const std::string& key) const {
+    if (index < 0 || size_t(index) >= records.size()) return {};
+    auto it = records[size_t(index)].find(key);
+    return it == records[size_t(index)].end() ? std::string() : it->second;
 }

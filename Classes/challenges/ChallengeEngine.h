@@ -6,8 +6,8 @@
 // them; isChallengeMode, levelIndex, mode and levelFile name those values here. Made, the engine
 // takes over the push messages that GameSharedData receives (start-up makes it).
 //
-// partial: sending challenges, the difficulty, the bots, the records file's loading and the
-// getters come with the challenges.
+// partial: sending challenges, the difficulty, the bots and the other getters come with the
+// challenges.
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +37,14 @@ public:
     void appendGCMsToTheDict(const std::string& text);
     // Rewrites the records file at `path`.
     void saveAsXMLfromDictionary(const std::string& path);
+    // The records become exactly those of the records file (recordsPath; the argument is not
+    // read); a missing or unreadable file logs "Load error" and leaves none.
+    void loadXMLintoDictionary(const std::string& path);
+    // Merges the push messages the Java side holds into the records file and the records. A
+    // message delivered twice becomes two records.
+    void parseNotifications();
+    // The text under `key` in record `index`; empty when either is not there.
+    std::string getValueInGCM(int index, const std::string& key) const;
 
 private:
     ChallengeEngine();

@@ -7,6 +7,7 @@
 #include "platform/LeanPlumVariable.h"
 
 int LastPurchase::quantity = 0;
+Inventory::Items LastPurchase::item = Inventory::ITEM_NONE;
 
 PurchaseCredit purchaseCreditFor(const std::string& productId) {
     // "SKU_MAN_001" .. "SKU_MAN_012" are the twelve cards, 013 .. 015 the ticket packs.
@@ -26,6 +27,7 @@ PurchaseCredit purchaseCreditFor(const std::string& productId) {
 
 void deliverPurchase(const std::string& productId) {
     const PurchaseCredit credit = purchaseCreditFor(productId);
+    LastPurchase::item = credit.item;
     if (credit.item == Inventory::ITEM_TICKETS) {
         LeanPlumVariable::addLifes(credit.quantity);
         LastPurchase::quantity = credit.quantity;

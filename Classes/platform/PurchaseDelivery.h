@@ -18,6 +18,9 @@ PurchaseCredit purchaseCreditFor(const std::string& productId);
 // reads it as GameSharedData::lastPurchaseQuantity, which names this value.
 struct LastPurchase {
     static int quantity;
+    // What the last delivered purchase credited: a card item 1..12, ITEM_TICKETS, or ITEM_NONE
+    // for an id that credits nothing. Set before "buyDone" is posted.
+    static Inventory::Items item;
 };
 
 // Credits the product (items in the inventory or lives on the Java side), records the quantity in

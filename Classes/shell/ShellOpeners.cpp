@@ -1,5 +1,7 @@
 #include "shell/ShellOpeners.h"
 
+#include "engine/Layer.h"
+#include "shell/HomeScreen.h"
 #include "shell/RateUs.h"
 #include "ui/Openers.h"
 
@@ -17,6 +19,8 @@ engine::Node* openRateUs(engine::Node* host) {
 }  // namespace
 
 void registerShellOpeners() {
-    // The hub registers ui::opener::HomeScreen here once it is built.
+    // A new scene with a fresh hub; the caller changes the scene with the fade it wants.
+    ui::Openers::add(ui::opener::HomeScreen,
+                     [](engine::Node*) -> engine::Node* { return HomeScreen::homeScreenScene(); });
     ui::Openers::add(ui::opener::RateUs, openRateUs);
 }

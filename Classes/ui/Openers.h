@@ -28,7 +28,8 @@ namespace opener {
 // brought in ("In"); it enables the screen's button menus again when it closes.
 inline constexpr const char* RateUs = "RateUs";
 inline constexpr const char* LevelMap = "LevelMap";                      // the level map (shell)
-inline constexpr const char* HomeScreen = "HomeScreen";                  // the home hub (shell)
+inline constexpr const char* HomeScreen = "HomeScreen";                  // a new scene with a fresh hub (shell), not
+                                                                         // run: the caller changes the scene
 inline constexpr const char* ChallengeSentPopUp = "ChallengeSentPopUp";  // challenges
 inline constexpr const char* ChallengeWonPopUp = "ChallengeWonPopUp";    // challenges
 inline constexpr const char* ChallengeLostPopUp = "ChallengeLostPopUp";  // challenges

@@ -1,0 +1,206 @@
+#pragma once
+// The home hub: the scene the start-up fades to and the one the level map, the store and the
+// challenge screens come back to. Built from "GameUI/HomeScreenUI.ccbi"; while it is built it
+// makes, once, every pop-up it can show (gifts, settings, store, tickets, quit, the wait
+// overlay, daily reward, the welcome pop-up, three challenge pop-ups and the loading overlay),
+// which stay its children for its whole life and are shown and hidden with their sequences.
+//
+// Every visit builds a new hub (homeScreenScene); its creation brings the challenge records and
+// the opponents up to date, runs the once-per-launch work of the first hub of a launch, and
+// starts the lives timer and the back key. PLAY waits 2 s behind the loading overlay and then
+// starts level 1 on the first launch, the level map afterwards.
+#include <string>
+
+#include "economy/FriendsPopUpHost.h"
+#include "engine/ClipListener.h"
+#include "engine/ClipPlayer.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/SequencePlayer.h"
+#include "engine/Sprite.h"
+#include "engine/Weak.h"
+#include "gameplay/ClosePopUpBehaviour.h"
+#include "shell/LifeTimerRules.h"
+#include "ui/HubHost.h"
+#include "ui/Screen.h"
+
+class BuyScreen;
+class ChallengesFBLogin;
+class ChallengesOfflineNotif;
+class ChallengesUpdate;
+class DailyReward;
+class FriendsMFS;
+class GameQuit;
+class LoadingScreen;
+class SettingsScreen;
+class TicketCounterUI;
+class ZeltoPopUp;
+namespace engine {
+class Scene;
+}
+
+class HomeScreen : public engine::Layer,
+                   public ui::Screen<HomeScreen>,
+                   public engine::ClipListener,
+                   public ClosePopUpBehaviour,
+                   public ui::HubHost,
+                   public FriendsPopUpHost {
+public:
+    // The hub's own layout runs no sequence when it is read.
+    static constexpr ui::LayoutInfo layout{"HomeScreen", "HomeScreen", ui::Scale::Design, nullptr};
+    static const ui::Members<HomeScreen> members;
+    static const ui::Callbacks<HomeScreen> callbacks;
+
+    // The cap of the lives the hub and the map show: 5, or 8 after an install through the
+    // maker's messaging app (set on every build of such an install).
+    static int maxLifes;
+
+    static HomeScreen* create() { return engine::create<HomeScreen>(); }
+    // A new scene holding a new hub.
+    static engine::Scene* homeScreenScene();
+    // Reads the layout, scales it, makes the pop-ups, the idle animations and the music node,
+    // and starts the music.
+    static HomeScreen* loadHomeScreen();
+
+    // The visit's entry: records, opponents, the first hub of a launch, the timer, the back key.
+    bool init() override;
+    ~HomeScreen() override;
+    void update(float dt) override;
+    void onBackKey() override;
+    // Nothing is open: the quit pop-up slides in (once).
+    void closeActionHandling() override;
+
+    void setScaleBasedOnDesignResolution(float scale);
+    // The seven button menus (the daily-reward button is not among them).
+    void enableMenu() override;
+    void disableMenu() override;
+    // Hides the daily-reward glow, whatever `active` says.
+    void setDailBonusActive(bool active) override;
+    void setTicketCount(int count) override;
+    // Runs a sequence ("Normal", "In", "Out") on the wait overlay.
+    void playAnimationForFbLoading(const std::string& name) override;
+    Kind popUpHostKind() const override { return Kind::Hub; }
+    // Received tickets were accepted: the next timer pass refills with a grant.
+    void resetLivesTimer() override;
+
+    // The lives timer, once a frame.
+    void allTheThingsRelatedToLifeTimer();
+
+    // Pop-up creators, each called once by the load.
+    void createGiftScreen();
+    void createSettingsScreen();
+    void createBuyScreen();
+    void createTicketPopUp();
+    void createQuitConfirmation();
+    void createFbLoading();
+    void createDailyReward();
+    void createChallengeFbLogin();
+    void createChallengeOfflineNotif();
+    void createChallengesUpdate();
+    // The idle ball and batsman.
+    void addAnimation();
+    // The intro, then 5 s later the looping theme, on the tag-10 node.
+    void startSoundLoop();
+    void playSplashIntro();
+    void playMainMenu();
+
+    // Buttons.
+    void careerClicked(engine::Counted* sender);
+    void playButtonCallBack();
+    void challengeClicked(engine::Counted* sender);
+    void achievementsClicked(engine::Counted* sender);
+    void dailyRewardClicked(engine::Counted* sender);
+    void settingsClicked(engine::Counted* sender);
+    void marketClicked(engine::Counted* sender);
+    void buyTicketClicked(engine::Counted* sender);
+    void fbClicked(engine::Counted* sender);
+
+    // Observers (the hub is their target; they stay for its life).
+    void receivedGiftsDataFilled();
+    void onFBLogin();
+    void onFBLoginFromChallenge();
+    void onQorLogin();
+    void onGplusLogin();
+
+    // The tag of the node that runs the music.
+    static constexpr int kMusicNodeTag = 10;
+
+    engine::Ref<engine::SequencePlayer> m_animationManager;
+    engine::Ref<engine::SequencePlayer> m_settingsAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_giftAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_buyAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_ticketAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_loadingAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_quitAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_fbLoadingAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_dailyRewardAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_challengeFbLoginAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_challengeOfflineAnimationManager;
+    engine::Ref<engine::SequencePlayer> m_challengeUpdateAnimationManager;
+
+    // Layout members.
+    engine::Ref<engine::Node> ballAnimNode;
+    engine::Ref<engine::Node> batsManAnimNode;
+    engine::Ref<engine::Node> m_bgNode;
+    engine::Ref<engine::Node> m_btnBg;
+    engine::Ref<engine::Node> m_settingsNode;
+    engine::Ref<engine::Node> m_achievementNode;
+    engine::Ref<engine::Node> m_marketNode;
+    engine::Ref<engine::Node> m_socialNode;
+    engine::Ref<engine::Node> m_challengeNode;
+    engine::Ref<engine::Node> m_ticketsNode;
+    engine::Ref<engine::Label> lifeCount;
+    engine::Ref<engine::Label> timerText;
+
+    // The lives timer.
+    LifeTimerFields lifeTimer;
+    int& m_minsToNextLife = lifeTimer.minsToNextLife;
+    int& m_lastMinute = lifeTimer.lastMinute;
+    int& m_secsToNextMinute = lifeTimer.secsToNextMinute;
+    int& m_shownLives = lifeTimer.shownLives;
+    bool& m_lifeTimerFirstPass = lifeTimer.firstPass;
+
+    engine::Ref<engine::Node> m_careerNode;
+
+    // The pop-ups: children of the hub, not held by these links.
+    engine::Weak<SettingsScreen> m_settingsScreen;
+    engine::Weak<BuyScreen> m_buyScreen;
+    engine::Weak<FriendsMFS> m_giftPopUp;
+    engine::Weak<TicketCounterUI> m_ticketPopUp;
+    engine::Weak<GameQuit> m_quitPopUp;
+    engine::Weak<DailyReward> m_dailyReward;
+    engine::Weak<ZeltoPopUp> m_zeltoPopUp;  // only when it was shown on this build
+    engine::Weak<ChallengesOfflineNotif> m_challengeOfflineNotif;
+    engine::Weak<ChallengesFBLogin> m_challengeFbLogin;
+    engine::Weak<ChallengesUpdate> m_challengeUpdate;
+
+    engine::Ref<engine::Menu> ticketMenu;
+    engine::Ref<engine::Menu> careerMenu;
+    engine::Ref<engine::Menu> challengesMenu;
+    engine::Ref<engine::Menu> socialMenu;
+    engine::Ref<engine::Menu> marketMenu;
+    engine::Ref<engine::Menu> achievementMenu;
+    engine::Ref<engine::Menu> settingsMenu;
+    engine::Ref<engine::Menu> dailyRewardButton;
+    engine::Ref<engine::Node> logo;
+    engine::Ref<engine::Label> versionNumber;
+    engine::Ref<engine::Node> dailyRewardBtnNode;
+    engine::Ref<engine::Sprite> activeGlow;
+    engine::Ref<engine::Node> challengeNotifIcon;
+
+    engine::Weak<LoadingScreen> m_loadingScreen;
+    engine::Ref<engine::ClipPlayer> m_ballAnimation;
+    engine::Ref<engine::ClipPlayer> m_batsmanAnimation;
+
+    bool m_playClicked = false;
+    bool m_observingRequestData = false;
+    bool m_requestDataLoaded = false;
+
+private:
+    // The once-per-launch work of the first hub of a launch.
+    void firstVisitOfLaunch();
+    void updateOpponents();
+    void observe(const char* name, void (HomeScreen::*handler)());
+    void clickSound();
+};
