@@ -13,11 +13,11 @@
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "gameplay/LevelScreens.h"
+#include "ingame/PostGameScreen.h"
 #include "ui/Screen.h"
 
 class FtuePopUpNew;
 class GamePlay;
-class PostGameScreen;
 class ScoreBoard;
 class TopLayer;
 

@@ -271,7 +271,7 @@ void PostGameScreen::addStarAt(int place) {
     Star* star = Star::loadStar();
     if (!star) return;
     if (engine::Node* p = starPlace(place)) star->setPosition(p->position());
-    nodeForStars->addChild(star, 0);
+    nodeForStars->add(star, 0);
     star->runSequence("In");
     stars.push_back(star);
     ++m_starCount;
@@ -295,7 +295,7 @@ void PostGameScreen::addAndPlayExlplosion() {
     engine::ParticleSystem* confetti = engine::ParticleSystem::fromFile(engine::Files::shared().resolve(kConfetti));
     if (confetti) {
         confetti->setAutoRemove(true);
-        explosionNode->addChild(confetti);
+        explosionNode->add(confetti);
     }
     explosionNode->setPosition(explosionNode->position().x, engine::Stage::shared().winSize().height);
     reorder(explosionNode.get(), 10000);
@@ -384,7 +384,8 @@ void PostGameScreen::showRateUsPop() {
 void PostGameScreen::leaveAfter(float seconds, void (PostGameScreen::*then)()) {
     busy = true;
     showLoadingOverlay();
-    runAction(engine::Action::chain({engine::Action::wait(seconds), engine::Action::call(this, [this, then] { (this->*then)(); })}));
+    run(engine::Action::chain(
+        {engine::Action::wait(seconds), engine::Action::call(this, [this, then] { (this->*then)(); })}));
 }
 
 void PostGameScreen::nextButtonClicked(engine::Counted*) {
@@ -432,7 +433,7 @@ void PostGameScreen::replayClicked(engine::Counted* sender) {
     // partial: the loading screen of the shell stands in this scene once it is opened by name.
     engine::Scene* waiting = engine::Scene::make();
     engine::Stage::shared().replace(waiting);
-    waiting->runAction(engine::Action::chain(
+    waiting->run(engine::Action::chain(
         {engine::Action::wait(0.5f), engine::Action::call(waiting, [level] { processReplayButton(level); })}));
 }
 

@@ -11,7 +11,7 @@ namespace {
 engine::Node* openRateUs(engine::Node* host) {
     RateUs* rate = RateUs::loadRateUs();
     if (!rate) return nullptr;
-    if (host) host->addChild(rate, 10001);
+    if (host) host->add(rate, 10001);
     rate->playIn();
     return rate;
 }
