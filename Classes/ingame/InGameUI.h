@@ -13,6 +13,7 @@
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "gameplay/LevelScreens.h"
+#include "ingame/PostGameScreen.h"
 #include "ui/Screen.h"
 
 class FtuePopUpNew;
@@ -116,4 +117,11 @@ public:
     void playBatsmanShot(const std::string& section) override;
     bool showTutorialMessage(const std::string& name, const std::string& coach, bool top) override;
     bool hideTutorialMessage() override;
+
+    // The level's result screen (InGameUIResult.cpp): read by the level-end flow, a child of
+    // the HUD once the flow adds it.
+    engine::Ref<PostGameScreen> postGameScreen;
+    ResultScreen* resultScreen() const override;
+    ResultScreen* loadResultScreen() override;
+    void setPauseButtonEnabled(bool enabled) override;
 };

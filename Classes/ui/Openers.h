@@ -24,6 +24,9 @@ namespace ui {
 
 namespace opener {
 // The names in use; a new opener adds its name here.
+// The rate-us pop-up (shell), opened on the level's result screen: made, added to it and
+// brought in ("In"); it enables the screen's button menus again when it closes.
+inline constexpr const char* RateUs = "RateUs";
 inline constexpr const char* LevelMap = "LevelMap";                      // the level map (shell)
 inline constexpr const char* HomeScreen = "HomeScreen";                  // a new scene with a fresh hub (shell), not
                                                                          // run: the caller changes the scene
