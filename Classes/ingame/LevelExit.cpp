@@ -12,12 +12,15 @@ void LevelExit::showLoadingOverlay() {
     if (hud && hud->gamePlay && hud->gamePlay->loadingScreen) hud->gamePlay->loadingScreen->setVisible(true);
 }
 
-void LevelExit::toLevelMap() {
+void LevelExit::toLevelMap(bool homeRoad) {
     GamePlay::leaveLevel();
-    if (ui::Openers::has(ui::opener::LevelMap)) {
-        ui::Openers::open(ui::opener::LevelMap);
+    const char* opener = homeRoad ? ui::opener::LevelMapFromHome : ui::opener::LevelMap;
+    engine::Scene* scene = engine::Scene::make();
+    if (ui::Openers::has(opener)) {
+        if (engine::Node* map = ui::Openers::open(opener)) scene->add(map);
+        engine::Stage::shared().replaceWithFade(scene, homeRoad ? 0.2f : 1.0f);
         return;
     }
     engine::log("No level map to go back to: an empty scene instead");
-    engine::Stage::shared().replace(engine::Scene::make());
+    engine::Stage::shared().replace(scene);
 }

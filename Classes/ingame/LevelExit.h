@@ -5,9 +5,10 @@ public:
     // Shows the game layer's loading overlay (the game layer is the HUD's parent).
     // partial: shows the overlay node until the game layer plays its loading animation.
     static void showLoadingOverlay();
-    // Leaves the level (GamePlay::leaveLevel) and opens the level map, which changes the scene.
-    // Until the map registers its opener the level goes for an empty scene, with a log line.
-    static void toLevelMap();
+    // Leaves the level (GamePlay::leaveLevel) and fades to a new scene with the level map on the
+    // player's area: put there straight in 1 s (the "next" roads) or, on the home roads, slid in
+    // from the area before in 0.2 s. Without a map opener: an empty scene, with a log line.
+    static void toLevelMap(bool homeRoad = false);
 
     LevelExit() = delete;
 };

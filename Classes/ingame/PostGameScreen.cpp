@@ -176,10 +176,13 @@ void leaveLevel() {
     engine::log("--Remove game ui");
 }
 
-// The level map, or an empty scene while the game has none.
-void openLevelMap(float fade) {
-    if (ui::Openers::has(ui::opener::LevelMap)) {
-        ui::Openers::open(ui::opener::LevelMap);
+// A new scene with the level map (put on the player's area by `opener`), or an empty scene while
+// the game has none.
+void openLevelMap(float fade, const char* opener = ui::opener::LevelMap) {
+    if (ui::Openers::has(opener)) {
+        engine::Scene* scene = engine::Scene::make();
+        if (engine::Node* map = ui::Openers::open(opener)) scene->add(map);
+        engine::Stage::shared().replaceWithFade(scene, fade);
         return;
     }
     engine::log("No level map yet: an empty scene instead");
@@ -410,7 +413,7 @@ void PostGameScreen::closeButtonClicked(engine::Counted*) {
     // partial: the HUD's home button (InGameUI::homeButtonClicked) comes with the HUD; until
     // then the screen leaves the level for the map the same way.
     leaveLevel();
-    openLevelMap(0.2f);
+    openLevelMap(0.2f, ui::opener::LevelMapFromHome);
     playClick();
 }
 

@@ -63,7 +63,7 @@ void QuitConfirmation::processYes() {
     scheduleOnce([this] { removeTheObject(); }, kRemoveDelay);
 }
 
-void QuitConfirmation::removeTheObject() { LevelExit::toLevelMap(); }
+void QuitConfirmation::removeTheObject() { LevelExit::toLevelMap(true); }
 
 void QuitConfirmation::noClicked(engine::Counted*) {
     if (leaving) return;
