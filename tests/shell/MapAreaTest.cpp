@@ -140,8 +140,8 @@ TEST_F(MapTest, AreaUnlockByTheNextAreasStateAndTheStars) {
         bool checkValue;  // "Check the value" logged
     };
     const Case cases[] = {
-        {16, '0', '2', 2, true, false}, {16, '1', '2', 1, true, false}, {16, '2', '2', -1, false, false},
-        {16, '7', '2', -1, false, true}, {15, '0', '1', 0, true, false}, {15, '1', '1', 3, true, false},
+        {16, '0', '2', 2, true, false},   {16, '1', '2', 1, true, false},  {16, '2', '2', -1, false, false},
+        {16, '7', '2', -1, false, true},  {15, '0', '1', 0, true, false},  {15, '1', '1', 3, true, false},
         {15, '2', '2', -1, false, false}, {15, '7', '7', -1, false, true},
     };
     for (const Case& c : cases) {
