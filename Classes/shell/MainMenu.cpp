@@ -249,7 +249,9 @@ void MainMenu::autoScrollWithAreaUnlock(int area) {
     LevelFileStarter* levels = LevelFileStarter::getInstance();
     const int till = levels->getLevelsTillArea(area);
     const int needed = starsToUnlockOf(area);
-    const int earned = ConditionManager::getInstance()->getTotalStarsUnlockedTillArea(till);
+    // The stars as the level's end counted them when it sent the player here (done in the last
+    // play or kept from an earlier one), so that the map opens the area the progress moved into.
+    const int earned = ConditionManager::getInstance()->getTotalStarsUnlockedTillLevel(till);
     engine::Settings& settings = engine::Settings::shared();
     std::string panels = padPanelData(settings.textOf("SavePanelData", kDefaultPanelData), area + 1);
     const AreaUnlockStep step = areaUnlockStep(earned > needed, panels[size_t(area)]);
