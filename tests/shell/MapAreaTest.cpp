@@ -223,3 +223,28 @@ TEST_F(MapTest, StarsShortShowTheLockedAreaWithTheStarsItNeeds) {
     EXPECT_FALSE(p->revealIconAnim->visible());
     for (int i = 0; i < 10; ++i) EXPECT_FALSE(p->cellMenu(i)->enabled()) << "cell " << i + 1;
 }
+
+TEST_F(MapTest, LevelStartDataOutOfReachIsReadAsNothing) {
+    // One real area of twenty levels (the page shows fifteen) and the placeholder; the stored
+    // progress points past both, with the edge flag set.
+    useStartFile(startFile({20, 0}, {4}));
+    settings().setBool("CurrenProgressAtEdge", true);
+    settings().setInt("CurrentProgressEdgeCounter", 500);
+    settings().setInt("CurrentProgress", 500);
+    settings().setText("SavePanelData", "");
+    MainMenu* map = open();
+    ASSERT_NE(map, nullptr);
+    MapWithCells* p = page(map);
+    EXPECT_EQ(p->pageNumberText->text(), "1/2");
+    EXPECT_EQ(settings().textOf("SavePanelData").size(), 2u);
+    for (int i = 0; i < 15; ++i) EXPECT_TRUE(p->cellNode(i)->visible()) << "cell " << i + 1;
+    EXPECT_EQ(p->cellButton(14)->tag(), 15);
+    EXPECT_EQ(MainMenu::starsToUnlockOf(0), 0);
+    EXPECT_EQ(MainMenu::starsToUnlockOf(3), 0);
+    EXPECT_EQ(MainMenu::starsToUnlockOf(1), 4);
+    h().advance(2);
+    p->setPageNumberText(7);
+    EXPECT_EQ(p->tournamentText->text(), "");
+    p->processCellsBasedOnPanel(7);
+    for (int i = 0; i < 15; ++i) EXPECT_FALSE(p->cellNode(i)->visible()) << "cell " << i + 1;
+}
