@@ -52,7 +52,7 @@ void InGameUI::setPauseButtonEnabled(bool enabled) {
 
 void InGameUI::homeButtonClicked(engine::Counted*) {
     LevelExit::resetScoreBoard();
-    LevelExit::toLevelMap();
+    LevelExit::toLevelMap(true);
 }
 
 void InGameUI::powerUpClicked(engine::Counted*) {

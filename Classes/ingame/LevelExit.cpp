@@ -8,12 +8,6 @@
 #include "ingame/ScoreBoard.h"
 #include "ui/Openers.h"
 
-namespace {
-
-constexpr float kMapFade = 0.2f;
-
-}  // namespace
-
 void LevelExit::showLoadingOverlay() {
     InGameUI* hud = InGameUI::current();
     if (hud && hud->gamePlay && hud->gamePlay->loadingScreen) hud->gamePlay->loadingScreen->setVisible(true);
@@ -24,18 +18,15 @@ void LevelExit::resetScoreBoard() {
     if (hud && hud->scoreBoard) hud->scoreBoard->reset();
 }
 
-void LevelExit::toLevelMap() {
-    GamePlay::leaveLevel();  // the level data, the board's clean-up, both singletons and the
-                             // HUD's animation manager
-    engine::Node* next = nullptr;
-    if (ui::Openers::has(ui::opener::LevelMap))
-        next = ui::Openers::open(ui::opener::LevelMap);
-    else
-        engine::log("No level map to go back to: an empty scene instead");
-    auto* scene = dynamic_cast<engine::Scene*>(next);
-    if (!scene) {
-        scene = engine::Scene::make();
-        if (next) scene->add(next);
+void LevelExit::toLevelMap(bool homeRoad) {
+    GamePlay::leaveLevel();
+    const char* opener = homeRoad ? ui::opener::LevelMapFromHome : ui::opener::LevelMap;
+    engine::Scene* scene = engine::Scene::make();
+    if (ui::Openers::has(opener)) {
+        if (engine::Node* map = ui::Openers::open(opener)) scene->add(map);
+        engine::Stage::shared().replaceWithFade(scene, homeRoad ? 0.2f : 1.0f);
+        return;
     }
-    engine::Stage::shared().replaceWithFade(scene, kMapFade);
+    engine::log("No level map to go back to: an empty scene instead");
+    engine::Stage::shared().replace(scene);
 }

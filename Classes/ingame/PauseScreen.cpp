@@ -12,6 +12,7 @@
 #include "ingame/ClickSounds.h"
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
+#include "gameplay/LevelMapFlags.h"
 #include "ingame/LevelExit.h"
 #include "ingame/ObjectiveLines.h"
 #include "ingame/PauseScreenLoader.h"
@@ -274,7 +275,7 @@ void PauseScreen::processRetryButton() {
 }
 
 void PauseScreen::backButtonAfterTicketIsZero() {
-    // partial: MainMenu::showPreGameScreen := false comes with the level map.
+    LevelMapFlags::showPreGameScreen = false;
     LevelExit::showLoadingOverlay();
     scheduleOnce([] { processNextButton(); }, kMapDelay);
 }
