@@ -61,6 +61,7 @@ public:
         scene_ = std::make_unique<boardtest::BoardScene>(h);
         board = scene_->board;
         hud = scene_->hud;
+        h.step();  // a scene that replaces another is on stage from the next frame
     }
 
     // The innings was won; the two optional objectives met in this play as given.
