@@ -101,6 +101,9 @@ public:
 
 private:
     void start() {
+        // As the last ball leaves them: the innings over, the power-up button in its place.
+        board->levelState->isGameOver = true;
+        hud->setPowerUpButtonIn(true);
         board->startGameOverFlow();
         frames_ = 0;
     }
