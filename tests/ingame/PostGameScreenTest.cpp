@@ -214,3 +214,27 @@ TEST(PostGameScreenTest, StarsTakeTheirPlacesInOrderAtMostThree) {
     s->playStarsIdle();
     for (const auto& star : s->stars) EXPECT_EQ(star->animationManager->running(), "Idle");
 }
+
+TEST(PostGameScreenTest, PictureOfAWonLevelWithThreeStars) {
+    Harness h;
+    levelend::LevelEnd level(h, 5);
+    level.win(true, true);
+    level.at(9.5);  // the buttons are in, the stars settled
+    PostGameScreen* s = level.screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->starCount(), 3);
+    const engine::Pixels px = h.draw();
+    for (const auto& star : s->stars) {
+        const engine::Rect box = star->starNode->worldBoundingBox();
+        const engine::Color4 c = px.atScene({box.midX(), box.midY()});
+        EXPECT_GT(c.r, 200) << "a gold star";
+        EXPECT_GT(c.g, 140);
+        EXPECT_LT(c.b, 120);
+    }
+    // The win panel's cream body below the reward.
+    const engine::Color4 panel = px.atScene(s->node2->toWorld({-100, -90}));
+    EXPECT_GT(panel.r, 170);
+    EXPECT_GT(panel.g, 160);
+    EXPECT_GT(panel.b, 130);
+    EXPECT_FALSE(h.screenshot("result_won_three_stars.png").empty());
+}
