@@ -40,10 +40,10 @@ TEST(PostGameButtonsTest, NextLeavesForTheMapOnceWhateverIsPressedAfterIt) {
     MapFlag flag;
     levelend::Tickets tickets(h, 3);
     int mapsOpened = 0;
+    engine::Ref<engine::Layer> map(engine::Layer::make());
     ui::Openers::add(ui::opener::LevelMap, [&](engine::Node*) -> engine::Node* {
         ++mapsOpened;
-        engine::Stage::shared().replace(engine::Scene::make());
-        return nullptr;
+        return map.get();
     });
     LevelEnd level(h, 5);
     level.win(true, true);
@@ -59,6 +59,8 @@ TEST(PostGameButtonsTest, NextLeavesForTheMapOnceWhateverIsPressedAfterIt) {
     EXPECT_EQ(mapsOpened, 1);
     EXPECT_EQ(logCount(h, "++ Next button clicked "), 1);
     EXPECT_EQ(runningLevel(), nullptr);
+    ASSERT_NE(map->parent(), nullptr);
+    EXPECT_EQ(map->parent(), engine::Stage::shared().running());
     EXPECT_EQ(tickets.count, 3);
     // Plain next: the map opens the start pop-up of the next level.
     EXPECT_TRUE(LevelMapFlags::showPreGameScreen);
@@ -133,6 +135,22 @@ TEST(PostGameButtonsTest, MapButtonsOfTheTaggedKindLeaveWithoutTheStartPopUp) {
         h.advance(0.2);
         EXPECT_EQ(PuzzleLayer::current(), nullptr);
     }
+}
+
+TEST(PostGameButtonsTest, CloseLeavesThroughTheHomeButton) {
+    Harness h;
+    levelend::Tickets tickets(h, 3);
+    LevelEnd level(h, 3);
+    level.lose(9, 2, 1);
+    level.at(1.0);
+    h.clearLog();
+    ASSERT_TRUE(h.press("closeButtonClicked"));
+    EXPECT_EQ(PuzzleLayer::current(), nullptr);
+    EXPECT_TRUE(h.logged("InGameUI: no level map yet; leaving the level for an empty scene"));
+    EXPECT_FALSE(h.sound()->musicPlaying());
+    h.advance(0.5);
+    EXPECT_EQ(runningLevel(), nullptr);
+    EXPECT_EQ(tickets.count, 2);
 }
 
 TEST(PostGameButtonsTest, TheBackKeyMeansNextOnceTheLossIsShown) {
