@@ -3,7 +3,9 @@
 // leaving the level in the middle of the flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "LevelEndFixture.h"
 #include "engine/Settings.h"
@@ -330,4 +332,62 @@ TEST(LevelEndFlowTest, WinAtTheAreaEdgeWithoutTheStarsKeepsTheMapFromItsStartPop
     EXPECT_TRUE(settings().boolOf("CurrenProgressAtEdge", false));
     EXPECT_FALSE(LevelMapFlags::showPreGameScreen);
     LevelMapFlags::showPreGameScreen = true;
+}
+
+TEST(LevelEndFlowTest, LostTutorialLevelsShowTheirPopUpAndEndTheirTutorialOnce) {
+    struct Case {
+        int level;
+        bool popUp;
+        const char* key;  // the tutorial's end key, when the level ends one
+        const char* event;
+    };
+    for (const Case& c : {Case{8, true, nullptr, nullptr}, Case{4, false, "tut4end", "Tutorial_4_End"},
+                          Case{2, true, "tut2end", "Tutorial_2_End"}}) {
+        SCOPED_TRACE(c.level);
+        Harness h;
+        levelend::Tickets tickets(h, 5);
+        auto events = [&h] {
+            std::vector<std::string> out;
+            for (const auto& call : h.java()->callsOf("logEvent")) out.push_back(std::get<std::string>(call.args.at(0)));
+            return out;
+        };
+        auto sent = [&](const std::string& e) {
+            const auto all = events();
+            return int(std::count(all.begin(), all.end(), e));
+        };
+        for (int play = 0; play < 2; ++play) {
+            LevelEnd level(h, c.level);
+            ASSERT_TRUE(LevelManager::getInstance()->isTutorialLevel);
+            level.lose(10, 0, 0);
+            level.at(0.75);
+            PostGameScreen* s = level.screen();
+            const std::string name = std::to_string(c.level);
+            EXPECT_EQ(shown(s->node3.get()), c.popUp);
+            EXPECT_EQ(shown(s->node1.get()), !c.popUp);
+            EXPECT_EQ(shown(s->baseElements.get()), !c.popUp);
+            EXPECT_EQ(shown(s->mapBtn.get()), c.popUp);
+            if (c.popUp) {
+                EXPECT_TRUE(shown(s->tutorialPopUps[name].get()));
+            }
+        }
+        // The first game over of the launch and of the tutorial are told once.
+        EXPECT_EQ(sent("Game_end"), 1);
+        EXPECT_EQ(sent("Matches_Played"), 2);
+        EXPECT_EQ(settings().intOf("GameEnd", 0), 1);
+        if (c.key) {
+            EXPECT_EQ(settings().intOf(c.key, -1), 0);
+            EXPECT_EQ(sent(c.event), 1);
+        }
+    }
+}
+
+TEST(LevelEndFlowTest, AWinShowsNoTutorialPopUp) {
+    Harness h;
+    LevelEnd level(h, 8);
+    level.win(true, false);
+    level.at(9);
+    PostGameScreen* s = level.screen();
+    EXPECT_FALSE(shown(s->node3.get()));
+    EXPECT_TRUE(shown(s->node2.get()));
+    EXPECT_TRUE(shown(s->baseElements.get()));
 }
