@@ -387,9 +387,7 @@ void PostGameScreen::setVisibilityForTutorialPopUp(bool showIt, const std::strin
     show(node3.get(), false);
 }
 
-void PostGameScreen::showRateUsPop() {
-    rateUs = ui::Openers::open(ui::opener::RateUs, this);
-}
+void PostGameScreen::showRateUsPop() { rateUs = ui::Openers::open(ui::opener::RateUs, this); }
 
 // ---- buttons
 

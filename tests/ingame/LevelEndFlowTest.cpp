@@ -54,9 +54,15 @@ TEST(LevelEndFlowTest, FirstWinWithBothObjectivesRunsTheWholeTimeline) {
         const char* sequence;
         int stars;
     };
-    const Moment moments[] = {{0.95, "GameWonAppear", 0}, {1.90, "Objective_1_In", 0}, {2.65, "", 1},
-                              {3.40, "Objective_2_In", 1}, {4.15, "", 2},             {4.90, "Objective_3_In", 2},
-                              {5.65, "", 3},                {7.15, "ObjectiveOut", 3}, {7.90, "RewardIn", 3},
+    const Moment moments[] = {{0.95, "GameWonAppear", 0},
+                              {1.90, "Objective_1_In", 0},
+                              {2.65, "", 1},
+                              {3.40, "Objective_2_In", 1},
+                              {4.15, "", 2},
+                              {4.90, "Objective_3_In", 2},
+                              {5.65, "", 3},
+                              {7.15, "ObjectiveOut", 3},
+                              {7.90, "RewardIn", 3},
                               {8.65, "BtnIn", 3}};
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.at);
@@ -265,8 +271,8 @@ TEST(LevelEndFlowTest, EveryTenthPlainWinAsksForARatingUntilOneWasGiven) {
         bool rated;
         bool asks;
     };
-    for (const Case& c : {Case{7, 9, false, true}, Case{11, 8, false, false}, Case{13, 19, true, false},
-                          Case{14, 29, false, true}}) {
+    for (const Case& c :
+         {Case{7, 9, false, true}, Case{11, 8, false, false}, Case{13, 19, true, false}, Case{14, 29, false, true}}) {
         SCOPED_TRACE(c.winsBefore);
         settings().setInt("NoOfWins", c.winsBefore);
         settings().setBool("RateIsClicked", c.rated);
@@ -348,7 +354,8 @@ TEST(LevelEndFlowTest, LostTutorialLevelsShowTheirPopUpAndEndTheirTutorialOnce) 
         levelend::Tickets tickets(h, 5);
         auto events = [&h] {
             std::vector<std::string> out;
-            for (const auto& call : h.java()->callsOf("logEvent")) out.push_back(std::get<std::string>(call.args.at(0)));
+            for (const auto& call : h.java()->callsOf("logEvent"))
+                out.push_back(std::get<std::string>(call.args.at(0)));
             return out;
         };
         auto sent = [&](const std::string& e) {

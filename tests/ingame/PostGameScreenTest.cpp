@@ -43,10 +43,10 @@ TEST(PostGameScreenTest, LoadBindsBothHalvesScalesAndKeepsEverySequence) {
         EXPECT_FALSE(s->falseIcon(i)->visible());
     }
     // Both halves: the first (panels .. card faces) and the second (ticket .. tutorial buttons).
-    for (engine::Node* n : std::initializer_list<engine::Node*>{s->node1.get(), s->node2.get(), s->node3.get(), s->baseElements.get(),
-                            s->nodeForStars.get(), s->card2Sprite.get(), s->gift.get(), s->ticketNode.get(),
-                            s->rewardDoneNode.get(), s->objective3.get(), s->objective3_Copy.get(),
-                            s->explosionNode.get(), s->mapBtn.get(), s->retryBtn.get()})
+    for (engine::Node* n : std::initializer_list<engine::Node*>{
+             s->node1.get(), s->node2.get(), s->node3.get(), s->baseElements.get(), s->nodeForStars.get(),
+             s->card2Sprite.get(), s->gift.get(), s->ticketNode.get(), s->rewardDoneNode.get(), s->objective3.get(),
+             s->objective3_Copy.get(), s->explosionNode.get(), s->mapBtn.get(), s->retryBtn.get()})
         EXPECT_NE(n, nullptr);
     ASSERT_EQ(s->tutorialPopUps.size(), 10u);
     for (const char* name : PostGameScreen::kTutorialPopUps) EXPECT_NE(s->tutorialPopUps[name], nullptr) << name;

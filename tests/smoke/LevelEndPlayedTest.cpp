@@ -31,8 +31,12 @@ Stored readBack(const engine::testing::Harness& h) {
     EXPECT_TRUE(st.flush());
     st.clearMemory();
     st.setFile(h.settingsFile());
-    return {st.intOf("CurrentProgress", 1), st.intOf("PreGameScreenToOpen", 1), st.intOf("matchID", 0),
-            st.intOf("NoOfWins", 0),        st.intOf("LevelBeingPlayed", 0),   st.boolOf("CurrenProgressAtEdge", false),
+    return {st.intOf("CurrentProgress", 1),
+            st.intOf("PreGameScreenToOpen", 1),
+            st.intOf("matchID", 0),
+            st.intOf("NoOfWins", 0),
+            st.intOf("LevelBeingPlayed", 0),
+            st.boolOf("CurrenProgressAtEdge", false),
             st.textOf("OptObj")};
 }
 
