@@ -38,6 +38,9 @@ public:
     // Waits up to `ms` milliseconds of real time until every sent request has its reply waiting
     // for delivery (or delivered). True when nothing is left in flight.
     bool waitIdle(int ms);
+    // Waits up to `ms` milliseconds of real time until at most `n` sent requests are still
+    // without a reply (tests that hold some replies on purpose). True when that was reached.
+    bool waitInFlightAtMost(size_t n, int ms);
     // Applies to requests sent afterwards. Defaults: 10 s, 60 s, 8 MiB.
     void setLimits(int connectS, int totalS, size_t maxBody);
     // A request that receives fewer than `bytesPerS` bytes per second for `seconds` seconds

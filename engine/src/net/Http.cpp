@@ -60,6 +60,8 @@ void Http::send(HttpRequest* request) {
 
 bool Http::waitIdle(int ms) { return !worker_ || worker_->waitIdle(ms); }
 
+bool Http::waitInFlightAtMost(size_t n, int ms) { return !worker_ || worker_->waitOutstandingAtMost(n, ms); }
+
 void Http::setLimits(int connectS, int totalS, size_t maxBody) {
     connectS_ = connectS;
     totalS_ = totalS;

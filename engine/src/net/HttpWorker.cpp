@@ -131,10 +131,10 @@ std::vector<HttpResult> HttpWorker::takeResults() {
     return out;
 }
 
-bool HttpWorker::waitIdle(int ms) {
+bool HttpWorker::waitOutstandingAtMost(size_t n, int ms) {
     std::unique_lock<std::mutex> lock(mutex_);
     return idle_.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms),
-                          [this] { return outstanding_ == 0; });
+                          [this, n] { return outstanding_ <= n; });
 }
 
 void HttpWorker::run() {

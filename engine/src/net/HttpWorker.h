@@ -43,7 +43,9 @@ public:
     // The results that arrived since the last call, in arrival order.
     std::vector<HttpResult> takeResults();
     // Waits until every submitted job has its result queued; true when none is left.
-    bool waitIdle(int ms);
+    bool waitIdle(int ms) { return waitOutstandingAtMost(0, ms); }
+    // Waits until at most `n` submitted jobs are without a queued result.
+    bool waitOutstandingAtMost(size_t n, int ms);
 
     // The bytes of all replies held together, from the first byte received until the client
     // says the reply is delivered (release), bodies still arriving and bodies waiting for

@@ -27,7 +27,7 @@ struct HarnessOptions {
     bool fakeJava = true;
     // A writable folder to use instead of a new temporary one (a later launch of the same
     // install); it is left in place at the end.
-    std::string writable;
+    std::string writable = {};
 };
 
 class Harness {
