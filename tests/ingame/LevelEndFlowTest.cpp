@@ -398,3 +398,35 @@ TEST(LevelEndFlowTest, AWinShowsNoTutorialPopUp) {
     EXPECT_TRUE(shown(s->node2.get()));
     EXPECT_TRUE(shown(s->baseElements.get()));
 }
+
+TEST(LevelEndFlowTest, LevelDataWithoutItsRewardObjectivesOrAreaNeedsGivesNothingForThem) {
+    Harness h;
+    settings().setInt("CurrentProgress", 10);
+    LevelEnd level(h, 10);
+    // A start file that lists no rewards and no area needs, a level with only its win.
+    LevelFileStarter* lfs = LevelFileStarter::getInstance();
+    lfs->m_Rewards.clear();
+    lfs->m_StarsToUnlock.clear();
+    ConditionManager* cm = ConditionManager::getInstance();
+    while (cm->conditions.size() > 1) {
+        delete cm->conditions.back();
+        cm->conditions.pop_back();
+    }
+    const int jokers = Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS);
+    level.win(true, true);
+    PostGameScreen* s = level.screen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(shown(s->rewardNode.get()));
+    EXPECT_FALSE(shown(s->nextRewardNode.get()));
+    EXPECT_FALSE(shown(s->rewardDoneNode.get()));
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), jokers);
+    // The missing objectives are not met: crosses, no stars.
+    EXPECT_TRUE(shown(s->trueIcon1.get()));
+    EXPECT_TRUE(shown(s->falseIcon2.get()));
+    EXPECT_TRUE(shown(s->falseIcon3.get()));
+    level.at(12);
+    EXPECT_EQ(s->starCount(), 1);
+    // An area without a known need opens nothing: the edge.
+    EXPECT_EQ(settings().intOf("CurrentProgress", 0), 10);
+    EXPECT_TRUE(settings().boolOf("CurrenProgressAtEdge", false));
+}

@@ -206,8 +206,9 @@ TEST_F(AppStart, TheSplashHandsOverToTheHubOrToAnEmptySceneWithoutOne) {
     engine::Scene* next = engine::Stage::shared().running();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(splash(), nullptr);
-    EXPECT_TRUE(next->children().empty());
-    EXPECT_TRUE(h().logged("the home hub is not built yet"));
+    // The launch registers the shell's hub: its scene is the one faded to.
+    EXPECT_FALSE(next->children().empty());
+    EXPECT_FALSE(h().logged("the home hub is not built yet"));
 
     // With a hub registered, its scene is the one faded to.
     relaunch();
