@@ -434,8 +434,8 @@ void PostGameScreen::replayClicked(engine::Counted* sender) {
     engine::Audio::shared().stopMusic();
     const int level = LevelManager::getInstance()->currentLevel;
     if (PuzzleLayer* board = PuzzleLayer::current()) board->setVisible(false);
-    leaveLevel();
     showLoadingOverlay();
+    leaveLevel();
     // partial: the loading screen of the shell stands in this scene once it is opened by name.
     engine::Scene* waiting = engine::Scene::make();
     engine::Stage::shared().replace(waiting);

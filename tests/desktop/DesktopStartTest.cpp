@@ -53,7 +53,8 @@ TEST(DesktopStart, HeadlessTheSplashRunsToTheHubsHandOverWithNothingMissing) {
     };
     EXPECT_TRUE(logged("/games-assets/Tolvaro/ver14/LevelStart.plist"));
     EXPECT_TRUE(logged("+File download didnt happen in allotted time"));
-    EXPECT_TRUE(logged("the home hub is not built yet"));
+    // The launch registers the shell's hub, so the splash hands over to it.
+    EXPECT_FALSE(logged("the home hub is not built yet"));
     EXPECT_EQ(stub.requests(), std::vector<std::string>{"/games-assets/Tolvaro/ver14/LevelStart.plist"});
     EXPECT_TRUE(std::filesystem::exists(picture));
     // The launch's flags are stored in the given folder.
