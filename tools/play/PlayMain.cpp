@@ -4,6 +4,13 @@
 // board after its drop-in and at the end (the software renderer, off-screen) into two PNG files
 // there, named on the error stream. The writable files live in a temporary folder (under $TMPDIR,
 // else /tmp) that is removed at the end, also when SIGINT or SIGTERM stops the program.
+//
+// With --app it plays a career of the whole app instead (CareerPlayer): from the phone's start
+// through the splash, the hub, the map and its level start pop-ups, N levels (3 unless
+// --levels N) and their result screens, with the desktop's Java side keeping the lives. It
+// prints one line per scene change, the ball and result lines of each level and the career's
+// line. With --data DIR the stored files live (and stay) there, so a second run continues the
+// career; otherwise in a temporary folder as above.
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -16,8 +23,13 @@
 #include <thread>
 #include <vector>
 
-#include "challenges/ChallengeEngine.h"
+#include "CareerPlayer.h"
+#include "DesktopJavaSide.h"
 #include "HeadlessLevelDriver.h"
+#include "challenges/ChallengeEngine.h"
+#include "engine/Jni.h"
+#include "engine/Settings.h"
+#include "platform/Ostrel.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
@@ -25,23 +37,57 @@
 
 namespace {
 
-void usage() { std::fprintf(stderr, "usage: tolvaro_play [--level N] [--pictures DIR]\n"); }
+void usage() {
+    std::fprintf(stderr,
+                 "usage: tolvaro_play [--level N] [--pictures DIR]\n"
+                 "       tolvaro_play --app [--levels N] [--data DIR]\n");
+}
 
-bool parseArgs(int argc, char** argv, int& level, std::string& pictures) {
+struct Args {
+    bool app = false;
+    int level = 1;
+    int levels = 3;
+    std::string pictures;
+    std::string data;
+};
+
+bool number(const char* text, long max, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!end || *end || v < 1 || v > max) return false;
+    out = int(v);
+    return true;
+}
+
+bool parseArgs(int argc, char** argv, Args& args) {
+    bool levelMode = false, appMode = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (i + 1 >= argc) return false;
-        if (a == "--pictures") {
-            pictures = argv[++i];
+        if (a == "--app") {
+            args.app = appMode = true;
             continue;
         }
-        if (a != "--level") return false;
-        char* end = nullptr;
-        const long v = std::strtol(argv[++i], &end, 10);
-        if (!end || *end || v < 1 || v > 100000) return false;
-        level = int(v);
+        if (i + 1 >= argc) return false;
+        const char* v = argv[++i];
+        if (a == "--pictures") {
+            args.pictures = v;
+            levelMode = true;
+        } else if (a == "--level") {
+            if (!number(v, 100000, args.level)) return false;
+            levelMode = true;
+        } else if (a == "--levels") {
+            if (!number(v, 100000, args.levels)) return false;
+            appMode = true;
+        } else if (a == "--data") {
+            if (!*v) return false;
+            args.data = v;
+            appMode = true;
+        } else {
+            return false;
+        }
     }
-    return true;
+    // The career's options go with --app, the single level's without it.
+    return args.app ? !levelMode : !appMode;
 }
 
 // Pictures of the level: the stage's draw hook watches for the end of the drop-in (drawing
@@ -108,27 +154,75 @@ std::string tempPattern() {
     return base + "tolvaro-play-XXXXXX";
 }
 
+// The career from the app's start; the engine is set up on `writable`. The exit status.
+int playCareer(int levels, const std::string& writable) {
+    auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist");
+    java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
+    DesktopJavaSide* lives = java.get();
+    engine::Jni::setBackend(std::move(java));
+
+    CareerPlayer::Options o;
+    o.levels = levels;
+    o.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    o.everyFrame = [lives] { lives->update(); };
+    CareerPlayer career(o);
+    const CareerPlayer::Summary s = career.run();
+    std::printf("%s\n", CareerPlayer::describe(s).c_str());
+    if (!s.finished) std::fprintf(stderr, "tolvaro_play: the career stopped: %s\n", s.stopped.c_str());
+
+    engine::Settings::shared().flush();
+    HeadlessLevelDriver::shutDownEngine();
+    engine::Jni::setBackend(nullptr);
+    // The app lives as long as the run (on a phone, the process).
+    delete engine::App::shared();
+    return s.finished ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int level = 1;
-    std::string pictureFolder;
-    if (!parseArgs(argc, argv, level, pictureFolder)) {
+    Args args;
+    if (!parseArgs(argc, argv, args)) {
         usage();
         return 2;
     }
+    const int level = args.level;
+    const std::string& pictureFolder = args.pictures;
     // Before the folder exists and before any other thread starts.
     const sigset_t stops = stopSignals();
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
-    std::string pattern = tempPattern();
-    if (!mkdtemp(pattern.data())) {
-        std::fprintf(stderr, "tolvaro_play: no temp folder for the writable files\n");
-        return 1;
+    std::string writable;
+    if (!args.data.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(args.data, ec);
+        writable = std::filesystem::absolute(args.data, ec).string();
+        if (!std::filesystem::is_directory(writable, ec)) {
+            std::fprintf(stderr, "tolvaro_play: no writable folder at %s\n", args.data.c_str());
+            return 1;
+        }
+        if (writable.back() != '/') writable += '/';
+        // A stop leaves the given folder as the last flush left it, as a killed phone app would.
+        const sigset_t none = stopSignals();
+        pthread_sigmask(SIG_UNBLOCK, &none, nullptr);
+    } else {
+        std::string pattern = tempPattern();
+        if (!mkdtemp(pattern.data())) {
+            std::fprintf(stderr, "tolvaro_play: no temp folder for the writable files\n");
+            return 1;
+        }
+        writable = pattern + "/";
+        removeOnStopSignal(writable);
     }
-    const std::string writable = pattern + "/";
-    removeOnStopSignal(writable);
     HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
     ChallengeEngine::isChallengeMode = false;
+    if (args.app) {
+        const int status = playCareer(args.levels, writable);
+        if (args.data.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(writable, ec);
+        }
+        return status;
+    }
 
     int status = 0;
     std::unique_ptr<Pictures> pictures;

@@ -104,6 +104,7 @@ void HeadlessLevelDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::Stage::shared().step();
         ++frames_;
+        if (frameHook_) frameHook_();
     }
 }
 

@@ -66,6 +66,9 @@ public:
     static std::string describe(const Ball& b);
     static std::string describe(const Result& r);
 
+    // Work run after every frame the driver steps (the host's own per-frame work).
+    void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+
     PuzzleLayer* board() const;
     GamePlay* game() const { return game_; }
     int framesStepped() const { return frames_; }
@@ -82,4 +85,5 @@ private:
     GamePlay* game_ = nullptr;  // held by the running scene
     int frames_ = 0;
     int ballsNumbered_ = 0;
+    std::function<void()> frameHook_;
 };
