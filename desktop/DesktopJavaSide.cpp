@@ -58,10 +58,14 @@ DesktopJavaSide::DesktopJavaSide(std::string store) : store_(std::move(store)) {
         cls, "setLifes", "(I)V",
         [this](const std::vector<JavaArg>& args) {
             settle();
+            const int before = lives_;
             lives_ = std::clamp(argInt(args), 0, kMaxCount);
+            // The hub's and map's lives timers set one more when their countdown ends: that is
+            // the life that was due, so the next one is a whole interval away (otherwise each
+            // frame of the last minute would grant another).
             if (lives_ >= kMaxLives)
                 nextLifeAt_ = 0;
-            else if (nextLifeAt_ == 0)
+            else if (nextLifeAt_ == 0 || lives_ > before)
                 nextLifeAt_ = wallNow() + kRefillSeconds;
             changed();
             return JavaResult::ofVoid();

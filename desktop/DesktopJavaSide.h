@@ -2,7 +2,8 @@
 // The desktop's stand-in for the phone's Java activity, installed as the engine's Java backend
 // (engine::Jni::setBackend). It keeps lives as the phone's activity does: five at most, one used
 // by each "consumeLife", one more every refill interval of wall-clock time (engine::Clock, so a
-// virtual clock refills on virtual time), kept between runs in a file of the writable folder. It
+// virtual clock refills on virtual time), kept between runs in a file of the writable folder; a
+// count raised by "setLifes" (the game's own lives timers) starts the refill interval again. It
 // answers the lives and timer calls of the bridge, keeps the toasts the game shows, and answers
 // every other call (store, logins, friends) as a missing Java method does, so the game takes the
 // fallbacks it has for those.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "DesktopJavaSide.h"
@@ -14,6 +15,7 @@
 #include "engine/testing/Harness.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "shell/LifeTimerRules.h"
 
 namespace {
 
@@ -94,6 +96,25 @@ TEST_F(DesktopJava, TheGameHearsOfEveryChangeOnTheNextFrameNotDuringItsCall) {
     java->update();
     EXPECT_EQ(l->heard, 2);
     engine::Notifications::shared().forgetAll(l.get());
+}
+
+// The map's and hub's lives timer, once a frame, in the last minute before a life is due: it
+// grants that life itself, and the Java side's refill starts over, so one life comes, not one a
+// frame up to the maximum.
+TEST_F(DesktopJava, TheGamesOwnTimerGrantsTheLifeDueAndNoMore) {
+    for (int i = 0; i < 5; ++i) LeanPlumVariable::consumeLife();
+    minutes(29.5);
+    ASSERT_EQ(LeanPlumVariable::getLifes(), 0);
+    ASSERT_EQ(LeanPlumVariable::numberOfMinsForNextLife(), 1);
+    LifeTimerFields timer;
+    for (int frame = 0; frame < 2 * 60 * 60; ++frame) {
+        std::tm local{};
+        ASSERT_TRUE(engine::Clock::shared().localTime(engine::Clock::shared().wallTime(), &local));
+        lifeTimerPass(timer, local.tm_min, local.tm_sec, 5, LivesSide::fromJava());
+        h.step();
+    }
+    EXPECT_EQ(LeanPlumVariable::getLifes(), 1);
+    EXPECT_EQ(LeanPlumVariable::numberOfMinsForNextLife(), 28) << "30 min from the grant, 2 min ago";
 }
 
 TEST_F(DesktopJava, LivesAndTheirRefillAreKeptBetweenRuns) {
