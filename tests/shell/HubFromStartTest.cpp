@@ -1,5 +1,6 @@
 // The player's first road from the real entry: the surface entry starts the app, the splash
 // hands over to the hub, PLAY starts level 1. Strict: any missing resource on the way fails.
+#include "RunningScene.h"
 #include "SplashFixture.h"
 #include "engine/Layer.h"
 #include "engine/Settings.h"
@@ -8,20 +9,11 @@
 #include "shell/HomeScreen.h"
 
 using namespace splash_test;
+using shelltest::running;
 
 namespace {
 
-class HubFromStart : public SplashLaunch {
-protected:
-    template <class T>
-    static T* running() {
-        engine::Scene* s = engine::Stage::shared().running();
-        if (!s) return nullptr;
-        for (engine::Node* n : s->children())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
-    }
-};
+class HubFromStart : public SplashLaunch {};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "MapFixture.h"
+#include "RunningScene.h"
 #include "economy/TicketCounterUI.h"
 #include "engine/Notifications.h"
 #include "engine/Touch.h"
@@ -14,6 +15,7 @@
 #include "shell/LoadingScreen.h"
 
 using namespace maptest;
+using shelltest::running;
 
 namespace {
 
@@ -34,14 +36,6 @@ protected:
         ASSERT_NE(button, nullptr);
         const engine::Rect box = button->worldBoundingBox();
         h().tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-    }
-    template <class T>
-    static T* running() {
-        engine::Scene* s = engine::Stage::shared().running();
-        if (!s) return nullptr;
-        for (engine::Node* n : s->children())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
     }
 };
 

@@ -3,6 +3,7 @@
 // level 2, the level is won, and the result screen's map button leads back to the map, where
 // the next cell is open. Strict: any missing resource on the way fails.
 #include "HeadlessLevelDriver.h"
+#include "RunningScene.h"
 #include "SplashFixture.h"
 #include "engine/Layer.h"
 #include "engine/Settings.h"
@@ -15,30 +16,15 @@
 #include "shell/MapWithCells.h"
 
 using namespace splash_test;
+using shelltest::running;
 
 namespace {
 
 class MapFromStart : public SplashLaunch {
 protected:
-    template <class T>
-    static T* running() {
-        engine::Scene* s = engine::Stage::shared().running();
-        if (!s) return nullptr;
-        for (engine::Node* n : s->children())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
-    }
     void tapCell(MapWithCells* page, int cell) {
         const engine::Rect box = page->cellButton(cell - 1)->worldBoundingBox();
         h().tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-    }
-    // The stored settings as the file holds them.
-    static int storedInt(const std::string& key) {
-        engine::Settings& s = engine::Settings::shared();
-        const std::string file = s.file();
-        s.clearMemory();
-        s.setFile(file);
-        return s.intOf(key, -1);
     }
 };
 
@@ -100,7 +86,7 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
     map = running<MainMenu>();
     ASSERT_NE(map, nullptr);
     page = map->mapWithCells.get();
-    EXPECT_EQ(storedInt("CurrentProgress"), 3) << "the progress the result screen wrote";
+    EXPECT_EQ(shelltest::settingsFromFile().intOf("CurrentProgress", -1), 3) << "the progress the result screen wrote";
     EXPECT_TRUE(page->cellMenu(2)->enabled()) << "the next cell is open";
     EXPECT_TRUE(page->cellLook(1, 2)->visible()) << "as the current level";
     EXPECT_TRUE(page->cellMenu(1)->enabled());
