@@ -21,6 +21,8 @@
 #include "engine/Stage.h"
 #include "HeadlessLevelDriver.h"
 #include "platform/Ostrel.h"
+#include "shell/SplashLayer.h"
+#include "shell/SurfaceInit.h"
 
 namespace {
 
@@ -100,12 +102,18 @@ int DesktopSession::run() {
     }
     host_->showToastsOf(java_);
 
-    // The start-up the app shell will make: until it exists, straight onto a level.
-    ChallengeEngine::isChallengeMode = false;
-    level_ = std::make_unique<HeadlessLevelDriver>();
-    if (!level_->start(opts_.level)) {
-        std::fprintf(stderr, "tolvaro: level %d could not be loaded\n", opts_.level);
-        return 1;
+    if (opts_.level > 0) {
+        // Straight onto a level, as the level map would start it.
+        ChallengeEngine::isChallengeMode = false;
+        level_ = std::make_unique<HeadlessLevelDriver>();
+        if (!level_->start(opts_.level)) {
+            std::fprintf(stderr, "tolvaro: level %d could not be loaded\n", opts_.level);
+            return 1;
+        }
+    } else {
+        // The app's own start, as the phone's renderer makes it: the splash, then the hub.
+        SplashLayer::assetHost = opts_.assetHost;
+        surfaceCreated(int(opts_.window.width), int(opts_.window.height));
     }
     if (!opts_.headless) {
         host_->run();
@@ -129,6 +137,9 @@ DesktopSession::~DesktopSession() {
         engine::Audio::shared().reset();  // closes the mixer
         engine::Jni::setBackend(nullptr);
         HeadlessLevelDriver::shutDownEngine();
+        // The app lives as long as the run (on a phone, the process).
+        delete engine::App::shared();
+        SplashLayer::assetHost.clear();
         engine::Fonts::shared().clear();
     }
     if (temporary_) {

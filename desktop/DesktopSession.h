@@ -2,8 +2,8 @@
 // One run of the game on a desktop, from the command line's options: the folders, the engine set
 // up as the phone's entry leaves it (resources, writable folder and settings, the frame clock,
 // the window size the game sees), the desktop's Java side, sound, the window, and the game
-// started. Until the app shell exists the game starts on a level, played by hand; headless, the
-// frames run on the virtual clock and the window is written as a picture at the time asked.
+// started: on the splash as on a phone, or straight on a level (--level N); headless, the frames
+// run on the virtual clock and the window is written as a picture at the time asked.
 #include <memory>
 #include <string>
 

@@ -26,11 +26,23 @@ bool windowSize(const std::string& text, engine::Size& out) {
     return true;
 }
 
+// Only a web address: the downloads write what it answers into the game's folder.
+bool webHost(const std::string& text, std::string& out) {
+    const bool web = text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+    const size_t rest = text.find("//") + 2;
+    if (!web || rest >= text.size() || text.size() > 2048) return false;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    out = text;
+    while (!out.empty() && out.back() == '/') out.pop_back();  // the paths bring their own '/'
+    return out.size() > rest;
+}
+
 }  // namespace
 
 const char* HostOptions::usage() {
-    return "usage: tolvaro [--level N] [--window WxH] [--data DIR] [--resources DIR] [--software] [--log]\n"
-           "       tolvaro --headless --level N --screenshot FILE [--at SECONDS] [options above]\n";
+    return "usage: tolvaro [--level N] [--window WxH] [--data DIR] [--resources DIR] [--asset-host URL] [--software] [--log]\n"
+           "       tolvaro --headless [--level N] --screenshot FILE [--at SECONDS] [options above]\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std::string& error) {
@@ -51,7 +63,7 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
         } else if (a == "--log") {
             o.log = true;
         } else if (!hasValue && (a == "--level" || a == "--window" || a == "--data" || a == "--resources" ||
-                                 a == "--screenshot" || a == "--at")) {
+                                 a == "--screenshot" || a == "--at" || a == "--asset-host")) {
             return bad(a + " needs a value");
         } else if (a == "--level") {
             if (!number(value(), 1, 100000, v) || v != std::floor(v)) return bad("--level: expected 1..100000");
@@ -64,6 +76,8 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
             o.data = value();
         } else if (a == "--resources") {
             o.resources = value();
+        } else if (a == "--asset-host") {
+            if (!webHost(value(), o.assetHost)) return bad("--asset-host: expected http://host[:port] or https://host[:port]");
         } else if (a == "--screenshot") {
             o.screenshot = value();
         } else {

@@ -162,6 +162,8 @@ bool WindowHost::pumpEvents() {
                 break;
         }
     }
+    // The game ended itself (the quit pop-up's "yes").
+    if (engine::Stage::shared().ended()) quit_ = true;
     return !quit_;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the game and runs it. Arguments are passed on to the program (for
-# example --level 3). With a display the game opens in a window, played with the mouse. Without
+# example --level 3). With a display the game opens in a window (on the splash, or on the level
+# that --level names), played with the mouse. Without
 # one (CI, a bare machine), or when no window can be opened, the level is played headless: the
 # standard output carries only the program's lines (one per ball, then the result), and a picture
 # of the board after its drop-in and one at the end are written, named on the error stream.

@@ -153,8 +153,9 @@ void DailyReward::startCounterUpdateScheduler() {
 
 void DailyReward::counterUpdate(float) {
     if (ui::HubHost* hub = ui::HubHost::of(parent())) hub->setTicketCount(LeanPlumVariable::getLifes());
+    // A time below zero (a clock gone wrong on the Java side) shows as none.
     const int t = LeanPlumVariable::getHours();
-    const int s = t / 1000;
+    const int s = t > 0 ? t / 1000 : 0;
     char text[48];
     std::snprintf(text, sizeof text, "%d : %d : %d", s / 3600, (s / 60) % 60, s % 60);
     if (timeText) timeText->setText(text);

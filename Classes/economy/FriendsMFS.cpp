@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
-#include "engine/Stage.h"
 #include "platform/Analytics.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
@@ -80,9 +79,7 @@ FriendsMFS* FriendsMFS::createGiftPopUp() {
     FriendsMFS* popUp = ui::loadLayout<FriendsMFS>("GameUI/GiftUI.ccbi");
     if (!popUp) return nullptr;
     popUp->panelKind = 1;
-    const engine::Size win = engine::Stage::shared().winSize();
-    const engine::Size own = popUp->size();
-    popUp->setPosition((win.width - own.width) / 2, (win.height - own.height) / 2);
+    FriendsPopUpHost::centreInWindow(popUp);
     return popUp;
 }
 
@@ -119,19 +116,11 @@ void FriendsMFS::floodList() {
 }
 
 void FriendsMFS::onInvitableFriendListReady() {
-    sendList.invitableArrived = true;
-    if (sendList.inAppArrived && !sendList.built) {
-        sendList.built = true;
-        processAllFriends();
-    }
+    if (sendList.listArrived(true)) processAllFriends();
 }
 
 void FriendsMFS::onInAppFriendListReady() {
-    sendList.inAppArrived = true;
-    if (sendList.invitableArrived && !sendList.built) {
-        sendList.built = true;
-        processAllFriends();
-    }
+    if (sendList.listArrived(false)) processAllFriends();
 }
 
 void FriendsMFS::checkAndSetForCacheValues() { sendList.applyCacheFilter(kCacheFile, true); }
@@ -143,32 +132,22 @@ void FriendsMFS::processAllFriends() {
     sendRows.discard();
     sendRows.marker = scrollviewcontentsize;
     sendRows.holder = sendGiftsScrollView;
-    const auto& entries = sendList.entries;
-    for (int i : sendRows.createBatch(
-             entries.size(), [&entries](size_t k) { return entries[k].fname; }, this))
-        downLoadImgFromUrl(entries[size_t(i)].imageUrl, i);
-    sendRows.place(entries.size(), this);
+    sendRows.addSendBatch(this);
     playAnimation("SendGift_In");
-    FriendElements::selectionCounter = int(entries.size());
+    FriendElements::selectionCounter = int(sendList.entries.size());
     showSelectionCount(FriendElements::selectionCounter);
     if (tickmark) tickmark->setVisible(true);
     if (recievedGiftCount) recievedGiftCount->setText(number(int(Ostrel::m_fbGiftUser.size())));
 }
 
 void FriendsMFS::showSelectionCount(int count) {
-    if (sendButtonMenu) sendButtonMenu->setEnabled(count > 0);
-    if (sendButtonMenuItem) sendButtonMenuItem->setEnabled(count > 0);
-    if (sendGiftCount) sendGiftCount->setText(number(count));
+    FriendRowList::showSelection(sendButtonMenu.get(), sendButtonMenuItem.get(), sendGiftCount.get(), count);
 }
 
 void FriendsMFS::scrolled(engine::ScrollView* view) {
     if (panelKind != 1 || view != sendRows.scrollView.get()) return;
     if (!sendRows.wantsMore(sendList.entries.size())) return;
-    const auto& entries = sendList.entries;
-    for (int i : sendRows.createBatch(
-             entries.size(), [&entries](size_t k) { return entries[k].fname; }, this))
-        downLoadImgFromUrl(entries[size_t(i)].imageUrl, i);
-    sendRows.place(entries.size(), this);
+    sendRows.addSendBatch(this);
 }
 
 void FriendsMFS::toggleSelectAll() {
@@ -202,17 +181,11 @@ void FriendsMFS::closeButtonClicked(engine::Counted*) {
 // ---- pictures ----
 
 void FriendsMFS::downLoadImgFromUrl(const std::string& url, int tag) {
-    engine::Weak<FriendsMFS> self(this);
-    friendpicture::fetch(url, std::to_string(tag), [self](engine::HttpReply* reply) {
-        if (FriendsMFS* s = self.get()) s->onImageDataRequestComplete(reply);
-    });
+    friendpicture::fetchIntoRow(this, &FriendsMFS::sendRows, url, tag);
 }
 
 void FriendsMFS::onImageDataRequestComplete(engine::HttpReply* response) {
-    engine::Texture* texture = friendpicture::textureOf(response);
-    if (!texture) return;
-    const int index = std::atoi(response->request()->tag().c_str());
-    if (FriendElements* row = sendRows.rowAt(index)) row->setImageTexture(0, texture);
+    friendpicture::putIntoRow(sendRows, response);
 }
 
 // ---- the received panel ----
@@ -233,9 +206,7 @@ void FriendsMFS::buildReceivedList() {
     }
     receivedRows.marker = recievedscrollviewcontentsize;
     receivedRows.holder = recievedGiftsScrollView;
-    receivedRows.createBatch(
-        requests.size(), [&requests](size_t k) { return requests[k].senderName; }, nullptr);
-    receivedRows.place(requests.size(), this);
+    receivedRows.addReceivedBatch(requests, this);
 }
 
 void FriendsMFS::recievedGiftsClicked(engine::Counted*) {

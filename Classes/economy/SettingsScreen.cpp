@@ -3,8 +3,8 @@
 #include "economy/SettingsScreenLoader.h"
 #include "engine/Audio.h"
 #include "engine/Settings.h"
+#include "platform/AppLinks.h"
 #include "platform/LeanPlumVariable.h"
-#include "platform/Ostrel.h"
 #include "ui/ClickSound.h"
 #include "ui/HubHost.h"
 
@@ -75,7 +75,13 @@ void SettingsScreen::placeUIElements() {
         slider->onChanged(this, [this](engine::Counted* sender) { valueChanged(sender); });
         this->*row.slider = slider;
         engine::Node* host = track1 && track1->parent() ? track1->parent() : this;
-        if (row.track) slider->setPosition(row.track->position());
+        if (row.track) {
+            // The slider takes its track's place and size (the pause screen's bar pictures are
+            // drawn for its wider panel).
+            slider->setPosition(row.track->position());
+            slider->setScaleX(row.track->scaleX());
+            slider->setScaleY(row.track->scaleY());
+        }
         host->add(slider);
     }
 }
@@ -127,17 +133,17 @@ void SettingsScreen::notificationsClicked(engine::Counted*) {
 
 void SettingsScreen::moreGamesClicked(engine::Counted*) {
     ui::playClickSound();
-    Ostrel::openURL(kDeveloperPageUrl);
+    AppLinks::open(AppLinks::developerPage, "the developer page");
 }
 
 void SettingsScreen::privacyPolicyClicked(engine::Counted*) {
     ui::playClickSound();
-    Ostrel::openURL(kPrivacyPolicyUrl);
+    AppLinks::open(AppLinks::privacyPolicy(), "the privacy policy");
 }
 
 void SettingsScreen::termsClicked(engine::Counted*) {
     ui::playClickSound();
-    Ostrel::openURL(kTermsUrl);
+    AppLinks::open(AppLinks::terms(), "the terms of service");
 }
 
 void SettingsScreen::closeButtonClicked(engine::Counted*) {

@@ -28,10 +28,4 @@ std::vector<int> buildOutcomeTable(const std::vector<int>& counts) {
     return table;
 }
 
-std::vector<int> buildColorDice(const std::vector<int>& weights) {
-    std::vector<int> dice;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        for (int k = 0; k < weights[i]; ++k) dice.push_back(int(i) + 1);
-    }
-    return dice;
-}
+ColorDice buildColorDice(const std::vector<int>& weights) { return ColorDice(weights); }

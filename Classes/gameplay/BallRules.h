@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gameplay/Bucket.h"
+#include "gameplay/ColorDice.h"
 
 // (length - power) / power × 100 in single precision, from the two integers.
 float ballPercentage(int length, int power);
@@ -14,8 +15,8 @@ int findBucket(const std::vector<Bucket>& buckets, float x);
 int bowlingPowerFromDraw(int min, int max, long x);
 // Outcome id 0 written counts[0] times, then id 1 counts[1] times, ...
 std::vector<int> buildOutcomeTable(const std::vector<int>& counts);
-// Colour i + 1 repeated weights[i] times, colours in rising order (weights <= 0 add nothing).
-std::vector<int> buildColorDice(const std::vector<int>& weights);
+// Colour i + 1 on weights[i] places, colours in rising order (weights <= 0 add nothing).
+ColorDice buildColorDice(const std::vector<int>& weights);
 
 // Chains run from 3 balls to the whole board.
 constexpr int kShortestChain = 3;

@@ -3,9 +3,11 @@
 // colour reference (the tile whose colour id a candidate must match) and the wild-start flags.
 // It decides which tile may join, when the finger has stepped back and when a rainbow lets go of
 // its colour; it plays nothing. The board (PuzzleLayerChain.cpp) plays the tiles' states, the
-// sounds and the lines around these steps. The Parts' PuzzleLayer::chainTiles, chainLines,
-// chainReference and chainHead are a board's chain.tiles, chain.lines, chain.reference and
-// chain.head; startedOnWildTile and wildReferenceFound keep their names.
+// sounds and the lines around these steps (moveOver's hooks), and the unsolvable-board check
+// (BoardSolvability.cpp) plays the same steps on its own probe tiles, so both follow one rule.
+// PuzzleLayer::chainTiles, chainLines, chainReference and chainHead are a board's chain.tiles,
+// chain.lines, chain.reference and chain.head; startedOnWildTile and wildReferenceFound keep
+// their names.
 //
 // Tile is the board's tile class or a test's own: a counted class with `tileType`, `colorId`
 // (text), `isInChain`, `position()` and `rainbowColourSet()` (the flag RainBow::isColourSet of a
@@ -15,15 +17,66 @@
 
 #include "engine/Counted.h"
 #include "engine/Geometry.h"
-#include "engine/Log.h"
 #include "gameplay/ChainGeometry.h"
 #include "gameplay/TileType.h"
+
+// What the board does around the rule steps of a move (ChainHooks below does nothing): the
+// tiles' states, the sounds, the batting power and the line nodes.
+struct ChainHooks {
+    void startEntered() {}
+    template <class Tile>
+    void joining(Tile*) {}  // `t` is about to join (it is a neighbour not yet in the chain)
+    template <class Tile>
+    void appended(Tile* previous, Tile* t) { (void)previous, (void)t; }
+    template <class Tile>
+    void leaving(Tile* last, size_t length) { (void)last, (void)length; }  // a step back, before it leaves
+    template <class Line>
+    void left(const engine::Ref<Line>& line) { (void)line; }  // after it left, with its line (may be null)
+    template <class Tile>
+    void rainbowTakes(Tile* t) { (void)t; }  // a rainbow of the chain takes the colour of `t`
+};
 
 template <class Tile, class Line>
 class Chain {
 public:
     // Tiles that join a chain of any colour without changing its colour.
     static bool isWild(const Tile* t) { return t->tileType == SPECIALTILE || t->tileType == JOKER; }
+    // The tiles a chain may start on: a colour ball, a special tile, a joker or a rainbow.
+    static bool mayStart(const Tile* t) {
+        return isColourTile(t->tileType) || isWild(t) || t->tileType == RAINBOW;
+    }
+    // A tile under the finger that stops the move at once: the chain goes on from its head.
+    static bool stopsTheMove(const Tile* t) { return isChainBlocking(t->tileType); }
+
+    // The rule steps of one move of the finger over `t` (not a tile that stops the move): the
+    // colour rule, the start tile entering, `t` joining when it is a neighbour of the head not
+    // yet in the chain, the reference following the last colour ball, the step back and the
+    // rainbows letting go. Answers false when the colour rule refused `t`. `hooks` is told of
+    // each change as it happens (see ChainHooks).
+    template <class Hooks>
+    bool moveOver(Tile* t, float step, Hooks& hooks) {
+        if (!admits(t, step, hooks)) return false;
+        if (enterStart()) hooks.startEntered();
+        if (isNeighbour(t, step) && !t->isInChain) {
+            hooks.joining(t);
+            if (!contains(t)) {
+                Tile* previous = last();
+                append(t);
+                hooks.appended(previous, t);
+            }
+            head = t->position();
+            t->isInChain = true;
+        }
+        followLastColour();
+        if (Tile* back = steppedBackFrom(t)) {
+            engine::Ref<Tile> leaver(back);
+            hooks.leaving(back, length());
+            back->isInChain = false;
+            hooks.left(dropLast(t->position()));
+        }
+        releaseRainbows();
+        return true;
+    }
 
     // A chain is drawn from touch began until it is let go or handed to the collapse; its tile
     // list may be empty (the start tile enters at the first move that passes the colour rule).
@@ -56,7 +109,8 @@ public:
     // The wild start, the rainbow's colour and the colour rule for candidate `t` (`step` the
     // distance between cells): whether `t` may join. The reference and the flags move as the
     // rules say, also when the answer is no.
-    bool admits(Tile* t, float step) {
+    template <class Hooks>
+    bool admits(Tile* t, float step, Hooks& hooks) {
         const bool wild = isWild(t);
         const bool rainbow = t->tileType == RAINBOW;
 
@@ -83,7 +137,7 @@ public:
             if (t->tileType != JOKER && t->tileType != RAINBOW) {
                 reference = t;
                 *colourSet = true;
-                engine::log("MemoryItem that is currently set %d", t->tileType);
+                hooks.rainbowTakes(t);
             }
             break;
         }

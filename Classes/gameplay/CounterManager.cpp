@@ -4,8 +4,19 @@
 
 #include "engine/Scope.h"
 #include "engine/Settings.h"
+#include "gameplay/ConditionManager.h"
 
 using CountersObjective::COUNTERS_OBJECTIVE;
+
+namespace {
+
+// Every change of a counter is followed by a check of the level's objectives, whoever made it
+// (a blocker removed on the last ball meets its objective before the game-over flow reads it).
+void checkObjectives() {
+    if (ConditionManager* conditions = ConditionManager::existing()) conditions->checkAllTheTasks();
+}
+
+}  // namespace
 
 CounterManager* CounterManager::getInstance() {
     static engine::ScopedInstance<CounterManager> slot(engine::Scope::Launch, [] { return new CounterManager(); });
@@ -22,14 +33,21 @@ void CounterManager::initializeAllCounters() {
     for (int c = 0; c <= 20; ++c) counters[COUNTERS_OBJECTIVE(c)] = 0;
 }
 
-void CounterManager::incrementCounter(COUNTERS_OBJECTIVE c) { counters[c] += 1; }
+void CounterManager::incrementCounter(COUNTERS_OBJECTIVE c) {
+    counters[c] += 1;
+    checkObjectives();
+}
 
 void CounterManager::decrementCounter(COUNTERS_OBJECTIVE c) {
     int& v = counters[c];
     if (v > 0) v -= 1;
+    checkObjectives();
 }
 
-void CounterManager::updateCounter(COUNTERS_OBJECTIVE c, int value) { counters[c] = value; }
+void CounterManager::updateCounter(COUNTERS_OBJECTIVE c, int value) {
+    counters[c] = value;
+    checkObjectives();
+}
 
 int CounterManager::getCounterValue(COUNTERS_OBJECTIVE c) const {
     auto it = counters.find(c);

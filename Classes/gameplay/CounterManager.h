@@ -10,8 +10,10 @@ class CounterManager {
 public:
     static CounterManager* getInstance();
 
-    // Empties the counters and sets 0 to 20 to 0.
+    // Empties the counters and sets 0 to 20 to 0 (a new game; no objective is checked).
     void initializeAllCounters();
+    // Each change checks the level's objectives (ConditionManager::checkAllTheTasks) when a
+    // level has them.
     void incrementCounter(CountersObjective::COUNTERS_OBJECTIVE c);
     void decrementCounter(CountersObjective::COUNTERS_OBJECTIVE c);  // not below 0
     void updateCounter(CountersObjective::COUNTERS_OBJECTIVE c, int value);

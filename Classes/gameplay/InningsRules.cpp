@@ -24,8 +24,9 @@ InningsEnd inningsEndAfterBall(bool challengeMode, int mode, int runs, int targe
     return InningsEnd::NotChecked;
 }
 
-InningsEnd inningsEndAfterWicketBomb(int runs, int target, int wicketsLeft, int ballsLeft) {
-    return againstTarget(runs, target, wicketsLeft, ballsLeft);
+InningsEnd inningsEndAfterWicketBomb(bool challengeMode, int mode, int runs, int target, int wicketsLeft,
+                                     int ballsLeft) {
+    return inningsEndAfterBall(challengeMode, mode, runs, target, wicketsLeft, ballsLeft);
 }
 
 bool showsLowBallsColour(int ballsLeft) { return ballsLeft <= 3; }

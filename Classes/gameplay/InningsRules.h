@@ -22,8 +22,10 @@ enum class InningsEnd {
 // runs > target. Challenge modes 0, 1, 2 and 4 set a score: lost (the innings is over) when the
 // balls or the wickets are gone, runs never win.
 InningsEnd inningsEndAfterBall(bool challengeMode, int mode, int runs, int target, int wicketsLeft, int ballsLeft);
-// After a wicket bomb's explosion: the target rule, whatever the mode.
-InningsEnd inningsEndAfterWicketBomb(int runs, int target, int wicketsLeft, int ballsLeft);
+// After a wicket bomb's explosion: the same rule of the mode as after a ball (a challenge game
+// that sets a score is not ended by its runs passing the level's target).
+InningsEnd inningsEndAfterWicketBomb(bool challengeMode, int mode, int runs, int target, int wicketsLeft,
+                                     int ballsLeft);
 
 // The balls-left figure turns to the warning colour from 3 balls left.
 bool showsLowBallsColour(int ballsLeft);

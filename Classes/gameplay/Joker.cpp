@@ -2,7 +2,6 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
-#include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "gameplay/LevelManager.h"
 #include "platform/Analytics.h"
@@ -32,7 +31,6 @@ void Joker::playAnimation(const std::string& section, bool loop) {
         engine::Audio::shared().playEffect("Sound/ball_sounds/sfx_joker_select.wav");
     } else if (section == "ball_destroy") {
         CounterManager::getInstance()->incrementCounter(CountersObjective::OBJ_JOKERS_DESTROYED);
-        ConditionManager::getInstance()->checkAllTheTasks();
         Analytics::sharedAnalytics()->addValue(JOKERS_DESTROYED, 1);
     }
     Gem::playAnimation(section, loop);

@@ -16,6 +16,21 @@ constexpr const char* kSaveData = "SaveData";
 constexpr const char* kNoneGiven = "000000000000000000000000000000000000";
 // A start file bigger than this is not ours (the bundled one is a few kilobytes).
 constexpr size_t kMaxFileBytes = size_t(1) << 20;
+// Each pack is one request at start-up; each area a page of the map.
+constexpr size_t kMaxPacks = 100;
+constexpr int kMaxLevelsInArea = 1000;
+
+// Numbers a level map can hold: a bounded number of packs, every area's level count in range.
+bool numbersInRange(const engine::Dict* file) {
+    if (file->list("LevelToDownload")->count() > kMaxPacks) return false;
+    const engine::List* areas = file->list("LevelData");
+    for (size_t i = 0; i < areas->count(); ++i) {
+        const engine::Dict* area = areas->atAs<engine::Dict>(i);
+        const int levels = area ? area->intOf("NoOfLevelInArea") : 0;
+        if (levels < 0 || levels > kMaxLevelsInArea) return false;
+    }
+    return true;
+}
 
 // The copy in the writable folder, when it is one we can use: a property list with the three
 // arrays and at least one area. Null otherwise (a missing file is no fault).
@@ -31,7 +46,7 @@ engine::Dict* readDownloadedCopy() {
     }
     engine::Dict* file = engine::plist::parseDict(bytes.data(), bytes.size(), path);
     const bool usable = file && file->list("LevelToDownload") && file->list("RewardList") && file->list("LevelData") &&
-                        file->list("LevelData")->count() > 0;
+                        file->list("LevelData")->count() > 0 && numbersInRange(file);
     if (!usable) {
         engine::log("LevelFileStarter: the downloaded %s is not usable; the bundled copy is used",
                     LevelFileStarter::kFileName);

@@ -170,7 +170,7 @@ void LevelManager::applyLevel(const LevelData& l) {
 
     colorCount = int(l.colorWeights.size());
     for (int w : l.colorWeights) colorWeights.push_back(w);
-    for (int colour : buildColorDice(l.colorWeights)) colorDice.push_back(colour);
+    colorDice = buildColorDice(l.colorWeights);
 
     wicketBombTurnsToTrigger = l.wicketBombTurnsToTrigger;
     wicketBombTurnsToSpawn = l.wicketBombTurnsToSpawn;

@@ -16,6 +16,7 @@
 #include "gameplay/ActionInfo.h"
 #include "gameplay/Bucket.h"
 #include "gameplay/BucketOutCome.h"
+#include "gameplay/ColorDice.h"
 #include "gameplay/SpecialTileSlot.h"
 #include "gameplay/outComeForJoker.h"
 
@@ -100,7 +101,7 @@ public:
     int seed = 0;
     int colorCount = 0;
     std::vector<int> colorWeights;
-    std::vector<int> colorDice;
+    ColorDice colorDice;
     int wicketBombTurnsToSpawn = 0, wicketBombChanceToSpawn = 0, wicketBombTurnsToTrigger = 0;
     int jokerTurnsToSpawn = 0, jokerChanceToSpawn = 0;
     int rainbowTurnsToSpawn = 0, rainbowChanceToSpawn = 0;

@@ -299,7 +299,9 @@ private:
     // One move event over tile t of a chain being drawn.
     void extendChain(Gem* t);
     void addLineBetween(Gem* from, Gem* to);
-    void stepBackIfReturning(Gem* t);
+    // What the board plays around the chain's rule steps (PuzzleLayerChain.cpp).
+    struct DrawHooks;
+    friend struct DrawHooks;
     void updateLongChainSound();
     // Takes the chain's line nodes off the board.
     void removeChainLines();

@@ -97,6 +97,10 @@ bool PuzzleLayer::touchBegan(engine::TouchPoint* touch) {
         PowerUpManager::getInstance()->setPowerUpActive(false);
     }
 
+    if (!BoardChain::mayStart(start)) {  // blockers, bombs and voids start nothing
+        chain.reference = nullptr;
+        return true;
+    }
     switch (start->tileType) {
         case SPECIALTILE:
         case RAINBOW: start->requestedState = STATE_CHAIN_HEAD; break;
@@ -105,10 +109,6 @@ bool PuzzleLayer::touchBegan(engine::TouchPoint* touch) {
             Gem::isJokerIncluded = true;
             break;
         default:
-            if (!isColourTile(start->tileType)) {  // blockers, bombs and voids start nothing
-                chain.reference = nullptr;
-                return true;
-            }
             playEffect("Sound/ball_sounds/sfx_ball_select_1_1.wav");
             start->requestedState = STATE_CHAIN_HEAD;
             start->updateState();
@@ -130,42 +130,55 @@ void PuzzleLayer::touchMoved(engine::TouchPoint* touch) {
     if (chain.reference && chain.drawn()) {
         PowerUpManager::getInstance()->setPowerUpActive(false);
         Gem* t = getGemAtStagePointWithPoint(p);
-        if (t && isChainBlocking(t->tileType)) return;  // the chain goes on from its head
+        if (t && BoardChain::stopsTheMove(t)) return;  // the chain goes on from its head
         if (t) extendChain(t);
     }
     enableProximityCleanerBGEffect();
     updateLongChainSound();
 }
 
-void PuzzleLayer::extendChain(Gem* t) {
-    const float step = cellSize * GameSharedData::getSharedInstance()->cellSpacingFactor;
-    if (!chain.admits(t, step)) {
-        removeSingleTouch();
-        return;
+// The states, sounds, batting power and lines around the chain's rule steps.
+struct PuzzleLayer::DrawHooks {
+    PuzzleLayer& board;
+
+    void startEntered() {
+        if (board.hud) board.hud->setBattingPower(1);
     }
-    if (chain.enterStart() && hud) hud->setBattingPower(1);
-    if (chain.isNeighbour(t, step) && !t->isInChain) {
+    void joining(Gem* t) {
         t->requestedState = STATE_CHAIN_HEAD;
         if (t->tileType == SPECIALTILE) {
             playEffect("Sound/ball_sounds/sfx_proxycleaner_ignite.wav");
         } else if (t->tileType == JOKER) {
             Gem::isJokerIncluded = true;
         } else if (isColourTile(t->tileType)) {
-            playSelectSound(chain.length());
+            playSelectSound(board.chain.length());
         }
-        if (!chain.contains(t)) {
-            engine::log("Gem added");
-            Gem* previous = chain.last();
-            chain.append(t);
-            if (hud) hud->setBattingPower(int(chain.length()));
-            if (previous) addLineBetween(previous, t);
-        }
-        chain.head = t->position();
-        t->isInChain = true;
     }
+    void appended(Gem* previous, Gem* t) {
+        engine::log("Gem added");
+        if (board.hud) board.hud->setBattingPower(int(board.chain.length()));
+        if (previous) board.addLineBetween(previous, t);
+    }
+    void leaving(Gem* last, size_t length) {
+        if (isColourTile(last->tileType)) {
+            last->requestedState = STATE_NORMAL;
+            playSelectSound(length);
+        } else if (isWild(last) || last->tileType == RAINBOW) {
+            last->requestedState = STATE_NORMAL;
+        }
+        last->updateState();
+    }
+    void left(const engine::Ref<engine::Node>& line) {
+        if (line) line->removeFromParent();
+        PowerUpManager::getInstance()->setPowerUpActive(true);
+    }
+    void rainbowTakes(Gem* t) { engine::log("MemoryItem that is currently set %d", t->tileType); }
+};
 
-    stepBackIfReturning(t);
-    chain.releaseRainbows();
+void PuzzleLayer::extendChain(Gem* t) {
+    const float step = cellSize * GameSharedData::getSharedInstance()->cellSpacingFactor;
+    DrawHooks hooks{*this};
+    chain.moveOver(t, step, hooks);
     removeSingleTouch();
 }
 
@@ -177,24 +190,6 @@ void PuzzleLayer::addLineBetween(Gem* from, Gem* to) {
     line->setRotation(lineRotation(from->position(), to->position()));
     boardNode->add(line, to->z() - 200);
     chain.addLine(line);
-}
-
-void PuzzleLayer::stepBackIfReturning(Gem* t) {
-    // The reference follows the last colour ball while no rainbow is in the chain.
-    chain.followLastColour();
-    engine::Ref<Gem> last(chain.steppedBackFrom(t));
-    if (!last) return;
-    const size_t n = chain.length();
-    if (isColourTile(last->tileType)) {
-        last->requestedState = STATE_NORMAL;
-        playSelectSound(n);
-    } else if (isWild(last.get()) || last->tileType == RAINBOW) {
-        last->requestedState = STATE_NORMAL;
-    }
-    last->updateState();
-    last->isInChain = false;
-    if (engine::Ref<engine::Node> line = chain.dropLast(t->position())) line->removeFromParent();
-    PowerUpManager::getInstance()->setPowerUpActive(true);
 }
 
 void PuzzleLayer::removeChainLines() {

@@ -3,7 +3,6 @@
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
-#include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GridCells.h"
@@ -26,7 +25,6 @@ void PuzzleLayer::processCellCollapse() {
 
     if (lm->isTutorialLevel) lm->resolveAction("play");
     CounterManager::getInstance()->updateCounter(CountersObjective::OBJ_CHAIN_LENGTH, length);
-    ConditionManager::getInstance()->checkAllTheTasks();
     Analytics::sharedAnalytics()->setValue(LAST_CHAIN_LENGTH, uint16_t(length));
     phase = BoardPhase::Resolving;
 
@@ -75,7 +73,6 @@ void PuzzleLayer::destroyTile(Gem* tile) {
     if (!tile) return;
     if (tile->tileType == WICKETBOMB) {
         CounterManager::getInstance()->incrementCounter(CountersObjective::OBJ_WICKET_BOMBS_DESTROYED);
-        ConditionManager::getInstance()->checkAllTheTasks();
         Analytics::sharedAnalytics()->addValue(WICKET_BOMBS_DESTROYED, 1);
     }
     tile->playAnimation("ball_destroy", false);

@@ -7,7 +7,6 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "gameplay/BoardSolvability.h"
-#include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GridCells.h"
@@ -42,14 +41,15 @@ SpawnSetting settingOf(SpawnKind kind) {
 
 SolveCell solveCellOf(const Gem* g) {
     if (!g) return {};
+    if (isColourTile(g->tileType)) return {SolveKind::Plain, g->tileType};
     switch (g->tileType) {
         case TVOID: return {SolveKind::Void, g->color};
-        case BLOCKER: return {SolveKind::Blocker, g->color};
         case WICKETBOMB: return {SolveKind::WicketBomb, g->color};
+        case TIMEBOMB: return {SolveKind::TimeBomb, g->color};
         case RAINBOW: return {SolveKind::RainBow, g->color};
         case SPECIALTILE:
         case JOKER: return {SolveKind::Wild, g->color};
-        default: return {SolveKind::Plain, g->color};
+        default: return {SolveKind::Blocker, g->color};  // a blocker, or a tile of no kind: never chained
     }
 }
 
@@ -122,7 +122,6 @@ void PuzzleLayer::checkForWicketBomb() {
         if (bomb->turnsLeft == 1) {
             wicketBombExploded = true;
             CounterManager::getInstance()->incrementCounter(CountersObjective::OBJ_WICKET_BOMBS_EXPLODED);
-            ConditionManager::getInstance()->checkAllTheTasks();
             Analytics::sharedAnalytics()->addValue(WICKET_BOMBS_EXPLODED, 1);
             explodingWicketBombs->add(bomb);
         } else if (bomb->turnsLeft >= 2) {
@@ -199,6 +198,7 @@ void PuzzleLayer::wicketBombScoreReaction() {
     score->setOutCome(-1, "out");
     score->isJokerBall = false;
     score->playOutComeAnimationBasedOnOutCome(-1);
+    score->countWicketLost();
     score->checkForWinAndLossCondition();
     if (!isGameOver()) return;
     isGameOverFlowDue = true;

@@ -123,7 +123,6 @@ void ScoreManager::applyJokerRule() {
         setOutCome(-1, "out");
     addCounter(OBJ_JOKER_BALLS);
     addCounter(six ? OBJ_JOKER_SIXES : OBJ_JOKER_OUTS);
-    checkObjectives();
 }
 
 int ScoreManager::updateCricketMetaGame(int length) {
@@ -202,9 +201,7 @@ void ScoreManager::playShot(int r, bool wonBall) {
         return;
     }
     if (r < 0) {
-        addCounter(OBJ_OUTS);
-        CounterManager::getInstance()->updateCounter(OBJ_WICKETS_LEFT, wicketsLeft);
-        checkObjectives();
+        countWicketLost();
         addAnalytics(WICKETS_OUT_TOTAL_SESSIONS, 1);
         return;
     }
@@ -218,13 +215,19 @@ void ScoreManager::playShot(int r, bool wonBall) {
     if (r <= 6) checkObjectives();
 }
 
+void ScoreManager::countWicketLost() {
+    addCounter(OBJ_OUTS);
+    CounterManager::getInstance()->updateCounter(OBJ_WICKETS_LEFT, wicketsLeft);
+}
+
 void ScoreManager::playBatsman(const std::string& section) {
     if (section.empty()) return;
     LevelScreens::current()->playBatsmanShot(section);
 }
 
 void ScoreManager::checkForWinAndLossCondition() {
-    InningsEnd end = inningsEndAfterWicketBomb(runs, target, wicketsLeft, ballsLeft);
+    InningsEnd end =
+        inningsEndAfterWicketBomb(PlayMode::challenge, PlayMode::challengeKind, runs, target, wicketsLeft, ballsLeft);
     if (end != InningsEnd::Won && end != InningsEnd::Lost) return;
     LevelState::current()->isGameOver = true;
     isWon = end == InningsEnd::Won;

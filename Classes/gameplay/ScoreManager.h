@@ -17,8 +17,12 @@ public:
 
     // Plays one ball; always answers 1.
     int updateCricketMetaGame(int length);
-    // The end check after a wicket bomb's explosion (which has already taken its wicket and ball).
+    // The end check after a wicket bomb's explosion (which has already taken its wicket and
+    // ball), by the same rule of the mode as after a ball.
     void checkForWinAndLossCondition();
+    // A wicket lost, by an out of the outcome tables or a wicket bomb's explosion: the outs
+    // counter and the wickets left for the objectives.
+    void countWicketLost();
     void setOutCome(int runs, const std::string& label);
     void playOutComeAnimationBasedOnOutCome(int runs);
     void triggerScoreAnimation();

@@ -1,7 +1,6 @@
 #include "gameplay/SpecialGem.h"
 
 #include "engine/Log.h"
-#include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "platform/Analytics.h"
 
@@ -12,7 +11,6 @@ SpecialGem::~SpecialGem() { engine::log("SpecialGem deleted"); }
 void SpecialGem::loadAnim() {
     spawnClip("Animations/Tiles/proximity_cleaner.sam", 110);
     CounterManager::getInstance()->incrementCounter(CountersObjective::OBJ_SPECIAL_TILES_CREATED);
-    ConditionManager::getInstance()->checkAllTheTasks();
     addTint("GemTint.png", 200, false);
 }
 
@@ -20,7 +18,6 @@ void SpecialGem::playAnimation(const std::string& section, bool loop) {
     if (section == "ball_destroy") {
         playSound("Sound/ball_sounds/sfx_proxycleaner_explode.wav");
         CounterManager::getInstance()->incrementCounter(CountersObjective::OBJ_SPECIAL_TILES_EXPLODED);
-        ConditionManager::getInstance()->checkAllTheTasks();
         Analytics::sharedAnalytics()->addValue(USE_BOMBS, 1);
     }
     Gem::playAnimation(section, loop);

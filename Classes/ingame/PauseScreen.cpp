@@ -251,7 +251,7 @@ void PauseScreen::retryClicked(engine::Counted*) {
     }
     // Retrying takes no ticket: the level is built again from its data.
     engine::Audio::shared().stopMusic();
-    // partial: the score board's reset comes with the score board's layout.
+    LevelExit::resetScoreBoard();
     if (PuzzleLayer* board = PuzzleLayer::current()) board->setVisible(false);
     LevelExit::showLoadingOverlay();
     GamePlay::leaveLevel();
@@ -284,6 +284,6 @@ void PauseScreen::processNextButton() {
     playClickSound1();
     engine::Audio::shared().stopMusic();
     logNextButton();
-    // partial: the score board's reset comes with the score board's layout.
+    LevelExit::resetScoreBoard();
     LevelExit::toLevelMap();
 }

@@ -63,7 +63,12 @@ void QuitConfirmation::processYes() {
     scheduleOnce([this] { removeTheObject(); }, kRemoveDelay);
 }
 
-void QuitConfirmation::removeTheObject() { LevelExit::toLevelMap(true); }
+void QuitConfirmation::removeTheObject() {
+    if (InGameUI* hud = InGameUI::current())
+        hud->homeButtonClicked(nullptr);
+    else
+        LevelExit::toLevelMap(true);
+}
 
 void QuitConfirmation::noClicked(engine::Counted*) {
     if (leaving) return;

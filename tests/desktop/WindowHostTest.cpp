@@ -360,7 +360,14 @@ TEST(HostOptions, TheCommandLineIsReadAndRefusedWhereItIsWrong) {
                           {{"tolvaro", "--window", "640"}, false},
                           {{"tolvaro", "--window", "50x960"}, false},
                           {{"tolvaro", "--headless", "--screenshot", "a", "--at", "nan"}, false},
-                          {{"tolvaro", "--fullscreen"}, false}};
+                          {{"tolvaro", "--fullscreen"}, false},
+                          {{"tolvaro", "--headless", "--screenshot", "a.png"}, true},
+                          {{"tolvaro", "--asset-host", "https://assets.example.com/"}, true},
+                          {{"tolvaro", "--asset-host", "file:///etc"}, false},
+                          {{"tolvaro", "--asset-host", "http://"}, false},
+                          {{"tolvaro", "--asset-host", "http:///"}, false},
+                          {{"tolvaro", "--asset-host", "http://a b"}, false},
+                          {{"tolvaro", "--asset-host"}, false}};
     for (const Case& c : table) {
         HostOptions o;
         std::string error;
@@ -375,6 +382,11 @@ TEST(HostOptions, TheCommandLineIsReadAndRefusedWhereItIsWrong) {
     EXPECT_DOUBLE_EQ(o.at, 3);
     EXPECT_EQ(o.window, engine::Size(720, 1280));
     EXPECT_EQ(o.screenshot, "x.png");
+    // No level: the app's own start; the host keeps no trailing '/'.
+    const char* start[] = {"tolvaro", "--asset-host", "https://assets.example.com/"};
+    ASSERT_TRUE(HostOptions::parse(3, start, o, error));
+    EXPECT_EQ(o.level, 0);
+    EXPECT_EQ(o.assetHost, "https://assets.example.com");
 }
 
 }  // namespace

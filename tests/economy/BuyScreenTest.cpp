@@ -249,22 +249,31 @@ TEST_F(Store, ABoughtCardIsDeliveredCountedSavedAndOnlyItChanges) {
 }
 
 TEST_F(Store, APageTurnedBeforeDeliveryAndALockedCardChangeNoCard) {
+    Inventory::CardStates[5] = Inventory::STATE_BUY;     // page 1, slot 2
     Inventory::CardStates[6] = Inventory::STATE_LOCKED;  // page 1, slot 3
     ASSERT_TRUE(open());
-    tapBuy(3);  // item 3 on page 0
-    ASSERT_EQ(asked.back(), "SKU_MAN_003");
+    tapBuy(2);  // item 2 on page 0
+    ASSERT_EQ(asked.back(), "SKU_MAN_002");
     ASSERT_TRUE(h.press("leftClicked"));
     settle();
-    EXPECT_EQ(overlays(), "--L");
-    deliver("SKU_MAN_003");
-    EXPECT_EQ(overlays(), "--L") << "the locked card of the same slot stays locked";
-    EXPECT_EQ(slotTexts(2)[1], "0");
-    EXPECT_EQ(Inventory::getItemState(Inventory::Items(6)), 2);
-    EXPECT_EQ(Inventory::getItemCount(Inventory::Items(3)), 3) << "the bought item is credited all the same";
+    EXPECT_EQ(overlays(), "-BL");
+    deliver("SKU_MAN_002");
+    EXPECT_EQ(overlays(), "-BL") << "the card now in the bought card's slot is not the one delivered";
+    EXPECT_EQ(slotTexts(1)[1], "0");
+    EXPECT_EQ(Inventory::getItemState(Inventory::Items(5)), 0);
+    EXPECT_EQ(Inventory::getItemCount(Inventory::Items(2)), 3) << "the bought item is credited all the same";
     // Back on its page the bought card shows its count.
     ASSERT_TRUE(h.press("rightClicked"));
     settle();
+    EXPECT_EQ(slotTexts(1)[1], "3");
+
+    // A card locked between the purchase and its delivery stays locked.
+    tapBuy(3);
+    Inventory::CardStates[3] = Inventory::STATE_LOCKED;
+    deliver("SKU_MAN_003");
+    EXPECT_EQ(Inventory::getItemState(Inventory::Items(3)), 2);
     EXPECT_EQ(slotTexts(2)[1], "3");
+
     // A locked card's button does nothing.
     ASSERT_TRUE(h.press("leftClicked"));
     settle();
@@ -367,4 +376,18 @@ TEST_F(Store, Screenshot) {
     const engine::Color4 buy = px.atScene(centreOf(buyButton(1)));
     EXPECT_GT(int(buy.g), int(buy.r) + 40) << "a green buy button";
     h.screenshot("store.png");
+}
+
+TEST_F(Store, WithoutAJavaStoreAPurchaseCreditsNothing) {
+    h.java()->forget(LeanPlumVariable::kActivityClass, "buyJni", "(Ljava/lang/String;)V", true);
+    ASSERT_TRUE(open());
+    const int lives = java.lives;
+    tapBuy(1);
+    ASSERT_TRUE(h.press("tktClicked"));
+    h.advance(1.0);
+    EXPECT_EQ(java.argsOf("buyJni").size(), 2u) << "asked, and nobody answered";
+    EXPECT_EQ(Inventory::getItemCount(Inventory::Items(1)), 0);
+    EXPECT_EQ(java.lives, lives);
+    EXPECT_EQ(slotTexts(0)[1], "0");
+    EXPECT_TRUE(java.counters("powerup_source").empty());
 }

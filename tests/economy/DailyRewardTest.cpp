@@ -29,6 +29,7 @@ protected:
         if (!r) return nullptr;
         hub.hub->add(r);
         r->processDailyReward();
+        shownByFirstCheck = r->isShown;
         r->setDailyBonusBasedOnState();
         r->startCounterUpdateScheduler();
         r->playAnimation("Normal");
@@ -72,6 +73,7 @@ protected:
     engine::testing::Harness h;
     JavaSide java{h.java()};
     HubScene hub{h};
+    bool shownByFirstCheck = false;
 };
 
 }  // namespace
@@ -187,6 +189,13 @@ TEST_F(DailyRewardFlow, TheCountdownAndTheHubsLives) {
     EXPECT_EQ(r->timeText->text(), "0 : 0 : 59");
     EXPECT_EQ(hub.hub->ticketCounts.back(), 7);
     EXPECT_EQ(days(r), "XNNNN") << "day 1 next: nothing collected yet";
+    // A time below zero shows none; one beyond an int stops at its top.
+    java.millisToNext = -5000;
+    h.advance(1.0);
+    EXPECT_EQ(r->timeText->text(), "0 : 0 : 0");
+    java.millisToNext = 3000000000LL;
+    h.advance(1.0);
+    EXPECT_EQ(r->timeText->text(), "596 : 31 : 23");
 }
 
 TEST_F(DailyRewardFlow, AWaitingRewardSlidesInOnceAndTheHubButtonFollowsIt) {
@@ -194,6 +203,7 @@ TEST_F(DailyRewardFlow, AWaitingRewardSlidesInOnceAndTheHubButtonFollowsIt) {
     java.day = 1;
     DailyReward* r = build();
     ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(shownByFirstCheck) << "the hub slides it in, the first check does not as well";
     EXPECT_TRUE(r->isShown);
     EXPECT_TRUE(hub.hub->called("bonusActive"));
     EXPECT_FALSE(hub.hub->menusEnabled);

@@ -46,6 +46,15 @@ public:
     std::vector<std::string> calls;
 };
 
+// A running scene holding the host with the pop-up on it at `z`.
+inline void showOnHost(engine::testing::Harness& h, TestHost* host, engine::Node* popUp, int z = 0) {
+    engine::Scene* scene = engine::Scene::make();
+    scene->add(host);
+    host->add(popUp, z);
+    h.runScene(scene);
+    h.step();
+}
+
 inline void resetSocialState() {
     Ostrel::inAppFbFriends.clear();
     Ostrel::inviteFbFriends.clear();

@@ -41,14 +41,10 @@ protected:
         engine::Clock::shared().useVirtual(kMarch1st2028);  // noon, a leap year: day 61
         resetSocialState();
         answerJava(h.java(), true);
-        engine::Scene* scene = engine::Scene::make();
         host = TestHost::make(FriendsPopUpHost::Kind::Hub);
-        scene->add(host.get());
         popUp = FriendsMFS::createGiftPopUp();
         ASSERT_TRUE(popUp);
-        host->add(popUp.get());
-        h.runScene(scene);
-        h.step();
+        showOnHost(h, host.get(), popUp.get());
     }
     void TearDown() override { resetSocialState(); }
 

@@ -11,10 +11,12 @@
 #include "GameplayFixtures.h"
 #include "engine/Files.h"
 #include "gameplay/BallRules.h"
+#include "gameplay/CardData.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/ConstantData.h"
 #include "gameplay/LayoutCode.h"
 #include "gameplay/LevelData.h"
+#include "gameplay/TutorialRules.h"
 
 using namespace gameplay_test;
 
@@ -82,6 +84,107 @@ TEST(ShippedLevelData, EveryLevelLoadsAndValidatesAndGrowsHarder) {
     // Past the packs there is no level.
     lm->clearLevelData();
     EXPECT_FALSE(lm->loadLevelWithID(51));
+}
+
+namespace {
+
+// What can move an objective's counter on a level: the tiles its layout holds or its turns may
+// spawn, the special tiles long chains leave, the jokers of its tutorial streams, and the
+// power-up cards the player can drop there (none on tutorial levels and up to level 11, where
+// the power-up button is hidden; a tutorial hands over the card it teaches).
+struct LevelSources {
+    bool wicketBombs = false, jokers = false, specialTiles = false, blockers = false, cards = false;
+    bool jokerCard = false, cleanerCard = false, blockerCard = false;
+};
+
+LevelSources sourcesOf(const LevelManager& lm, const std::vector<CardData>& cards) {
+    LevelSources s;
+    for (const auto& column : lm.gridInit) {
+        for (int code : column) {
+            const LayoutTile t = decodeLayoutCode(code).tile;
+            s.wicketBombs = s.wicketBombs || t == LayoutTile::WicketBomb;
+            s.jokers = s.jokers || t == LayoutTile::Joker;
+            s.specialTiles = s.specialTiles || t == LayoutTile::SpecialTile;
+            s.blockers = s.blockers || t == LayoutTile::Blocker;
+        }
+    }
+    s.wicketBombs = s.wicketBombs || lm.wicketBombChanceToSpawn > 0;
+    s.jokers = s.jokers || lm.jokerChanceToSpawn > 0;
+    s.blockers = s.blockers || lm.blockerChanceToSpawn > 0;
+    s.specialTiles = s.specialTiles || lm.isSpecialTileActive;
+    if (lm.isTutorialLevel) {
+        for (const auto& stream : lm.allStreams)
+            for (int entry : stream) s.jokers = s.jokers || entry <= 9;  // turned into a joker
+        for (const ActionInfo& a : lm.actionSequence) {
+            const int item = tutorialDragItem(a.actiontype);
+            if (item == 0 || size_t(item) > cards.size()) continue;
+            s.cards = true;
+            const int face = cards[size_t(item) - 1].CardType;
+            s.jokerCard = s.jokerCard || face == 0;
+            s.cleanerCard = s.cleanerCard || face == 2;
+            s.blockerCard = s.blockerCard || face == 3;
+        }
+    } else if (lm.levelId > 11) {
+        for (const CardData& c : cards) {
+            if (c.State == 2 && c.LevelToUnlock > lm.levelId) continue;  // still locked here
+            s.cards = true;
+            s.jokerCard = s.jokerCard || c.CardType == 0;
+            s.cleanerCard = s.cleanerCard || c.CardType == 2;
+            s.blockerCard = s.blockerCard || c.CardType == 3;
+        }
+    }
+    s.jokers = s.jokers || s.jokerCard;
+    s.specialTiles = s.specialTiles || s.cleanerCard;
+    return s;
+}
+
+// Whether the counter of an objective can move on the level at all.
+bool counterCanMove(int counter, const LevelSources& s) {
+    using namespace CountersObjective;
+    switch (counter) {
+        case OBJ_WICKET_BOMBS_DESTROYED:
+        case OBJ_WICKET_BOMBS_EXPLODED: return s.wicketBombs;
+        case OBJ_JOKER_BALLS:
+        case OBJ_JOKERS_DESTROYED:
+        case OBJ_JOKER_SIXES:
+        case OBJ_JOKER_OUTS: return s.jokers;
+        case OBJ_SPECIAL_TILES_CREATED:
+        case OBJ_SPECIAL_TILES_EXPLODED: return s.specialTiles;
+        case OBJ_POWER_UPS_USED: return s.cards;
+        // only a cleaner's blast hits a blocker; the blocker card turns blockers into balls
+        case OBJ_BLOCKERS_DESTROYED: return s.blockers && (s.specialTiles || s.blockerCard);
+        case 21: return false;
+        default: return counter >= 0 && counter <= OBJ_BLOCKERS_DESTROYED;  // every ball moves the rest
+    }
+}
+
+}  // namespace
+
+// A star must be earnable: an objective that needs its counter to rise (more than a value, or
+// exactly a value above 0) names a counter that something on its level moves.
+TEST(ShippedLevelData, EveryObjectiveCounterHasASourceOnItsLevel) {
+    engine::testing::Harness h;
+    startClean();
+    std::vector<CardData> cards;
+    engine::Dict* list = shipped(TOLVARO_SOURCE_RESOURCES "/PowerUp.plist");
+    ASSERT_NE(list, nullptr);
+    for (size_t i = 0; list->list("PowerUp") && i < list->list("PowerUp")->count(); ++i)
+        if (auto* entry = list->list("PowerUp")->atAs<engine::Dict>(i)) cards.push_back(CardData::fromEntry(*entry));
+    ASSERT_EQ(cards.size(), 12u);
+    LevelManager* lm = LevelManager::getInstance();
+    for (int id = 1; id <= 50; ++id) {
+        load(id);
+        const LevelSources sources = sourcesOf(*lm, cards);
+        const auto& conditions = ConditionManager::getInstance()->conditions;
+        for (size_t i = 1; i < conditions.size(); ++i) {
+            const ConditionInfo* c = conditions[i];
+            const bool needsARise = c->compareType == 2 || (c->compareType == 0 && c->value > 0);
+            if (!needsARise) continue;
+            EXPECT_TRUE(counterCanMove(c->counterId, sources))
+                << "level " << id << ": \"" << c->text << "\" (counter " << c->counterId << ") can never be met";
+        }
+    }
+    startClean();
 }
 
 TEST(ShippedLevelData, ChallengeListsHoldTheirLevels) {
@@ -527,9 +630,20 @@ TEST(LevelChoice, BrokenBundledListsAreAnErrorNotACrash) {
     startClean();
 }
 
+namespace {
+
+// Every face of the dice, place by place.
+std::vector<int> faces(const ColorDice& dice) {
+    std::vector<int> out;
+    for (size_t place = 0; place < dice.size(); ++place) out.push_back(dice[place]);
+    return out;
+}
+
+}  // namespace
+
 TEST(LevelData, DiceAndOutcomeTables) {
-    EXPECT_EQ(buildColorDice({2, 0, 1}), (std::vector<int>{1, 1, 3}));
-    EXPECT_EQ(buildColorDice({-1, 2}), (std::vector<int>{2, 2}));
+    EXPECT_EQ(faces(buildColorDice({2, 0, 1})), (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(faces(buildColorDice({-1, 2})), (std::vector<int>{2, 2}));
     std::vector<int> table = buildOutcomeTable({50, 30, 20});
     ASSERT_EQ(table.size(), 100u);
     EXPECT_EQ(table[0], 0);
@@ -561,6 +675,32 @@ TEST(LevelData, DiceAndOutcomeTables) {
     EXPECT_EQ(none.Value, 0);
     EXPECT_EQ(none.Name, "");
     startClean();
+}
+
+// The dice land on the same colour for the same draw as a table with one entry per unit of
+// weight, and weights near the largest number cost no more memory than small ones.
+TEST(LevelData, DiceFromRunningTotals) {
+    Drand48 weightsFrom(2027);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<int> weights;
+        const size_t colours = size_t(weightsFrom.next() % 8);
+        for (size_t i = 0; i < colours; ++i) weights.push_back(int(weightsFrom.next() % 40) - 8);
+        std::vector<int> table;
+        for (size_t i = 0; i < weights.size(); ++i)
+            for (int k = 0; k < weights[i]; ++k) table.push_back(int(i) + 1);
+        const ColorDice dice = buildColorDice(weights);
+        ASSERT_EQ(dice.size(), table.size());
+        EXPECT_EQ(dice.empty(), table.empty());
+        for (size_t place = 0; place < table.size(); ++place) ASSERT_EQ(dice[place], table[place]) << round;
+    }
+
+    const ColorDice huge = buildColorDice({INT_MAX, 0, INT_MAX, 1});
+    ASSERT_EQ(huge.size(), 2 * size_t(INT_MAX) + 1);
+    EXPECT_EQ(huge[0], 1);
+    EXPECT_EQ(huge[size_t(INT_MAX) - 1], 1);
+    EXPECT_EQ(huge[size_t(INT_MAX)], 3);
+    EXPECT_EQ(huge[2 * size_t(INT_MAX) - 1], 3);
+    EXPECT_EQ(huge[2 * size_t(INT_MAX)], 4);
 }
 
 TEST(LevelData, ReloadingALevelRepeatsItsListsAndDraws) {

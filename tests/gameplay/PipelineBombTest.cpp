@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PipelineFixture.h"
+#include "challenges/ChallengeEngine.h"
+#include "gameplay/ConditionInfo.h"
+#include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
 #include "platform/Analytics.h"
 
@@ -19,6 +22,17 @@ constexpr int kOut = kCount + 168;
 constexpr int kRemoval = kOut + 18;
 
 int counter(CountersObjective::COUNTERS_OBJECTIVE c) { return CounterManager::getInstance()->getCounterValue(c); }
+
+// An objective added to the level's (the objectives own it).
+ConditionInfo* addObjective(const char* text, int counterId, int compareType, int value) {
+    auto* c = new ConditionInfo();
+    c->text = text;
+    c->counterId = counterId;
+    c->compareType = compareType;
+    c->value = value;
+    ConditionManager::getInstance()->addCondition(c);
+    return c;
+}
 
 }  // namespace
 
@@ -165,4 +179,72 @@ TEST(PipelineBombTest, BombCountsDownOnceATurnAndSpawnedBombsStartOneHigher) {
                 EXPECT_EQ(b->turnsLeft, 3);
                 EXPECT_EQ(b->turnsLabel->text(), "3");
             }
+}
+
+// The wicket an explosion takes is a wicket lost for the objectives, as an out of the outcome
+// tables is: the outs counter counts it and an objective of fewer outs stops being met.
+TEST(PipelineBombTest, ExplosionsWicketCountsForTheOutsObjective) {
+    Harness h;
+    pipelinetest::pinnedLevel(pipelinetest::redChainBoard("       B"), 1);
+    BoardScene s(h);
+    Move m(h, s);
+    m.settle();
+    for (auto& table : LevelManager::getInstance()->outcomeTables) table.assign(100, 0);  // dot balls
+    ConditionInfo* noOut = addObjective("Lose fewer than 1 wickets", CountersObjective::OBJ_OUTS, 1, 1);
+    ScoreManager* score = ScoreManager::getInstance();
+    m.playRedChain();
+    m.stepTo(kOut - 1);
+    EXPECT_EQ(counter(CountersObjective::OBJ_OUTS), 0);
+    EXPECT_TRUE(noOut->isDone);
+    const int wickets = score->wicketsLeft;
+    m.stepTo(kOut);
+    EXPECT_EQ(score->wicketsLeft, wickets - 1);
+    EXPECT_EQ(counter(CountersObjective::OBJ_OUTS), 1);
+    EXPECT_EQ(counter(CountersObjective::OBJ_WICKETS_LEFT), wickets - 1);
+    EXPECT_FALSE(noOut->isDone);
+}
+
+// In a challenge game that sets a score no number of runs ends the innings, after an explosion
+// as after a ball.
+TEST(PipelineBombTest, ExplosionDoesNotEndAChallengeInningsThatSetsAScore) {
+    for (int mode : {0, 1, 2, 4}) {
+        Harness h;
+        pipelinetest::pinnedLevel(pipelinetest::redChainBoard("       B"), 1);
+        ChallengeEngine::isChallengeMode = true;
+        ChallengeEngine::getInstance()->mode = mode;
+        BoardScene s(h);
+        Move m(h, s);
+        m.settle();
+        ScoreManager* score = ScoreManager::getInstance();
+        m.playRedChain();
+        m.stepTo(31);
+        ASSERT_FALSE(s.game->isGameOver);
+        score->runs = score->target + 50;  // far past the level's target
+        m.stepTo(kOut);
+        EXPECT_EQ(score->outcomeLabel, "out");
+        EXPECT_FALSE(s.game->isGameOver) << "mode " << mode;
+        EXPECT_EQ(m.frameWhen([&] { return s.board->isReady(); }) > 0, true);
+        EXPECT_EQ(s.board->gameOverFlowsStarted, 0);
+        ChallengeEngine::isChallengeMode = false;
+        ChallengeEngine::getInstance()->mode = 0;
+    }
+}
+
+// A blocker blasted by the last ball's cleaner meets its objective before the game-over flow
+// starts: the counter's change checks the objectives.
+TEST(PipelineBombTest, BlockerBlastedOnTheLastBallMeetsItsObjective) {
+    Harness h;
+    pipelinetest::pinnedLevel({"", "", " K", "rSr"});
+    LevelManager* lm = LevelManager::getInstance();
+    lm->blockerHitsToDestroy = 1;
+    lm->balls = 1;
+    BoardScene s(h);
+    Move m(h, s);
+    m.settle();
+    ConditionInfo* blockers =
+        addObjective("Destroy more than 0 blockers", CountersObjective::OBJ_BLOCKERS_DESTROYED, 2, 0);
+    m.playRedChain();
+    ASSERT_GT(m.frameWhen([&] { return s.board->gameOverFlowsStarted == 1; }), 0);
+    EXPECT_EQ(counter(CountersObjective::OBJ_BLOCKERS_DESTROYED), 1);
+    EXPECT_TRUE(blockers->isDone);
 }

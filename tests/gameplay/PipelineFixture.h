@@ -75,6 +75,18 @@ private:
     uint64_t start_ = 0;
 };
 
+// A board on which no two like balls touch: colour (3 row + col) % 7 + 1.
+inline std::vector<std::string> noTwoLikeBallsTouch() {
+    const std::string balls = "rvbnwpg";
+    std::vector<std::string> rows;
+    for (int r = 0; r < 8; ++r) {
+        std::string line;
+        for (int c = 0; c < 8; ++c) line += balls[size_t((3 * r + c) % 7)];
+        rows.push_back(line);
+    }
+    return rows;
+}
+
 // The n-th draw (from 1) of the generator after srand48(seed).
 inline long nthDraw(long seed, int n) {
     boardtest::Lcg g(seed);

@@ -13,25 +13,9 @@ using boardtest::BoardScene;
 using engine::testing::Harness;
 using pipelinetest::Move;
 
-namespace {
-
-// No two like balls touch: colour (3 row + col) % 7 + 1.
-std::vector<std::string> noTwoTouch() {
-    const std::string balls = "rvbnwpg";
-    std::vector<std::string> rows;
-    for (int r = 0; r < 8; ++r) {
-        std::string line;
-        for (int c = 0; c < 8; ++c) line += balls[size_t((3 * r + c) % 7)];
-        rows.push_back(line);
-    }
-    return rows;
-}
-
-}  // namespace
-
 TEST(PipelineRepairTest, BoardWithoutAChainIsRepairedWithAToast) {
     Harness h;
-    pipelinetest::pinnedLevel(noTwoTouch());
+    pipelinetest::pinnedLevel(pipelinetest::noTwoLikeBallsTouch());
     BoardScene s(h);
     Move m(h, s);
     m.settle();
@@ -49,7 +33,7 @@ TEST(PipelineRepairTest, BoardWithoutAChainIsRepairedWithAToast) {
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].args, (std::vector<engine::JavaArg>{std::string("No more matches possible")}));
     // one colour from the dice for the three neighbours of the top-left ball
-    const std::vector<int>& dice = LevelManager::getInstance()->colorDice;
+    const ColorDice& dice = LevelManager::getInstance()->colorDice;
     const int colour = dice[size_t(pipelinetest::nthDraw(77, 1) % long(dice.size()))];
     for (size_t i = 0; i < 3; ++i) {
         Gem* g = s.tile(repaired[i].first, repaired[i].second);
@@ -151,7 +135,7 @@ TEST(PipelineRepairTest, StreamThatRunsOutFallsBackToTheDice) {
     ASSERT_TRUE(s.board->streamedSpecialTiles);
     EXPECT_EQ(s.board->streamedSpecialTiles->count(), 1u);
     EXPECT_EQ(s.board->streamedSpecialTiles->at(0), b.get());
-    const std::vector<int>& dice = lm->colorDice;
+    const ColorDice& dice = lm->colorDice;
     EXPECT_EQ(c->tileType, dice[size_t(pipelinetest::nthDraw(9, 1) % long(dice.size()))]);
     EXPECT_EQ(d->tileType, dice[size_t(pipelinetest::nthDraw(9, 2) % long(dice.size()))]);
     EXPECT_EQ(lm->streamPositions[0], 3);

@@ -1,6 +1,8 @@
 // The pure rules of a ball and of the innings, as tables.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "gameplay/BallRules.h"
 #include "gameplay/CountersObjective.h"
 #include "gameplay/DesignScale.h"
@@ -98,12 +100,22 @@ TEST(InningsRules, WinAndLossPerMode) {
     for (const Case& c : cases)
         EXPECT_EQ(inningsEndAfterBall(c.challenge, c.mode, c.runs, c.target, c.wickets, c.balls), c.end)
             << "mode " << c.mode << " runs " << c.runs << " wickets " << c.wickets << " balls " << c.balls;
-    // After a wicket bomb the target rule holds in every mode.
-    EXPECT_EQ(inningsEndAfterWicketBomb(3, 20, 0, 4), E::Lost);
-    EXPECT_EQ(inningsEndAfterWicketBomb(3, 20, -1, 4), E::Lost);
-    EXPECT_EQ(inningsEndAfterWicketBomb(20, 20, 1, 0), E::Lost);
-    EXPECT_EQ(inningsEndAfterWicketBomb(21, 20, 1, 0), E::Won);
-    EXPECT_EQ(inningsEndAfterWicketBomb(3, 20, 1, 4), E::Continues);
+    // After a wicket bomb the rule of the mode holds, as after a ball: the target in a level
+    // and in mode 3, ...
+    for (const auto& [challenge, mode] : {std::pair{false, 0}, std::pair{true, 3}}) {
+        EXPECT_EQ(inningsEndAfterWicketBomb(challenge, mode, 3, 20, 0, 4), E::Lost);
+        EXPECT_EQ(inningsEndAfterWicketBomb(challenge, mode, 3, 20, -1, 4), E::Lost);
+        EXPECT_EQ(inningsEndAfterWicketBomb(challenge, mode, 20, 20, 1, 0), E::Lost);
+        EXPECT_EQ(inningsEndAfterWicketBomb(challenge, mode, 21, 20, 1, 0), E::Won);
+        EXPECT_EQ(inningsEndAfterWicketBomb(challenge, mode, 3, 20, 1, 4), E::Continues);
+    }
+    // ... while a mode that sets a score ends only with the balls or the wickets.
+    for (int mode : {0, 1, 2, 4}) {
+        EXPECT_NE(inningsEndAfterWicketBomb(true, mode, 21, 20, 1, 4), E::Won) << mode;
+        EXPECT_NE(inningsEndAfterWicketBomb(true, mode, 21, 20, 1, 4), E::Lost) << mode;
+        EXPECT_EQ(inningsEndAfterWicketBomb(true, mode, 21, 20, 0, 4), E::Lost) << mode;
+        EXPECT_EQ(inningsEndAfterWicketBomb(true, mode, 21, 20, 1, 0), E::Lost) << mode;
+    }
 }
 
 TEST(InningsRules, LowBallsJokerAndShots) {

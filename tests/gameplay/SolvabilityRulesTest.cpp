@@ -9,7 +9,7 @@
 namespace {
 
 // One string per row: digits 1-7 balls of that colour, 'J' joker, 'W' rainbow, 'K' blocker,
-// 'B' wicket bomb, 'v' void, '.' empty.
+// 'B' wicket bomb, 'T' time bomb, 'v' void, '.' empty.
 SolveGrid gridOf(const std::vector<std::string>& rows) {
     SolveGrid g;
     for (const std::string& r : rows) {
@@ -21,6 +21,7 @@ SolveGrid gridOf(const std::vector<std::string>& rows) {
             else if (ch == 'W') c = {SolveKind::RainBow, 0};
             else if (ch == 'K') c = {SolveKind::Blocker, 0};
             else if (ch == 'B') c = {SolveKind::WicketBomb, 0};
+            else if (ch == 'T') c = {SolveKind::TimeBomb, 0};
             else if (ch == 'v') c = {SolveKind::Void, 0};
             line.push_back(c);
         }
@@ -67,6 +68,15 @@ TEST(SolvabilityRulesTest, Chains) {
         {"BombIsNoStart", {"B11", "234", "567"}, true, {}},
         // a rainbow is answered for any colour
         {"RainbowAnswersAnyColour", {"11W", "234", "567"}, false, {{0, 0}, {0, 1}, {0, 2}}},
+        // a rainbow takes the colour of the ball that follows it
+        {"BallRainbowOtherBall", {"1W2", "345", "671"}, false, {{0, 0}, {0, 1}, {0, 2}}},
+        // bombs stop the finger: they are neither wild nor a colour
+        {"JokerBesideWicketBombs", {"JBB", "123", "456"}, true, {}},
+        {"JokerBesideTimeBombs", {"JTT", "123", "456"}, true, {}},
+        {"TimeBombBetween", {"1T1", "234", "567"}, true, {}},
+        // a chain begun on a joker takes the colour of the ball after it
+        {"JokerStartThenTwoLike", {"J22", "345", "671"}, false, {{0, 0}, {0, 1}, {0, 2}}},
+        {"JokerStartThenTwoColours", {"J23", "456", "712"}, true, {}},
         // a short row has no cell where the first row has one
         {"ShortRow", {"11", "1"}, false, {{0, 0}, {0, 1}, {1, 0}}},
     };

@@ -48,30 +48,24 @@ public:
         ASSERT_TRUE(driver.start(level));
         InGameUI* hud = InGameUI::current();
         ASSERT_NE(hud, nullptr);
-        const engine::Size win = engine::Stage::shared().winSize();
-        pause = PauseScreen::loadPauseScreen();
+        // The HUD adds both pop-ups when it reads its layout.
+        pause = hud->pauseScreen.get();
+        quit = hud->quitConfirmation.get();
         ASSERT_NE(pause, nullptr);
-        pause->setAnchor({0, 0});
-        pause->setPosition(win.width / 2, win.height / 2);
-        hud->add(pause, 5020);
-        pause->playAnimation("Pause_Menu_Empty");
-        quit = QuitConfirmation::loadQuitConfirmation();
         ASSERT_NE(quit, nullptr);
-        quit->setPosition(win.width / 2, win.height / 2);
-        hud->add(quit, 5021);
-        hud->pauseScreen = pause;
-        hud->quitConfirmation = quit;
+        const engine::Size win = engine::Stage::shared().winSize();
+        EXPECT_EQ(pause->parent(), hud);
+        EXPECT_EQ(pause->z(), 5020);
+        EXPECT_EQ(pause->position(), Point(win.width / 2, win.height / 2));
+        EXPECT_EQ(quit->z(), 5021);
+        EXPECT_EQ(quit->position(), Point(win.width / 2, win.height / 2));
     }
     bool ready() const {
         const PuzzleLayer* b = PuzzleLayer::current();
         return b && b->acceptsChain();
     }
-    // The HUD's pause, and the pop-up played in as the pause does it.
-    void pauseNow() {
-        InGameUI::current()->pauseButtonClicked();
-        pause->setLevelCount(LevelManager::getInstance()->currentLevel);
-        pause->playAnimation("Pause_Menu_Appear");
-    }
+    // The HUD's pause: the pop-up plays in with the level's number.
+    void pauseNow() { InGameUI::current()->pauseButtonClicked(); }
     // Started and stepped until the board takes a chain.
     void startReady(int level) {
         start(level);
@@ -130,7 +124,6 @@ struct Tickets {
     int consumed = 0;
 };
 
-// The level map's opener as the map registers it; this one counts and puts an empty scene on.
 // The map's openers (straight onto the area and slid in on the home road), counted; each answers
 // a stand-in for the map, which the leaving level puts in its new scene.
 void addMapOpener(int& opened) {

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "SplashFixture.h"
-#include "engine/Audio.h"
 #include "engine/AppLifecycle.h"
+#include "engine/Audio.h"
 #include "engine/FakeJavaSide.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
@@ -103,6 +103,14 @@ TEST_F(AppStart, TheFirstSurfaceStartsOneAppAndOneSplashLaterOnesOnlyRestoreGrap
     EXPECT_EQ(javaCallsOf("doQorLogin").size(), 1u);  // no second splash
     h().step();
     EXPECT_EQ(section(first), "in");
+}
+
+TEST_F(AppStart, ASurfaceSizeNoScreenHasStartsTheAppAtThePhoneSize) {
+    surfaceCreated(0, -960);
+    ASSERT_NE(engine::App::shared(), nullptr);
+    EXPECT_EQ(engine::Stage::shared().winSize(), engine::Size(640, 960));
+    ASSERT_NE(splash(), nullptr);
+    EXPECT_EQ(splash()->m_splashAnim->position(), engine::Point(320, 480));
 }
 
 TEST_F(AppStart, TheSplashIsDrawnAtTheWindowCentre) {

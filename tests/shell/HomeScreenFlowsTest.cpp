@@ -71,11 +71,7 @@ protected:
     }
     template <class T>
     T* running() const {
-        engine::Scene* s = engine::Stage::shared().running();
-        if (!s) return nullptr;
-        for (engine::Node* c : s->children())
-            if (T* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        return hubtest::runningLayer<T>();
     }
     bool stillOnHub() const { return hub && running<HomeScreen>() == hub; }
     size_t count(const std::vector<std::string>& v, const std::string& s) const {

@@ -1,6 +1,6 @@
 // The player's first road from the real entry: the surface entry starts the app, the splash
 // hands over to the hub, PLAY starts level 1. Strict: any missing resource on the way fails.
-#include "RunningScene.h"
+#include "HubFixture.h"
 #include "SplashFixture.h"
 #include "engine/Layer.h"
 #include "engine/Settings.h"
@@ -9,11 +9,16 @@
 #include "shell/HomeScreen.h"
 
 using namespace splash_test;
-using shelltest::running;
 
 namespace {
 
-class HubFromStart : public SplashLaunch {};
+class HubFromStart : public SplashLaunch {
+protected:
+    template <class T>
+    static T* running() {
+        return hubtest::runningLayer<T>();
+    }
+};
 
 }  // namespace
 

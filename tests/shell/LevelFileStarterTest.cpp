@@ -30,7 +30,9 @@ TEST_F(LevelStartData, AreasOfTwelveFifteenAndFifteenLevels) {
     starter()->processLevelInitializerFile();
     EXPECT_EQ(starter()->m_AreaCount, 3);
     EXPECT_EQ(starter()->m_TotalLevels, 42);
-    struct Case { int level, area; };
+    struct Case {
+        int level, area;
+    };
     for (const Case c : {Case{12, 1}, {13, 2}, {42, 3}, {43, 1}, {0, 1}, {-5, 1}, {1, 1}, {27, 2}, {28, 3}})
         EXPECT_EQ(starter()->getAreaNumberForTheLevel(c.level), c.area) << c.level;
     EXPECT_EQ(starter()->getLevelsTillArea(2), 27);
@@ -40,9 +42,16 @@ TEST_F(LevelStartData, AreasOfTwelveFifteenAndFifteenLevels) {
     EXPECT_EQ(starter()->getLevelsInAArea(3), 0);
     EXPECT_EQ(starter()->getLevelsInAArea(-1), 0);
 
-    struct Progress { int level; bool last, first; };
-    for (const Progress p : {Progress{27, true, false}, {28, false, true}, {1, false, false}, {12, true, false},
-                             {13, false, true}, {43, false, true}}) {
+    struct Progress {
+        int level;
+        bool last, first;
+    };
+    for (const Progress p : {Progress{27, true, false},
+                             {28, false, true},
+                             {1, false, false},
+                             {12, true, false},
+                             {13, false, true},
+                             {43, false, true}}) {
         settings().setInt("CurrentProgress", p.level);
         EXPECT_EQ(starter()->isCurrentLevelLastForArea(), p.last) << p.level;
         EXPECT_EQ(starter()->isCurrentLevelFirstForAArea(), p.first) << p.level;
@@ -106,16 +115,25 @@ TEST_F(LevelStartData, ThePacksFetchedAreOneToNAndTheirEntriesAreRecordedAfterAD
 
 TEST_F(LevelStartData, ADownloadedCopyThatIsNotUsableIsTreatedAsAbsent) {
     const std::string good = startFile(2, {12, 15, 15, 0});
-    struct Case { const char* what; std::string body; };
+    struct Case {
+        const char* what;
+        std::string body;
+    };
     const Case cases[] = {
         {"not a property list", "<html>captive portal</html>"},
         {"empty", ""},
-        {"no RewardList", "<plist version=\"1.0\"><dict><key>LevelToDownload</key><array/><key>LevelData</key>"
-                          "<array><dict/></array></dict></plist>"},
-        {"an empty LevelData", "<plist version=\"1.0\"><dict><key>LevelToDownload</key><array/><key>LevelData</key>"
-                               "<array/><key>RewardList</key><array/></dict></plist>"},
-        {"LevelData not an array", "<plist version=\"1.0\"><dict><key>LevelToDownload</key><array/>"
-                                   "<key>LevelData</key><string>x</string><key>RewardList</key><array/></dict></plist>"},
+        {"no RewardList",
+         "<plist version=\"1.0\"><dict><key>LevelToDownload</key><array/><key>LevelData</key>"
+         "<array><dict/></array></dict></plist>"},
+        {"an empty LevelData",
+         "<plist version=\"1.0\"><dict><key>LevelToDownload</key><array/><key>LevelData</key>"
+         "<array/><key>RewardList</key><array/></dict></plist>"},
+        {"LevelData not an array",
+         "<plist version=\"1.0\"><dict><key>LevelToDownload</key><array/>"
+         "<key>LevelData</key><string>x</string><key>RewardList</key><array/></dict></plist>"},
+        {"an area of two billion levels", startFile(1, {12, 2000000000, 0})},
+        {"a negative area", startFile(1, {12, -3, 0})},
+        {"a thousand packs to fetch", startFile(1000, {12, 0})},
     };
     settings().setBool("fileDownloaded", true);
     for (const Case& c : cases) {

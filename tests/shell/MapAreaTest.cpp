@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "MapFixture.h"
-#include "RunningScene.h"
+#include "StoredSettings.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/LevelManager.h"
 #include "ingame/PreGameScreen.h"

@@ -3,7 +3,8 @@
 // level 2, the level is won, and the result screen's map button leads back to the map, where
 // the next cell is open. Strict: any missing resource on the way fails.
 #include "HeadlessLevelDriver.h"
-#include "RunningScene.h"
+#include "HubFixture.h"
+#include "StoredSettings.h"
 #include "SplashFixture.h"
 #include "engine/Layer.h"
 #include "engine/Settings.h"
@@ -16,7 +17,7 @@
 #include "shell/MapWithCells.h"
 
 using namespace splash_test;
-using shelltest::running;
+using hubtest::runningLayer;
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
     ASSERT_NE(launch(), nullptr);
     settle();
     stepToFrame(520);
-    ASSERT_NE(running<HomeScreen>(), nullptr);
+    ASSERT_NE(runningLayer<HomeScreen>(), nullptr);
     // Level 1 was played on an earlier launch.
     engine::Settings& settings = engine::Settings::shared();
     settings.setBool("IsLevelLoadedFirstTime", false);
@@ -46,7 +47,7 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
 
     ASSERT_TRUE(h().press("careerClicked"));
     h().advance(2.3);
-    MainMenu* map = running<MainMenu>();
+    MainMenu* map = runningLayer<MainMenu>();
     ASSERT_NE(map, nullptr);
     MapWithCells* page = map->mapWithCells.get();
     ASSERT_NE(page, nullptr);
@@ -66,7 +67,7 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
     h().advance(0.5);
     ASSERT_TRUE(h().press("playButtonClicked"));
     h().advance(1.6);
-    ASSERT_NE(running<GamePlay>(), nullptr);
+    ASSERT_NE(runningLayer<GamePlay>(), nullptr);
     EXPECT_EQ(LevelManager::getInstance()->currentLevel, 2);
 
     HeadlessLevelDriver driver;
@@ -83,7 +84,7 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
         20));
     ASSERT_TRUE(h().press("mapClickedGameWin"));
     h().advance(2.5);
-    map = running<MainMenu>();
+    map = runningLayer<MainMenu>();
     ASSERT_NE(map, nullptr);
     page = map->mapWithCells.get();
     EXPECT_EQ(shelltest::settingsFromFile().intOf("CurrentProgress", -1), 3) << "the progress the result screen wrote";

@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -36,21 +37,23 @@ inline std::string resourceText(const std::string& name) {
 }
 
 // A start file with `packs` entries in "LevelToDownload" and areas of the given sizes (the last
-// one "ComingSoon"), each level with no reward.
+// one "ComingSoon"), each level (up to a thousand) with no reward.
 inline std::string startFile(int packs, const std::vector<int>& areas) {
     std::string s = "<plist version=\"1.0\"><dict><key>LevelToDownload</key><array>";
     for (int i = 1; i <= packs; ++i) s += "<integer>" + std::to_string(i) + "</integer>";
     s += "</array><key>LevelData</key><array>";
-    int levels = 0;
+    long long levels = 0;
     for (size_t i = 0; i < areas.size(); ++i) {
         const bool last = i + 1 == areas.size();
-        s += "<dict><key>AreaHeading</key><string>" + (last ? std::string("ComingSoon") : "Area " + std::to_string(i + 1)) +
+        s += "<dict><key>AreaHeading</key><string>" +
+             (last ? std::string("ComingSoon") : "Area " + std::to_string(i + 1)) +
              "</string><key>NoOfLevelInArea</key><integer>" + std::to_string(areas[i]) +
              "</integer><key>StarsToUnlock</key><integer>" + std::to_string(5 * (int(i) + 1)) + "</integer></dict>";
         levels += areas[i];
     }
     s += "</array><key>RewardList</key><array>";
-    for (int i = 0; i < levels; ++i) s += "<dict><key>Rewardtype</key><integer>0</integer></dict>";
+    for (long long i = 0; i < std::min(levels, 1000LL); ++i)
+        s += "<dict><key>Rewardtype</key><integer>0</integer></dict>";
     return s + "</array></dict></plist>";
 }
 
@@ -92,9 +95,7 @@ protected:
         ASSERT_TRUE(engine::Http::shared().waitInFlightAtMost(inFlight - 1, 5000)) << path;
     }
     // Waits until the replies of every request sent and not held (`heldInFlight` are) are ready.
-    void settle(size_t heldInFlight = 0) {
-        ASSERT_TRUE(engine::Http::shared().waitInFlightAtMost(heldInFlight, 5000));
-    }
+    void settle(size_t heldInFlight = 0) { ASSERT_TRUE(engine::Http::shared().waitInFlightAtMost(heldInFlight, 5000)); }
 
     static uint64_t frame() { return engine::Clock::shared().frame(); }
     void stepToFrame(uint64_t f) {

@@ -90,12 +90,17 @@ TEST_F(SplashInventory, FirstLaunchGrantsTheStartingCardsAndSavesThem) {
 }
 
 TEST_F(SplashInventory, OnlyTheSilentModelSilencesSoundEffects) {
-    struct Case { const char* model; bool silent; };
+    struct Case {
+        const char* model;
+        bool silent;
+    };
     const Case cases[] = {{"GT-I9100", true}, {"GT-I9100 ", false}, {"gt-i9100", false}, {"", false}, {nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model ? c.model : "(no helper method)");
-        if (c.model) answerModel(c.model);
-        else java->forget(kHelper, "getDeviceModel", kModelSig);
+        if (c.model)
+            answerModel(c.model);
+        else
+            java->forget(kHelper, "getDeviceModel", kModelSig);
         relaunch();
         EXPECT_EQ(I::isS2, c.silent);
     }

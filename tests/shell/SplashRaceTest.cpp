@@ -153,7 +153,7 @@ TEST_F(SplashRace, AMissingPackLetsTheWaitDecide) {
     stepToFrame(29);
     arriveNextFrame(kStart);
     h().step();  // 30
-    settle(0);  // the constants and pack 1 are written, pack 2 failed
+    settle(0);   // the constants and pack 1 are written, pack 2 failed
     EXPECT_EQ(frameOfSection(s, "out", 100), 36u);
     EXPECT_FALSE(s->m_levelFilesArrived);
     EXPECT_EQ(frameOfFade(100), 42u);
