@@ -6,13 +6,13 @@
 #include <optional>
 
 struct ProgressInput {
-    int won = 0;                         // the level just won (L)
-    int progress = 1;                    // the stored "CurrentProgress" (P)
-    bool atEdge = false;                 // the stored "CurrenProgressAtEdge"
-    int stars = 0;                       // stars of levels 1 to P, this play's included (S)
-    std::optional<int> starsToUnlock;    // stars the area holding P needs exceeded (U); none when unknown
-    int totalLevels = 0;                 // the number of the last level of the game (T)
-    bool progressIsLastOfArea = false;   // P is the last level of its area
+    int won = 0;                        // the level just won (L)
+    int progress = 1;                   // the stored "CurrentProgress" (P)
+    bool atEdge = false;                // the stored "CurrenProgressAtEdge"
+    int stars = 0;                      // stars of levels 1 to P, this play's included (S)
+    std::optional<int> starsToUnlock;   // stars the area holding P needs exceeded (U); none when unknown
+    int totalLevels = 0;                // the number of the last level of the game (T)
+    bool progressIsLastOfArea = false;  // P is the last level of its area
 };
 
 enum class ProgressStep {
@@ -27,13 +27,13 @@ enum class ProgressStep {
 // What to store; a field without a value is left as it is.
 struct ProgressOutcome {
     ProgressStep step = ProgressStep::ReplayAfterEdge;
-    int progress = 1;                       // the new "CurrentProgress"
-    std::optional<bool> atEdge;             // "CurrenProgressAtEdge"
-    std::optional<int> edgeCounter;         // "CurrentProgressEdgeCounter"
-    std::optional<int> preGameScreenToOpen; // "PreGameScreenToOpen"
-    bool lastLevelPlayed = false;           // "lastLevelPlayed" := true
-    bool hidePreGameScreen = false;         // the next map opens no level start pop-up
-    bool countAreaUnlock = false;           // the analytics counter of opened areas + 1
+    int progress = 1;                        // the new "CurrentProgress"
+    std::optional<bool> atEdge;              // "CurrenProgressAtEdge"
+    std::optional<int> edgeCounter;          // "CurrentProgressEdgeCounter"
+    std::optional<int> preGameScreenToOpen;  // "PreGameScreenToOpen"
+    bool lastLevelPlayed = false;            // "lastLevelPlayed" := true
+    bool hidePreGameScreen = false;          // the next map opens no level start pop-up
+    bool countAreaUnlock = false;            // the analytics counter of opened areas + 1
 };
 
 // The stars open the area after P: strictly more than it needs; an unknown need is not met.

@@ -35,8 +35,15 @@ constexpr const char* kLoseSound = "Sound/sfx_lose_sound.wav";
 constexpr const char* kWinMusic = "Sound/ost_mainmenu_theme_loop.ogg";
 
 // The win steps of the result screen's sequence.
-enum WinSequenceStep { STEP_STAR = 2, STEP_REWARD_IN = 4, STEP_BUTTONS_IN = 5, STEP_STARS_IDLE = 6,
-                       STEP_MENUS_OFF = 7, STEP_MENUS_ON = 8, STEP_OBJECTIVES_OUT = 10 };
+enum WinSequenceStep {
+    STEP_STAR = 2,
+    STEP_REWARD_IN = 4,
+    STEP_BUTTONS_IN = 5,
+    STEP_STARS_IDLE = 6,
+    STEP_MENUS_OFF = 7,
+    STEP_MENUS_ON = 8,
+    STEP_OBJECTIVES_OUT = 10
+};
 
 void recordStart(PuzzleLayer* board, const char* name) {
     board->isGameOverStarted = true;
@@ -94,8 +101,9 @@ void countGameOver(int level) {
         const char* event;
     };
     const int tutorial = LevelManager::getInstance()->tutorialId;
-    for (const TutorialEnd& t : {TutorialEnd{1, "tut1end", "Tutorial_1_End"}, TutorialEnd{2, "tut2end", "Tutorial_2_End"},
-                                 TutorialEnd{4, "tut4end", "Tutorial_4_End"}}) {
+    for (const TutorialEnd& t :
+         {TutorialEnd{1, "tut1end", "Tutorial_1_End"}, TutorialEnd{2, "tut2end", "Tutorial_2_End"},
+          TutorialEnd{4, "tut4end", "Tutorial_4_End"}}) {
         if (tutorial == t.id && st.intOf(t.key, -1) == -1) {
             st.setInt(t.key, 0);
             LeanPlumVariable::logOnLeanPlum(t.event);

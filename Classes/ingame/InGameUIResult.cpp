@@ -1,4 +1,3 @@
-#include "engine/Menu.h"
 #include "ingame/InGameUI.h"
 #include "ingame/PostGameScreen.h"
 

@@ -18,6 +18,7 @@
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
 #include "ingame/PostGameScreenLoader.h"
+#include "ingame/ScoreBoard.h"
 #include "ingame/Star.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
@@ -158,8 +159,12 @@ void setFace(engine::Sprite* sprite, const std::string& face) {
 
 void showLoadingOverlay() {
     InGameUI* hud = InGameUI::current();
-    // partial: the game layer's loading animation comes with the level scene's overlay.
-    if (hud && hud->gamePlay && hud->gamePlay->loadingScreen) hud->gamePlay->loadingScreen->setVisible(true);
+    if (hud && hud->gamePlay) hud->gamePlay->playAnimationForLoadingScreen();
+}
+
+void resetScoreBoard() {
+    InGameUI* hud = InGameUI::current();
+    if (hud && hud->scoreBoard) hud->scoreBoard->reset();
 }
 
 void logLeavingLevel() {
@@ -169,6 +174,7 @@ void logLeavingLevel() {
 
 // Leaves the level (the board's clean-up, the level's singletons dropped, its data cleared).
 void leaveLevel() {
+    resetScoreBoard();
     engine::log("++Remove puzzle layer");
     engine::log("--Remove puzzle layer");
     engine::log("++Remove game ui");
@@ -176,17 +182,20 @@ void leaveLevel() {
     engine::log("--Remove game ui");
 }
 
-// A new scene with the level map (put on the player's area by `opener`), or an empty scene while
-// the game has none.
+// The level map (its scene, or a layer put in a new scene; put on the player's area by
+// `opener`), or an empty scene while the game has none; faded in.
 void openLevelMap(float fade, const char* opener = ui::opener::LevelMap) {
-    if (ui::Openers::has(opener)) {
-        engine::Scene* scene = engine::Scene::make();
-        if (engine::Node* map = ui::Openers::open(opener)) scene->add(map);
-        engine::Stage::shared().replaceWithFade(scene, fade);
-        return;
+    engine::Node* map = nullptr;
+    if (ui::Openers::has(opener))
+        map = ui::Openers::open(opener);
+    else
+        engine::log("No level map yet: an empty scene instead");
+    auto* scene = dynamic_cast<engine::Scene*>(map);
+    if (!scene) {
+        scene = engine::Scene::make();
+        if (map) scene->add(map);
     }
-    engine::log("No level map yet: an empty scene instead");
-    engine::Stage::shared().replaceWithFade(engine::Scene::make(), fade);
+    engine::Stage::shared().replaceWithFade(scene, fade);
 }
 
 }  // namespace
@@ -378,9 +387,7 @@ void PostGameScreen::setVisibilityForTutorialPopUp(bool showIt, const std::strin
     show(node3.get(), false);
 }
 
-void PostGameScreen::showRateUsPop() {
-    rateUs = ui::Openers::open(ui::opener::RateUs, this);
-}
+void PostGameScreen::showRateUsPop() { rateUs = ui::Openers::open(ui::opener::RateUs, this); }
 
 // ---- buttons
 
@@ -410,10 +417,7 @@ void PostGameScreen::closeButtonClicked(engine::Counted*) {
     if (busy) return;
     busy = true;
     engine::Audio::shared().stopMusic();
-    // partial: the HUD's home button (InGameUI::homeButtonClicked) comes with the HUD; until
-    // then the screen leaves the level for the map the same way.
-    leaveLevel();
-    openLevelMap(0.2f, ui::opener::LevelMapFromHome);
+    if (InGameUI* hud = InGameUI::current()) hud->homeButtonClicked(nullptr);
     playClick();
 }
 
@@ -429,10 +433,9 @@ void PostGameScreen::replayClicked(engine::Counted* sender) {
     busy = true;
     engine::Audio::shared().stopMusic();
     const int level = LevelManager::getInstance()->currentLevel;
-    // partial: the score board's reset comes with the HUD's score board.
     if (PuzzleLayer* board = PuzzleLayer::current()) board->setVisible(false);
-    leaveLevel();
     showLoadingOverlay();
+    leaveLevel();
     // partial: the loading screen of the shell stands in this scene once it is opened by name.
     engine::Scene* waiting = engine::Scene::make();
     engine::Stage::shared().replace(waiting);

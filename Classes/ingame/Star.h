@@ -1,6 +1,7 @@
 #pragma once
-// One star of the result screen's win panel, read from "GameUI/PostGameStar.ccbi": it comes in
-// ("In") and settles ("Idle"). The result screen places it and runs its sequences.
+// One animated star of the result screen's won panel, read from "GameUI/PostGameStar.ccbi". Its
+// holder places and adds it and runs "In" (appear) and "Idle" on its animation manager. The
+// manager goes with the star.
 #include "engine/Node.h"
 #include "ui/Screen.h"
 
@@ -14,9 +15,9 @@ public:
     static const ui::Callbacks<Star> callbacks;
 
     static Star* create();
-    // Reads the layout; nothing more (no scale, no position, no sequence). The caller adds it.
+    // A new star as the layout gives it: no scale, no position, no sequence. Null when the
+    // layout can't be read.
     static Star* loadStar();
 
     engine::Ref<engine::Node> starNode;
-    // animationManager (ui::Screen): "In" and "Idle".
 };
