@@ -240,31 +240,30 @@ void InGameUI::addGlassBreakEffect(float o) {
 void InGameUI::setScaleBasedOnDesignResoultion(float d) {
     const engine::Size win = engine::Stage::shared().winSize();
     const float W = win.width, H = win.height;
-    float g = 0, s = 0;
-    placeOwnMembers(d, g, s);  // steps 1 to 3
+    float g = 0, s = 0;  // the grid box's height and the score board frame's
+    placeOwnMembers(d, g, s);
     const float cardY = g + s / 2 + (H - g) / 2;
-    // partial: the power-up panel (z 1000) comes with the power-up screens.   // step 4
-    if (m_scoreBoard) reorder(m_scoreBoard.get(), kScoreBoardFrameZ);  // step 5
+    // partial: the power-up panel (z 1000) is added here once the power-up screens exist.
+    if (m_scoreBoard) reorder(m_scoreBoard.get(), kScoreBoardFrameZ);
     cardSlotPositions = {engine::Point(W / 2 - 87 * d, cardY), engine::Point(W / 2, cardY),
                          engine::Point(W / 2 + 87 * d, cardY)};
-    // partial: the dragged card (z 5005) comes with the power-up screens.
-    // partial: the power-up button (z 1002) comes with the power-up screens.      // step 6
+    // partial: the dragged card (z 5005) and the power-up button (z 1002) are added here once
+    // the power-up screens exist.
     scaleBy(m_powerUpExit.get(), d);
     scaleBy(m_powerUpEntry.get(), d);
     if (m_powerUpEntry) m_powerUpEntry->setPosition(W, g + s);
-    addScoreBoard(d, g, s);  // step 7
-    addFlashText(d, g);      // step 8
-    // partial: the joker grid effect (z 1020) comes with the power-up effects.   // step 9
-    // partial: the pause pop-up (z 5020) and the quit pop-up (z 5021) are added here once
-    // their screens exist.                                                        // steps 10, 11
-    scaleBy(m_pauseButton.get(), d);  // step 12
-    if (m_powerUpExit) reorder(m_powerUpExit.get(), kPanelZ + 1);
-    addFtuePopUp(g, s);  // step 13
+    addScoreBoard(d, g, s);
+    addFlashText(d, g);
+    // partial: the joker grid effect (z 1020), the pause pop-up (z 5020) and the quit pop-up
+    // (z 5021) are added here once their screens exist.
+    scaleBy(m_pauseButton.get(), d);
+    if (m_powerUpExit) reorder(m_powerUpExit.get(), kPanelExitZ);
+    addFtuePopUp(g, s);
     const float o = GameSharedData::getSharedInstance()->boardOffsetY;
-    addScoreText(o);  // step 14
-    // partial: the power-up tutorial pointer (z 4001) comes with the power-up screens. step 15
-    // partial: the power-up effect (z 6000) comes with the power-up effects.       step 16
-    addGlassBreakEffect(o);  // step 17
+    addScoreText(o);
+    // partial: the power-up tutorial pointer (z 4001) and the power-up effect (z 6000) are
+    // added here once the power-up screens exist.
+    addGlassBreakEffect(o);
 }
 
 // ---- sequences and setters

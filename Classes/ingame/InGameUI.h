@@ -155,7 +155,7 @@ public:
     void doNotAppealNoBallClicked(engine::Counted* sender);
 
     // Resumes the HUD's and the board's timers and motions (the pause screen's resume).
-    void resumeButtonCallBack(engine::Counted* sender);
+    void resumeButtonCallBack(engine::Counted* sender = nullptr);
     // Pauses the HUD and the board and sets game state 3.
     void pauseButtonCallBack(engine::Counted* sender);
     void setPauseButtonEnabled(bool enabled) override;
