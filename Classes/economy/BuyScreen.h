@@ -4,6 +4,7 @@
 // delivers it later through onConsumed, which credits and posts "buyDone"; the store then
 // refreshes the bought card. A horizontal swipe over the store turns the card pages.
 #include <string>
+#include <vector>
 
 #include "engine/Label.h"
 #include "engine/Layer.h"
@@ -63,6 +64,12 @@ public:
     void touchMoved(engine::TouchPoint* touch) override;
     void touchEnded(engine::TouchPoint* touch) override;
     void touchCancelled(engine::TouchPoint* touch) override;
+    virtual void xtTouchesBegan(const std::vector<engine::TouchPoint*>& touches) { (void)touches; }
+    virtual void xtTouchesMoved(const std::vector<engine::TouchPoint*>& touches) { (void)touches; }
+    virtual void xtTouchesEnded(const std::vector<engine::TouchPoint*>& touches) { (void)touches; }
+    virtual void xtTouchesBegan(engine::Point p) { (void)p; }
+    virtual void xtTouchesMoved(engine::Point p) { (void)p; }
+    virtual void xtTouchesEnded(engine::Point p) { (void)p; }
     virtual void xtTapGesture(engine::Point p) { (void)p; }
     virtual void xtDoubleTapGesture(engine::Point p) { (void)p; }
     virtual void xtLongTapGesture(engine::Point p) { (void)p; }

@@ -118,6 +118,7 @@ void DailyReward::processDailyReward() {
     // timer restart has not arrived yet.
     if (waits && collectedDay_ != 0 && day == collectedDay_) {
         isRewardCollected = 1;
+        slidIn_ = false;  // the next reward that waits is a new one
         setDailyBonusBasedOnState();
         firstCheck_ = false;
         return;
@@ -152,8 +153,9 @@ void DailyReward::startCounterUpdateScheduler() {
 
 void DailyReward::counterUpdate(float) {
     if (ui::HubHost* hub = ui::HubHost::of(parent())) hub->setTicketCount(LeanPlumVariable::getLifes());
+    // A time below zero (a clock gone wrong on the Java side) shows as none.
     const int t = LeanPlumVariable::getHours();
-    const int s = t / 1000;
+    const int s = t > 0 ? t / 1000 : 0;
     char text[48];
     std::snprintf(text, sizeof text, "%d : %d : %d", s / 3600, (s / 60) % 60, s % 60);
     if (timeText) timeText->setText(text);

@@ -1,6 +1,7 @@
 #include "economy/FriendPicture.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/Http.h"
 #include "engine/HttpRequest.h"
@@ -24,6 +25,7 @@ bool isFetchable(const std::string& url) {
 }
 
 bool fetch(const std::string& url, const std::string& tag, std::function<void(engine::HttpReply*)> deliver) {
+    if (url.empty()) return false;  // a friend without a picture keeps the placeholder
     if (!isFetchable(url)) {
         engine::log("friend picture %s: not an http or https address, not fetched", tag.c_str());
         return false;
@@ -49,6 +51,13 @@ engine::Texture* textureOf(engine::HttpReply* reply) {
         return nullptr;
     }
     return engine::Texture::fromImage(image);
+}
+
+void putIntoRow(const FriendRowList& list, engine::HttpReply* reply) {
+    engine::Texture* texture = textureOf(reply);
+    if (!texture) return;
+    const int index = std::atoi(reply->request()->tag().c_str());
+    if (FriendElements* row = list.rowAt(index)) row->setImageTexture(0, texture);
 }
 
 }  // namespace friendpicture

@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "economy/FriendRowList.h"
 #include "engine/HttpReply.h"
 #include "engine/Texture.h"
+#include "engine/Weak.h"
 
 namespace friendpicture {
 
@@ -21,5 +23,23 @@ bool fetch(const std::string& url, const std::string& tag, std::function<void(en
 // The texture of a reply: null (and a log with the tag and status) when the request failed or
 // the body is not a picture the engine decodes within its caps. Autoreleased.
 engine::Texture* textureOf(engine::HttpReply* reply);
+
+// Puts the picture of a reply into the row its tag names, when there is one; a reply without a
+// picture leaves the placeholder.
+void putIntoRow(const FriendRowList& list, engine::HttpReply* reply);
+
+// The download of a list screen's row: `screen`'s onImageDataRequestComplete gets the reply only
+// while the screen, the row and the row's place in (screen->*list) are all as they were when it
+// was sent.
+template <class S>
+void fetchIntoRow(S* screen, FriendRowList S::*list, const std::string& url, int index) {
+    engine::Weak<S> self(screen);
+    engine::Weak<FriendElements> row((screen->*list).rowAt(index));
+    fetch(url, std::to_string(index), [self, row, list, index](engine::HttpReply* reply) {
+        S* s = self.get();
+        if (!s || !row.get() || (s->*list).rowAt(index) != row.get()) return;
+        s->onImageDataRequestComplete(reply);
+    });
+}
 
 }  // namespace friendpicture

@@ -103,3 +103,16 @@ FriendElements* FriendRowList::rowAt(int index) const {
     if (index < 0 || size_t(index) >= rows.size()) return nullptr;
     return rows[size_t(index)].get();
 }
+
+void FriendRowList::addReceivedBatch(const std::vector<giftReceivedUser>& requests,
+                                     engine::ScrollViewDelegate* delegate) {
+    createBatch(
+        requests.size(), [&requests](size_t k) { return requests[k].senderName; }, nullptr);
+    place(requests.size(), delegate);
+}
+
+void FriendRowList::showSelection(engine::Menu* menu, engine::MenuItem* button, engine::Label* label, int count) {
+    if (menu) menu->setEnabled(count > 0);
+    if (button) button->setEnabled(count > 0);
+    if (label) label->setText(std::to_string(count));
+}

@@ -14,6 +14,7 @@
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Widgets.h"
+#include "platform/giftReceivedUser.h"
 
 class FriendRowList {
 public:
@@ -32,6 +33,23 @@ public:
 
     // The row at `index`, or null when no such row was made.
     FriendElements* rowAt(int index) const;
+
+    // A received list's next batch (the senders' names, no owner, no pictures), placed.
+    void addReceivedBatch(const std::vector<giftReceivedUser>& requests, engine::ScrollViewDelegate* delegate);
+    // A send list's next batch (first names, owned by `screen`, each row's picture fetched through
+    // the screen's downLoadImgFromUrl), placed.
+    template <class S>
+    void addSendBatch(S* screen) {
+        const auto& entries = screen->sendList.entries;
+        for (int i : createBatch(
+                 entries.size(), [&entries](size_t k) { return entries[k].fname; }, screen))
+            screen->downLoadImgFromUrl(entries[size_t(i)].imageUrl, i);
+        place(entries.size(), screen);
+    }
+
+    // The count of a send list shown on its pop-up: the label's text, the send button enabled
+    // while it is above 0.
+    static void showSelection(engine::Menu* menu, engine::MenuItem* button, engine::Label* label, int count);
 
     std::vector<engine::Ref<FriendElements>> rows;
     int placedCount = 0;

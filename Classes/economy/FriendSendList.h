@@ -82,34 +82,30 @@ public:
     void build(const std::string& cacheFile, bool cachedBecomeGifted) {
         entries.clear();
         for (const friendInAppPerson& p : Ostrel::inAppFbFriends) {
-            Info e;
-            e.fname = p.fname;
-            e.lname = p.lname;
-            e.imageUrl = p.imageUrl;
-            e.token = p.token;
-            e.aliases = p.aliases;
-            e.friendIds = p.friendIds;
-            e.nid = p.nid;
-            entries.push_back(e);
+            entries.push_back(copied(p));
+            entries.back().nid = p.nid;
         }
         applyCacheFilter(cacheFile, cachedBecomeGifted);
         playCount = int(entries.size());
         for (const friendInvitePerson& p : Ostrel::inviteFbFriends) {
-            Info e;
-            e.fname = p.fname;
-            e.lname = p.lname;
-            e.imageUrl = p.imageUrl;
-            e.token = p.token;
-            e.aliases = p.aliases;
-            e.friendIds = p.friendIds;
-            e.fbRequestToken = p.fbRequestToken;
-            entries.push_back(e);
+            entries.push_back(copied(p));
+            entries.back().fbRequestToken = p.fbRequestToken;
         }
+    }
+
+    // One of the two friend lists arrived: true once, when both are there and the list is not
+    // built yet (it counts as built from then on).
+    bool listArrived(bool invitable) {
+        (invitable ? invitableArrived : inAppArrived) = true;
+        if (!invitableArrived || !inAppArrived || built) return false;
+        built = true;
+        return true;
     }
 
     // Removes the friends of today's cache from the entries (friends who play only, at that point).
     void applyCacheFilter(const std::string& cacheFile, bool cachedBecomeGifted) {
-        const std::vector<friendlists::CachedFriend> cached = friendlists::readTodaysCache(cacheFile);
+        const std::vector<friendlists::CachedFriend> cached =
+            friendlists::readTodaysCache(friendlists::cachePath(cacheFile));
         for (const friendlists::CachedFriend& c : cached) {
             if (cachedBecomeGifted) {
                 Info g;
@@ -154,6 +150,19 @@ public:
 
     // The gifted list written to the cache file, then emptied; today becomes the cache's day.
     void writeCache(const std::string& cacheFile);
+
+private:
+    template <class Person>
+    static Info copied(const Person& p) {
+        Info e;
+        e.fname = p.fname;
+        e.lname = p.lname;
+        e.imageUrl = p.imageUrl;
+        e.token = p.token;
+        e.aliases = p.aliases;
+        e.friendIds = p.friendIds;
+        return e;
+    }
 };
 
 namespace friendlists {

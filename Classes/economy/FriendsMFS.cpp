@@ -3,17 +3,18 @@
 #include <cstdlib>
 #include <optional>
 
+#include "economy/CardFace.h"
 #include "economy/FriendPicture.h"
 #include "economy/FriendsPopUpHost.h"
-#include "engine/Audio.h"
+#include "economy/RandomGift.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
-#include "engine/Stage.h"
 #include "platform/Analytics.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "ui/ClickSound.h"
 
 const ui::Members<FriendsMFS> FriendsMFS::members = {
     {"tickmark", &FriendsMFS::tickmark},
@@ -78,9 +79,7 @@ FriendsMFS* FriendsMFS::createGiftPopUp() {
     FriendsMFS* popUp = ui::loadLayout<FriendsMFS>("GameUI/GiftUI.ccbi");
     if (!popUp) return nullptr;
     popUp->panelKind = 1;
-    const engine::Size win = engine::Stage::shared().winSize();
-    const engine::Size own = popUp->size();
-    popUp->setPosition((win.width - own.width) / 2, (win.height - own.height) / 2);
+    FriendsPopUpHost::centreInWindow(popUp);
     return popUp;
 }
 
@@ -89,10 +88,6 @@ void FriendsMFS::setScaleBasedOnDesignResolution(float scale) {
          {bgTint.get(), sendGiftPopUp.get(), recievedGiftPopUp.get(), recievedGiftButton.get(), sendGiftButton.get(),
           giftBoxTint.get(), gift.get(), scrollviewcontentsize.get(), recievedscrollviewcontentsize.get()})
         if (n) n->setScale(n->scale() * scale);
-}
-
-void FriendsMFS::clickSound() {
-    if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ui_sounds/ui_generic_click_1.wav");
 }
 
 void FriendsMFS::showFbLoading(const char* name) {
@@ -121,19 +116,11 @@ void FriendsMFS::floodList() {
 }
 
 void FriendsMFS::onInvitableFriendListReady() {
-    sendList.invitableArrived = true;
-    if (sendList.inAppArrived && !sendList.built) {
-        sendList.built = true;
-        processAllFriends();
-    }
+    if (sendList.listArrived(true)) processAllFriends();
 }
 
 void FriendsMFS::onInAppFriendListReady() {
-    sendList.inAppArrived = true;
-    if (sendList.invitableArrived && !sendList.built) {
-        sendList.built = true;
-        processAllFriends();
-    }
+    if (sendList.listArrived(false)) processAllFriends();
 }
 
 void FriendsMFS::checkAndSetForCacheValues() { sendList.applyCacheFilter(kCacheFile, true); }
@@ -145,32 +132,22 @@ void FriendsMFS::processAllFriends() {
     sendRows.discard();
     sendRows.marker = scrollviewcontentsize;
     sendRows.holder = sendGiftsScrollView;
-    const auto& entries = sendList.entries;
-    for (int i : sendRows.createBatch(
-             entries.size(), [&entries](size_t k) { return entries[k].fname; }, this))
-        downLoadImgFromUrl(entries[size_t(i)].imageUrl, i);
-    sendRows.place(entries.size(), this);
+    sendRows.addSendBatch(this);
     playAnimation("SendGift_In");
-    FriendElements::selectionCounter = int(entries.size());
+    FriendElements::selectionCounter = int(sendList.entries.size());
     showSelectionCount(FriendElements::selectionCounter);
     if (tickmark) tickmark->setVisible(true);
     if (recievedGiftCount) recievedGiftCount->setText(number(int(Ostrel::m_fbGiftUser.size())));
 }
 
 void FriendsMFS::showSelectionCount(int count) {
-    if (sendButtonMenu) sendButtonMenu->setEnabled(count > 0);
-    if (sendButtonMenuItem) sendButtonMenuItem->setEnabled(count > 0);
-    if (sendGiftCount) sendGiftCount->setText(number(count));
+    FriendRowList::showSelection(sendButtonMenu.get(), sendButtonMenuItem.get(), sendGiftCount.get(), count);
 }
 
 void FriendsMFS::scrolled(engine::ScrollView* view) {
     if (panelKind != 1 || view != sendRows.scrollView.get()) return;
     if (!sendRows.wantsMore(sendList.entries.size())) return;
-    const auto& entries = sendList.entries;
-    for (int i : sendRows.createBatch(
-             entries.size(), [&entries](size_t k) { return entries[k].fname; }, this))
-        downLoadImgFromUrl(entries[size_t(i)].imageUrl, i);
-    sendRows.place(entries.size(), this);
+    sendRows.addSendBatch(this);
 }
 
 void FriendsMFS::toggleSelectAll() {
@@ -187,7 +164,7 @@ void FriendsMFS::sendButtonClicked(engine::Counted* sender) {
     playAnimation("SendGift_Out_Quit");
     enableHubMenu();
     Ostrel::showToastWithMsg("Gifts sent successfully");
-    clickSound();
+    ui::playClickSound();
     sendClicked(sender);
 }
 
@@ -197,24 +174,18 @@ void FriendsMFS::sendClicked(engine::Counted*) {
 
 void FriendsMFS::closeButtonClicked(engine::Counted*) {
     playAnimation("SendGift_Out_Quit");
-    clickSound();
+    ui::playClickSound();
     enableHubMenu();
 }
 
 // ---- pictures ----
 
 void FriendsMFS::downLoadImgFromUrl(const std::string& url, int tag) {
-    engine::Weak<FriendsMFS> self(this);
-    friendpicture::fetch(url, std::to_string(tag), [self](engine::HttpReply* reply) {
-        if (FriendsMFS* s = self.get()) s->onImageDataRequestComplete(reply);
-    });
+    friendpicture::fetchIntoRow(this, &FriendsMFS::sendRows, url, tag);
 }
 
 void FriendsMFS::onImageDataRequestComplete(engine::HttpReply* response) {
-    engine::Texture* texture = friendpicture::textureOf(response);
-    if (!texture) return;
-    const int index = std::atoi(response->request()->tag().c_str());
-    if (FriendElements* row = sendRows.rowAt(index)) row->setImageTexture(0, texture);
+    friendpicture::putIntoRow(sendRows, response);
 }
 
 // ---- the received panel ----
@@ -235,15 +206,13 @@ void FriendsMFS::buildReceivedList() {
     }
     receivedRows.marker = recievedscrollviewcontentsize;
     receivedRows.holder = recievedGiftsScrollView;
-    receivedRows.createBatch(
-        requests.size(), [&requests](size_t k) { return requests[k].senderName; }, nullptr);
-    receivedRows.place(requests.size(), this);
+    receivedRows.addReceivedBatch(requests, this);
 }
 
 void FriendsMFS::recievedGiftsClicked(engine::Counted*) {
     playAnimation("SendGift_Out");
     showFbLoading("In");
-    clickSound();
+    ui::playClickSound();
     unschedule(kReceivedCheck);
     schedule([this](float dt) { checkForReceivedGiftsPopUp(dt); }, 0, -1, 0.2f, kReceivedCheck);
 }
@@ -257,12 +226,12 @@ void FriendsMFS::checkForReceivedGiftsPopUp(float) {
 
 void FriendsMFS::sendGiftsClicked(engine::Counted*) {
     playAnimation("RecieveddGift_Out");
-    clickSound();
+    ui::playClickSound();
 }
 
 void FriendsMFS::closeButtonRecievedClicked(engine::Counted*) {
     playAnimation("RecieveddGift_Out_Quit");
-    clickSound();
+    ui::playClickSound();
     enableHubMenu();
 }
 
@@ -279,7 +248,7 @@ void FriendsMFS::acceptAndSendClicked(engine::Counted*) {
 void FriendsMFS::claimReceivedGifts() {
     const int n = int(Ostrel::m_fbGiftUser.size());
     LeanPlumVariable::logOnLeanPlum("Gifts_Claimed");
-    wonItem = 0;  // partial: the random gift draw comes with the store's branch
+    wonItem = drawRandomGift(n);
     claimedCount = n;
     Inventory::save();
     Analytics::sharedAnalytics()->addValue(GIFTS_CLAIMED, uint16_t(n));
@@ -290,7 +259,7 @@ void FriendsMFS::claimReceivedGifts() {
     playAnimation("Gift_In");
     if (FriendsPopUpHost* host = FriendsPopUpHost::of(this))
         if (host->popUpHostKind() == FriendsPopUpHost::Kind::Hub) scheduleOnce([this] { startSendBack(); }, 3.0f);
-    clickSound();
+    ui::playClickSound();
 }
 
 void FriendsMFS::startSendBack() {
@@ -304,9 +273,12 @@ void FriendsMFS::sendGiftAfterRecieve() {
 }
 
 void FriendsMFS::setCardType(int item) {
-    // partial: the card faces come with the store's branch
-    (void)item;
-    engine::log("Check for all the log times");
+    const std::optional<CardFace> face = cardFaceForItem(item, cardAmountOfItem(item));
+    if (!face) {
+        engine::log("Check for all the log times");
+        return;
+    }
+    showCardFace(m_CardRecieved.get(), cardAmount.get(), *face);
 }
 
 void FriendsMFS::playAnimation(const std::string& name) {

@@ -124,7 +124,6 @@ public:
 private:
     void toggleSelectAll();
     void showFbLoading(const char* name);
-    void clickSound();
     void enableHubMenu();
     void buildReceivedList();
     void claimReceivedGifts();

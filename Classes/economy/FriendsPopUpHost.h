@@ -27,4 +27,6 @@ public:
 
     // The host of a pop-up: its parent when that implements this interface, else null.
     static FriendsPopUpHost* of(engine::Node* popUp);
+    // Places a pop-up in the middle of the window.
+    static void centreInWindow(engine::Node* popUp);
 };

@@ -4,14 +4,13 @@
 
 #include "economy/FriendPicture.h"
 #include "economy/FriendsPopUpHost.h"
-#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
-#include "engine/Stage.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "ui/ClickSound.h"
 #include "ui/Openers.h"
 
 const ui::Members<TicketCounterUI> TicketCounterUI::members = {
@@ -63,9 +62,7 @@ TicketCounterUI::~TicketCounterUI() { engine::Notifications::shared().forgetAll(
 TicketCounterUI* TicketCounterUI::createGiftPopUp() {
     TicketCounterUI* popUp = ui::loadLayout<TicketCounterUI>("GameUI/TicketCounterUI.ccbi");
     if (!popUp) return nullptr;
-    const engine::Size win = engine::Stage::shared().winSize();
-    const engine::Size own = popUp->size();
-    popUp->setPosition((win.width - own.width) / 2, (win.height - own.height) / 2);
+    FriendsPopUpHost::centreInWindow(popUp);
     return popUp;
 }
 
@@ -85,10 +82,6 @@ void TicketCounterUI::setScaleBasedOnDesignResolution(float scale) {
     for (engine::Node* n : {bgTint.get(), ticketCounerUI.get(), askFriendsPopUp.get(), receiveTicketsPopup.get(),
                             scrollviewcontentsize.get(), recievedscrollviewcontentsize.get()})
         if (n) n->setScale(n->scale() * scale);
-}
-
-void TicketCounterUI::clickSound() {
-    if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ui_sounds/ui_generic_click_1.wav");
 }
 
 void TicketCounterUI::enableButtonBasedOnFbLogin() {
@@ -135,7 +128,7 @@ void TicketCounterUI::commonClose() {
 
 void TicketCounterUI::tktCloseButtonClicked(engine::Counted*) {
     playAnimation("TicketCounter_Quit");
-    clickSound();
+    ui::playClickSound();
     receivedRows.discard();
     commonClose();
 }
@@ -148,7 +141,7 @@ void TicketCounterUI::closeButtonRecievedClicked(engine::Counted*) {
 void TicketCounterUI::askfriendsCloseButtonClicked(engine::Counted*) {
     sendRows.discard();
     playAnimation("AskFriends_Quit");
-    clickSound();
+    ui::playClickSound();
     if (FriendsPopUpHost* host = FriendsPopUpHost::of(this))
         if (host->popUpHostKind() == FriendsPopUpHost::Kind::Hub) host->enableMenu();
 }
@@ -181,7 +174,7 @@ void TicketCounterUI::tktClicked(engine::Counted* sender) {
 
 void TicketCounterUI::askfriendsClicked(engine::Counted*) {
     runSequence("TicketCounter_Out", [this] { scheduleOnce([this] { TicketCounterUIOut(); }, 0.1f); });
-    clickSound();
+    ui::playClickSound();
 }
 
 void TicketCounterUI::TicketCounterUIOut() {
@@ -216,19 +209,11 @@ void TicketCounterUI::floodList() {
 }
 
 void TicketCounterUI::onInvitableFriendListReady() {
-    sendList.invitableArrived = true;
-    if (sendList.inAppArrived && !sendList.built) {
-        sendList.built = true;
-        processAllFriends();
-    }
+    if (sendList.listArrived(true)) processAllFriends();
 }
 
 void TicketCounterUI::onInAppFriendListReady() {
-    sendList.inAppArrived = true;
-    if (sendList.invitableArrived && !sendList.built) {
-        sendList.built = true;
-        processAllFriends();
-    }
+    if (sendList.listArrived(false)) processAllFriends();
 }
 
 void TicketCounterUI::checkAndSetForCacheValues() { sendList.applyCacheFilter(kCacheFile, false); }
@@ -243,23 +228,17 @@ void TicketCounterUI::buildAskFriendsList() {
     sendRows.discard();
     sendRows.marker = scrollviewcontentsize;
     sendRows.holder = askfriendsScrollView;
-    const auto& entries = sendList.entries;
-    for (int i : sendRows.createBatch(
-             entries.size(), [&entries](size_t k) { return entries[k].fname; }, this))
-        downLoadImgFromUrl(entries[size_t(i)].imageUrl, i);
-    sendRows.place(entries.size(), this);
+    sendRows.addSendBatch(this);
     if (FriendsPopUpHost* host = FriendsPopUpHost::of(this)) host->playAnimationForFbLoading("Out");
     playAnimation("AskFriends_In");
     if (ticketCount) ticketCount->setText(number(int(receivedRows.rows.size())));
-    FriendElements::selectionCounter = int(entries.size());
+    FriendElements::selectionCounter = int(sendList.entries.size());
     showSelectionCount(FriendElements::selectionCounter);
     if (tickmark) tickmark->setVisible(true);
 }
 
 void TicketCounterUI::showSelectionCount(int count) {
-    if (sendButtonMenu) sendButtonMenu->setEnabled(count > 0);
-    if (sendButtonMenuItem) sendButtonMenuItem->setEnabled(count > 0);
-    if (m_ticketText) m_ticketText->setText(number(count));
+    FriendRowList::showSelection(sendButtonMenu.get(), sendButtonMenuItem.get(), m_ticketText.get(), count);
 }
 
 void TicketCounterUI::selectAllButton(engine::Counted*) {
@@ -270,7 +249,7 @@ void TicketCounterUI::selectAllButton(engine::Counted*) {
 }
 
 void TicketCounterUI::askClicked(engine::Counted* sender) {
-    clickSound();
+    ui::playClickSound();
     sendClicked(sender);
 }
 
@@ -306,34 +285,22 @@ void TicketCounterUI::acceptAndSendClicked(engine::Counted*) {
 void TicketCounterUI::scrolled(engine::ScrollView* view) {
     if (listKind == 1 && view == sendRows.scrollView.get()) {
         if (!sendRows.wantsMore(sendList.entries.size())) return;
-        const auto& entries = sendList.entries;
-        for (int i : sendRows.createBatch(
-                 entries.size(), [&entries](size_t k) { return entries[k].fname; }, this))
-            downLoadImgFromUrl(entries[size_t(i)].imageUrl, i);
-        sendRows.place(entries.size(), this);
+        sendRows.addSendBatch(this);
     } else if (listKind == 2 && view == receivedRows.scrollView.get()) {
         const auto& requests = Ostrel::m_fbTicketUser;
         if (!receivedRows.wantsMore(requests.size())) return;
-        receivedRows.createBatch(
-            requests.size(), [&requests](size_t k) { return requests[k].senderName; }, nullptr);
-        receivedRows.place(requests.size(), this);
+        receivedRows.addReceivedBatch(requests, this);
     }
 }
 
 // ---- pictures ----
 
 void TicketCounterUI::downLoadImgFromUrl(const std::string& url, int tag) {
-    engine::Weak<TicketCounterUI> self(this);
-    friendpicture::fetch(url, std::to_string(tag), [self](engine::HttpReply* reply) {
-        if (TicketCounterUI* s = self.get()) s->onImageDataRequestComplete(reply);
-    });
+    friendpicture::fetchIntoRow(this, &TicketCounterUI::sendRows, url, tag);
 }
 
 void TicketCounterUI::onImageDataRequestComplete(engine::HttpReply* response) {
-    engine::Texture* texture = friendpicture::textureOf(response);
-    if (!texture) return;
-    const int index = std::atoi(response->request()->tag().c_str());
-    if (FriendElements* row = sendRows.rowAt(index)) row->setImageTexture(0, texture);
+    friendpicture::putIntoRow(sendRows, response);
 }
 
 // ---- Facebook login ----

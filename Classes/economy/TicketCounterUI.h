@@ -115,7 +115,6 @@ public:
     engine::Ref<engine::Node> postionalnodeRecievedGifts;
 
 private:
-    void clickSound();
     void commonClose();
     void buildAskFriendsList();
     void forgetObservers();

@@ -114,7 +114,15 @@ void Ostrel::invitableFacebookFriendPicker() { call("invitableFacebookFriendPick
 void Ostrel::getFbRequestData() { call("checkForFbGifts", "()V"); }
 
 void Ostrel::sendFbRequest(const std::vector<std::string>& fbIds, const std::string& requestJson) {
-    call("sendFbRequest", kSS, {VectorToString(fbIds), requestJson});
+    // The Java side splits the ids at ",": an id holding one would reach other people.
+    std::vector<std::string> ids;
+    for (const std::string& id : fbIds) {
+        if (id.find(',') == std::string::npos)
+            ids.push_back(id);
+        else
+            engine::log("sendFbRequest: an id holding \",\" is dropped");
+    }
+    call("sendFbRequest", kSS, {VectorToString(ids), requestJson});
 }
 
 void Ostrel::clearFbData(const std::vector<std::string>& requestIds) {

@@ -59,6 +59,7 @@ public:
     static void getInAppFbFriends();
     static void invitableFacebookFriendPicker();
     static void getFbRequestData();
+    // The ids joined with ","; an id that itself holds "," is dropped with a log line.
     static void sendFbRequest(const std::vector<std::string>& fbIds, const std::string& requestJson);
     static void clearFbData(const std::vector<std::string>& requestIds);
 

@@ -1,6 +1,7 @@
 #include "shell/FbLoading.h"
 
 #include "engine/Log.h"
+#include "shell/FbLoadingLoader.h"
 
 const ui::Members<FbLoading> FbLoading::members = {
     {"fbColor", &FbLoading::fbColor},

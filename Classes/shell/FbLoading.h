@@ -7,8 +7,11 @@
 #include "engine/Layer.h"
 #include "ui/Screen.h"
 
+class FbLoadingLoader;
+
 class FbLoading : public engine::Layer, public ui::Screen<FbLoading> {
 public:
+    using Loader = FbLoadingLoader;
     static constexpr ui::LayoutInfo layout{"FbLoading", "FbLoading", ui::Scale::Design, nullptr};
     static const ui::Members<FbLoading> members;
     static const ui::Callbacks<FbLoading> callbacks;

@@ -23,6 +23,7 @@
 #include "platform/Ostrel.h"
 #include "shell/FbLoading.h"
 #include "shell/GameQuit.h"
+#include "shell/HomeScreenLoader.h"
 #include "shell/LoadingScreen.h"
 #include "ui/ClickSound.h"
 
@@ -134,17 +135,15 @@ void HomeScreen::setScaleBasedOnDesignResolution(float scale) {
     if (challengeNotifIcon) challengeNotifIcon->setVisible(!ChallengeEngine::getInstance()->records.empty());
 }
 
-void HomeScreen::enableMenu() {
+void HomeScreen::setMenusEnabled(bool on) {
     for (engine::Menu* m : {ticketMenu.get(), careerMenu.get(), challengesMenu.get(), socialMenu.get(),
                             marketMenu.get(), achievementMenu.get(), settingsMenu.get()})
-        if (m) m->setEnabled(true);
+        if (m) m->setEnabled(on);
 }
 
-void HomeScreen::disableMenu() {
-    for (engine::Menu* m : {ticketMenu.get(), careerMenu.get(), challengesMenu.get(), socialMenu.get(),
-                            marketMenu.get(), achievementMenu.get(), settingsMenu.get()})
-        if (m) m->setEnabled(false);
-}
+void HomeScreen::enableMenu() { setMenusEnabled(true); }
+
+void HomeScreen::disableMenu() { setMenusEnabled(false); }
 
 void HomeScreen::setDailBonusActive(bool) {
     if (activeGlow) activeGlow->setVisible(false);

@@ -32,6 +32,7 @@ class ChallengesUpdate;
 class DailyReward;
 class FriendsMFS;
 class GameQuit;
+class HomeScreenLoader;
 class LoadingScreen;
 class SettingsScreen;
 class TicketCounterUI;
@@ -47,6 +48,7 @@ class HomeScreen : public engine::Layer,
                    public ui::HubHost,
                    public FriendsPopUpHost {
 public:
+    using Loader = HomeScreenLoader;
     // The hub's own layout runs no sequence when it is read.
     static constexpr ui::LayoutInfo layout{"HomeScreen", "HomeScreen", ui::Scale::Design, nullptr};
     static const ui::Members<HomeScreen> members;
@@ -198,9 +200,12 @@ public:
     bool m_requestDataLoaded = false;
 
 private:
+    void setMenusEnabled(bool on);
     // The once-per-launch work of the first hub of a launch.
     void firstVisitOfLaunch();
     void updateOpponents();
     void observe(const char* name, void (HomeScreen::*handler)());
     void clickSound();
+    // "Loading.Please wait...", or the internet check when offline.
+    void networkToast();
 };

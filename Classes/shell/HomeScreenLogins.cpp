@@ -22,8 +22,7 @@ std::string keepFirst(const char* key, const std::string& answered) {
 }  // namespace
 
 void HomeScreen::fbClicked(engine::Counted*) {
-    Ostrel::showToastWithMsg(Ostrel::isNetworkConnected() ? "Loading.Please wait..."
-                                                          : "Please check your internet connection!");
+    networkToast();
     if (m_playClicked) return;
     if (Ostrel::isLoggedInFB()) {
         clickSound();

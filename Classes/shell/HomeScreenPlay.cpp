@@ -31,11 +31,6 @@ constexpr int kFullTicketsEvent = 5;
 
 void eventCounter(const char* name) { Ostrel::logCounter("event_log", Ostrel::qorid, name); }
 
-void loadingToast() {
-    Ostrel::showToastWithMsg(Ostrel::isNetworkConnected() ? "Loading.Please wait..."
-                                                          : "Please check your internet connection!");
-}
-
 }  // namespace
 
 void HomeScreen::careerClicked(engine::Counted*) {
@@ -129,8 +124,13 @@ void HomeScreen::challengeClicked(engine::Counted*) {
     }
 }
 
+void HomeScreen::networkToast() {
+    Ostrel::showToastWithMsg(Ostrel::isNetworkConnected() ? "Loading.Please wait..."
+                                                          : "Please check your internet connection!");
+}
+
 void HomeScreen::achievementsClicked(engine::Counted*) {
-    loadingToast();
+    networkToast();
     if (m_playClicked) return;
     clickSound();
     if (Ostrel::isLoggedInGoogle()) {

@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -53,12 +55,15 @@ TEST(DesktopStart, HeadlessTheSplashRunsToTheHubsHandOverWithNothingMissing) {
     };
     EXPECT_TRUE(logged("/games-assets/Tolvaro/ver14/LevelStart.plist"));
     EXPECT_TRUE(logged("+File download didnt happen in allotted time"));
-    // The launch registers the shell's hub, so the splash hands over to it.
     EXPECT_FALSE(logged("the home hub is not built yet"));
     EXPECT_EQ(stub.requests(), std::vector<std::string>{"/games-assets/Tolvaro/ver14/LevelStart.plist"});
     EXPECT_TRUE(std::filesystem::exists(picture));
-    // The launch's flags are stored in the given folder.
-    EXPECT_TRUE(std::filesystem::exists(std::string(pattern) + "/settings.xml"));
+    // The launch's flags are stored in the given folder, the hub's first visit among them.
+    const std::string settings = std::string(pattern) + "/settings.xml";
+    EXPECT_TRUE(std::filesystem::exists(settings));
+    std::ifstream in(settings);
+    const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("HomeScr_sess"), std::string::npos);
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
 }

@@ -163,6 +163,14 @@ TEST_F(BridgeCalls, FriendIdsAndRequestIdsAreJoinedAsJavaExpects) {
     EXPECT_EQ(java->callsOf("clearFbData")[1].args[0], JavaArg(std::string("{\"ids\":[\"a\\\"b\"]}")));
 }
 
+TEST_F(BridgeCalls, AnIdHoldingTheSeparatorIsDroppedBeforeTheJoin) {
+    java->answer(kActivity, "sendFbRequest", "(Ljava/lang/String;Ljava/lang/String;)V", JavaResult::ofVoid());
+    Ostrel::sendFbRequest({"100", "200,300", "400"}, "{}");
+    ASSERT_EQ(java->callsOf("sendFbRequest").size(), 1u);
+    EXPECT_EQ(java->callsOf("sendFbRequest")[0].args[0], JavaArg(std::string("100,400")));
+    EXPECT_TRUE(logged("sendFbRequest: an id holding \",\" is dropped"));
+}
+
 TEST_F(BridgeCalls, EmojiTextReachesJavaUnchanged) {
     java->answer(kActivity, "showToastMsg", "(Ljava/lang/String;)V", JavaResult::ofVoid(), true);
     const std::string text = "Gift from Asha \xF0\x9F\x8F\x8F";  // cricket bat and ball

@@ -18,6 +18,7 @@
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
 #include "shell/GameApplication.h"
+#include "shell/HomeScreen.h"
 #include "ui/Openers.h"
 
 using namespace splash_test;
@@ -206,18 +207,21 @@ TEST_F(AppStart, TheSplashHandsOverToTheHubOrToAnEmptySceneWithoutOne) {
     engine::Scene* next = engine::Stage::shared().running();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(splash(), nullptr);
-    // The launch registers the shell's hub: its scene is the one faded to.
-    EXPECT_FALSE(next->children().empty());
-    EXPECT_FALSE(h().logged("the home hub is not built yet"));
+    // The start-up registers the hub: its scene is the one faded to.
+    ASSERT_EQ(next->children().size(), 1u);
+    EXPECT_NE(dynamic_cast<HomeScreen*>(next->children()[0]), nullptr);
 
-    // With a hub registered, its scene is the one faded to.
+    // With no hub registered: an empty scene and a log line.
     relaunch();
-    engine::Ref<engine::Scene> hub(engine::Scene::make());
     ASSERT_NE(launch(), nullptr);
-    ui::Openers::add(ui::opener::HomeScreen, [&hub](engine::Node*) { return hub.get(); });
+    ui::Openers::clear();
     settle();
     stepToFrame(520);
-    EXPECT_EQ(engine::Stage::shared().running(), hub.get());
+    next = engine::Stage::shared().running();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(splash(), nullptr);
+    EXPECT_TRUE(next->children().empty());
+    EXPECT_TRUE(h().logged("the home hub is not built yet"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "engine/FakeJavaSide.h"
 #include "engine/Jni.h"
+#include "engine/Layer.h"
+#include "engine/Stage.h"
 #include "engine/testing/Harness.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
@@ -92,6 +94,16 @@ struct HubJava {
 
     engine::FakeJavaSide* java;
 };
+
+// The first layer of kind T in the running scene, or null.
+template <class T>
+T* runningLayer() {
+    engine::Scene* s = engine::Stage::shared().running();
+    if (!s) return nullptr;
+    for (engine::Node* c : s->children())
+        if (T* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
 
 // The statics the hub and the bridge keep across hubs, back at their start values.
 inline void resetHubStatics() {

@@ -1,0 +1,88 @@
+// What the gifts and tickets pop-ups look like open, drawn by the software renderer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FriendsFixture.h"
+#include "economy/FriendsMFS.h"
+#include "economy/TicketCounterUI.h"
+#include "engine/Layer.h"
+#include "engine/Renderer.h"
+#include "engine/testing/Harness.h"
+
+using engine::testing::Harness;
+using namespace friendstest;
+
+namespace {
+
+// The friend rows' background (Resources/art/social.json).
+const engine::Color4 kRowColour{250, 240, 215, 255};
+
+bool near(engine::Color4 a, engine::Color4 b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TEST(FriendsPopUpsOnScreen, GiftPopUpWithItsFriendRows) {
+    Harness h;
+    resetSocialState();
+    answerJava(h.java(), true);
+    TestHost* host = TestHost::make(FriendsPopUpHost::Kind::Hub);
+    FriendsMFS* popUp = FriendsMFS::createGiftPopUp();
+    ASSERT_TRUE(popUp);
+    showOnHost(h, host, popUp);
+    popUp->floodList();
+    Ostrel::inAppFbFriends = {player("Asha", "11"), player("Ravi", "12"), player("Kiran", "13")};
+    Ostrel::inviteFbFriends = {invitee("Meera", "t1"), invitee("Dev", "t2"), invitee("Isha", "t3"),
+                               invitee("Arjun", "t4"), invitee("Nila", "t5")};
+    post("FBINAPPFRIENDS_DATA_JSON");
+    post("FBALLFRIENDS_DATA_JSON");
+    tapTick(h, popUp->sendRows.rowAt(1));
+    h.step(30);
+
+    const engine::Pixels px = h.draw();
+    // Every row is drawn where it lies, inside the list's view.
+    const engine::Rect view = popUp->sendRows.scrollView->worldBoundingBox();
+    for (int k : {0, 2, 4}) {
+        const engine::Rect row = popUp->sendRows.rowAt(k)->worldBoundingBox();
+        ASSERT_GE(row.minY(), view.minY());
+        EXPECT_TRUE(near(px.atScene({row.minX() + 150, row.midY() + 30}), kRowColour)) << k;
+    }
+    // The row's tick shows for a marked row and not for the unmarked one.
+    const engine::Rect tick0 = popUp->sendRows.rowAt(0)->tick->worldBoundingBox();
+    const engine::Rect tick1 = popUp->sendRows.rowAt(1)->tick->worldBoundingBox();
+    EXPECT_FALSE(near(px.atScene({tick0.midX(), tick0.midY()}), kRowColour));
+    EXPECT_TRUE(popUp->sendRows.rowAt(0)->tick->visibleInTree());
+    EXPECT_FALSE(popUp->sendRows.rowAt(1)->tick->visibleInTree());
+    (void)tick1;
+    // Below the panel the hub is dimmed by the tint.
+    const engine::Color4 corner = px.atScene({4, 4});
+    EXPECT_LT(corner.r + corner.g + corner.b, 120);
+    EXPECT_FALSE(h.screenshot("gift_popup_rows.png").empty());
+    resetSocialState();
+}
+
+TEST(FriendsPopUpsOnScreen, TicketsPopUpMainPanel) {
+    Harness h;
+    resetSocialState();
+    answerJava(h.java(), false);
+    TestHost* host = TestHost::make(FriendsPopUpHost::Kind::LevelMap);
+    TicketCounterUI* popUp = TicketCounterUI::createGiftPopUp();
+    ASSERT_TRUE(popUp);
+    showOnHost(h, host, popUp, 4000);
+    popUp->enableButtonBasedOnFbLogin();
+    popUp->playAnimation("TicketCounter_In");
+    h.step(30);
+
+    const engine::Pixels px = h.draw();
+    // The login button shows where the ask-friends button would be, in the login colour.
+    engine::Node* login = popUp->fbLoginNode->children().front();
+    const engine::Rect box = login->worldBoundingBox();
+    const engine::Color4 c = px.atScene({box.minX() + 12, box.midY()});
+    EXPECT_GT(c.b, c.r) << "the login button is blue";
+    EXPECT_FALSE(popUp->askFriendsNode->visibleInTree());
+    EXPECT_FALSE(h.screenshot("tickets_popup.png").empty());
+    resetSocialState();
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The swipe, long-press and tap rule at its edges, and the recogniser on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/testing/Harness.h"
+#include "ui/SwipeRecogniser.h"
+
+using ui::TouchGesture;
+
+TEST(SwipeRecogniserTest, TheRuleAtItsEdges) {
+    const engine::Size window{500, 1000};  // 2 % is 10 points across and 20 up
+    struct Case {
+        const char* what;
+        float dx, dy;
+        long long ms;
+        TouchGesture::Kind kind;
+        int direction;
+    };
+    const Case cases[] = {
+        {"left, far and quick", -100, 10, 200, TouchGesture::Swipe, ui::SwipeLeft},
+        {"right", 100, -10, 200, TouchGesture::Swipe, ui::SwipeRight},
+        {"up", 5, 100, 200, TouchGesture::Swipe, ui::SwipeUp},
+        {"down", 5, -100, 200, TouchGesture::Swipe, ui::SwipeDown},
+        {"exactly 2 % across", 10, 0, 200, TouchGesture::Tap, 0},
+        {"just over 2 % across", 10.5f, 0, 200, TouchGesture::Swipe, ui::SwipeRight},
+        {"exactly 2 % up", 0, 20, 200, TouchGesture::Tap, 0},
+        {"just over 2 % up", 0, 20.5f, 200, TouchGesture::Swipe, ui::SwipeUp},
+        {"exactly 700 ms", -100, 0, 700, TouchGesture::Tap, 0},
+        {"699 ms", -100, 0, 699, TouchGesture::Swipe, ui::SwipeLeft},
+        {"equal across and up", 50, 50, 100, TouchGesture::Tap, 0},
+        {"no move", 0, 0, 100, TouchGesture::Tap, 0},
+        {"no move held 1999 ms", 0, 0, 1999, TouchGesture::Tap, 0},
+        {"no move held 2000 ms", 0, 0, 2000, TouchGesture::LongPress, 0},
+        {"a slow swipe held long", -100, 0, 2500, TouchGesture::LongPress, 0},
+    };
+    for (const Case& c : cases) {
+        const engine::Point start{256, 512};
+        const engine::Point end{start.x + c.dx, start.y + c.dy};
+        const TouchGesture g = ui::classifyTouch(start, end, c.ms, window);
+        EXPECT_EQ(g.kind, c.kind) << c.what;
+        if (c.kind == TouchGesture::Swipe) {
+            EXPECT_EQ(g.direction, c.direction) << c.what;
+            const float along = std::fabs(c.dx) > std::fabs(c.dy) ? std::fabs(c.dx) : std::fabs(c.dy);
+            EXPECT_FLOAT_EQ(g.distance, along) << c.what;
+            EXPECT_FLOAT_EQ(g.speed, float(double(along) / double(c.ms))) << c.what;
+        }
+        EXPECT_TRUE(g.end == end) << c.what;
+    }
+    // A touch that ends in the millisecond it began has a finite speed.
+    const TouchGesture instant = ui::classifyTouch({0, 0}, {100, 0}, 0, window);
+    EXPECT_EQ(instant.kind, TouchGesture::Swipe);
+    EXPECT_FLOAT_EQ(instant.speed, 100.0f);
+}
+
+TEST(SwipeRecogniserTest, MeasuresTheTouchOnTheClock) {
+    engine::testing::Harness h;
+    ui::SwipeRecogniser r;
+    r.began({100, 100});
+    h.advance(0.5);
+    TouchGesture g = r.ended({20, 100}, {640, 960});
+    EXPECT_EQ(g.kind, TouchGesture::Swipe);
+    EXPECT_EQ(g.direction, ui::SwipeLeft);
+    EXPECT_EQ(r.lastDirection(), ui::SwipeLeft);
+    EXPECT_NEAR(g.speed, 80.0f / 500.0f, 0.01f);
+    r.began({100, 100});
+    h.advance(2.0);
+    g = r.ended({101, 100}, {640, 960});
+    EXPECT_EQ(g.kind, TouchGesture::LongPress);
+    EXPECT_EQ(r.lastDirection(), ui::SwipeLeft) << "only swipes change the last direction";
+}
