@@ -1,5 +1,5 @@
 // One frame of a level scene drawn by the software renderer at 640 x 960: the board of level 36
-// (every kind of tile) after its drop-in, the score board's six labels, a chain of five being
+// (every kind of tile) after its drop-in with the stadium and the HUD around it, a chain of five being
 // drawn (the finger still down, so its lines show) and a burst of particles over the board.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -10,7 +10,6 @@
 
 #include "challenges/ChallengeEngine.h"
 #include "engine/Clock.h"
-#include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Stage.h"
 #include "engine/Touch.h"
@@ -19,8 +18,6 @@
 #include "gameplay/PuzzleLayer.h"
 #include "ingame/GamePlay.h"
 #include "HeadlessLevelDriver.h"
-#include "ingame/InGameUI.h"
-#include "ingame/ScoreBoard.h"
 
 namespace {
 
@@ -33,24 +30,6 @@ engine::Point centreOf(PuzzleLayer* b, const Gem* g) {
 void touch(engine::Phase phase, engine::Point scene) {
     engine::TouchRouter::shared().feed(phase, 0, {scene.x, engine::Stage::shared().winSize().height - scene.y});
     engine::Stage::shared().step();
-}
-
-// The score board as the HUD's layout will carry it: runs, balls and wickets, each with a shadow.
-void addScoreBoard() {
-    InGameUI* hud = InGameUI::getInstance();
-    ScoreBoard* sb = ScoreBoard::create();
-    engine::Ref<engine::Label>* slots[] = {&sb->toWinShadow, &sb->toWin, &sb->ballsLeftShadow, &sb->ballsLeft,
-                               &sb->wktsLeftShadow, &sb->wktsLeft};
-    const char* texts[] = {"31", "31", "16", "16", "2", "2"};
-    for (int i = 0; i < 6; ++i) {
-        engine::Label* l = engine::Label::make(texts[i], "GameUI/Dimbo Regular.ttf", 40);
-        l->setPosition(160.0f * float(i / 2 + 1) + (i % 2 ? 0.0f : 2.0f), i % 2 ? 900.0f : 898.0f);
-        l->setColor(i % 2 ? engine::Color3{255, 255, 255} : engine::Color3{0, 0, 0});
-        sb->add(l, i % 2);
-        *slots[i] = l;
-    }
-    hud->add(sb, 2000);
-    hud->scoreBoard = sb;
 }
 
 // A burst of 150 particles that lives for ever (additive, like a score burst).
@@ -98,7 +77,6 @@ static void BM_LevelFrame(benchmark::State& state) {
             state.SkipWithError("level not loaded");
             return;
         }
-        addScoreBoard();
         for (int i = 0; i < 60 * 6; ++i) engine::Stage::shared().step();  // drop-in and intro
         PuzzleLayer* board = PuzzleLayer::current();
         std::vector<Gem*> chain = HeadlessLevelDriver::longestChain(board);

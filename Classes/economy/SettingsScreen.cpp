@@ -3,8 +3,8 @@
 #include "economy/SettingsScreenLoader.h"
 #include "engine/Audio.h"
 #include "engine/Settings.h"
+#include "platform/AppLinks.h"
 #include "platform/LeanPlumVariable.h"
-#include "platform/Ostrel.h"
 #include "ui/ClickSound.h"
 #include "ui/HubHost.h"
 
@@ -133,17 +133,17 @@ void SettingsScreen::notificationsClicked(engine::Counted*) {
 
 void SettingsScreen::moreGamesClicked(engine::Counted*) {
     ui::playClickSound();
-    Ostrel::openURL(kDeveloperPageUrl);
+    AppLinks::open(AppLinks::developerPage, "the developer page");
 }
 
 void SettingsScreen::privacyPolicyClicked(engine::Counted*) {
     ui::playClickSound();
-    Ostrel::openURL(kPrivacyPolicyUrl);
+    AppLinks::open(AppLinks::privacyPolicy(), "the privacy policy");
 }
 
 void SettingsScreen::termsClicked(engine::Counted*) {
     ui::playClickSound();
-    Ostrel::openURL(kTermsUrl);
+    AppLinks::open(AppLinks::terms(), "the terms of service");
 }
 
 void SettingsScreen::closeButtonClicked(engine::Counted*) {

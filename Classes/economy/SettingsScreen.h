@@ -20,11 +20,6 @@ public:
     static const ui::Members<SettingsScreen> members;
     static const ui::Callbacks<SettingsScreen> callbacks;
 
-    // The pages the links open.
-    static constexpr const char* kPrivacyPolicyUrl = "https://www.qorgames.com/privacy/";
-    static constexpr const char* kTermsUrl = "https://www.qorgames.com/tos/";
-    static constexpr const char* kDeveloperPageUrl = "market://search?q=pub:QOR+Games";
-
     static SettingsScreen* create();
     // Reads "GameUI/SettingsUI.ccbi" at (0, 0), scaled by the larger design scale, "Normal"
     // played; then the sliders, the stored volumes and the notification state.

@@ -8,6 +8,13 @@
 #include "ingame/ScoreBoard.h"
 #include "ui/Openers.h"
 
+namespace {
+
+constexpr float kHomeFade = 0.2f;
+constexpr float kNextFade = 1.0f;
+
+}  // namespace
+
 void LevelExit::showLoadingOverlay() {
     InGameUI* hud = InGameUI::current();
     if (hud && hud->gamePlay && hud->gamePlay->loadingScreen) hud->gamePlay->loadingScreen->setVisible(true);
@@ -19,14 +26,18 @@ void LevelExit::resetScoreBoard() {
 }
 
 void LevelExit::toLevelMap(bool homeRoad) {
-    GamePlay::leaveLevel();
+    GamePlay::leaveLevel();  // the level data, the board's clean-up, both singletons and the
+                             // HUD's animation manager
     const char* opener = homeRoad ? ui::opener::LevelMapFromHome : ui::opener::LevelMap;
-    engine::Scene* scene = engine::Scene::make();
-    if (ui::Openers::has(opener)) {
-        if (engine::Node* map = ui::Openers::open(opener)) scene->add(map);
-        engine::Stage::shared().replaceWithFade(scene, homeRoad ? 0.2f : 1.0f);
-        return;
+    engine::Node* next = nullptr;
+    if (ui::Openers::has(opener))
+        next = ui::Openers::open(opener);
+    else
+        engine::log("No level map to go back to: an empty scene instead");
+    auto* scene = dynamic_cast<engine::Scene*>(next);
+    if (!scene) {
+        scene = engine::Scene::make();
+        if (next) scene->add(next);
     }
-    engine::log("No level map to go back to: an empty scene instead");
-    engine::Stage::shared().replace(scene);
+    engine::Stage::shared().replaceWithFade(scene, homeRoad ? kHomeFade : kNextFade);
 }

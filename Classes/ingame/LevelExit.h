@@ -7,9 +7,11 @@ public:
     static void showLoadingOverlay();
     // Empties the HUD's score board and the score keeper's numbers (the teardowns' first step).
     static void resetScoreBoard();
-    // Leaves the level (GamePlay::leaveLevel) and fades to a new scene with the level map on the
-    // player's area: put there straight in 1 s (the "next" roads) or, on the home roads, slid in
-    // from the area before in 0.2 s. Without a map opener: an empty scene, with a log line.
+    // The one road from a level to the level map: leaves the level (GamePlay::leaveLevel), asks
+    // the map's opener for the map on the player's area (a node that is not a scene is put in a
+    // new one) and fades to it: put there straight in 1 s (the pause and result "next" roads) or,
+    // on the home roads (the HUD's home button, the quit), slid in from the area before in 0.2 s.
+    // Until the map registers its opener the level goes for an empty scene, with a log line.
     static void toLevelMap(bool homeRoad = false);
 
     LevelExit() = delete;

@@ -182,17 +182,20 @@ void leaveLevel() {
     engine::log("--Remove game ui");
 }
 
-// A new scene with the level map (put on the player's area by `opener`), or an empty scene while
-// the game has none.
+// The level map (its scene, or a layer put in a new scene; put on the player's area by
+// `opener`), or an empty scene while the game has none; faded in.
 void openLevelMap(float fade, const char* opener = ui::opener::LevelMap) {
-    if (ui::Openers::has(opener)) {
-        engine::Scene* scene = engine::Scene::make();
-        if (engine::Node* map = ui::Openers::open(opener)) scene->add(map);
-        engine::Stage::shared().replaceWithFade(scene, fade);
-        return;
+    engine::Node* map = nullptr;
+    if (ui::Openers::has(opener))
+        map = ui::Openers::open(opener);
+    else
+        engine::log("No level map yet: an empty scene instead");
+    auto* scene = dynamic_cast<engine::Scene*>(map);
+    if (!scene) {
+        scene = engine::Scene::make();
+        if (map) scene->add(map);
     }
-    engine::log("No level map yet: an empty scene instead");
-    engine::Stage::shared().replaceWithFade(engine::Scene::make(), fade);
+    engine::Stage::shared().replaceWithFade(scene, fade);
 }
 
 }  // namespace

@@ -282,21 +282,23 @@ void MainMenu::runWithEnd(const std::string& sequence, void (MainMenu::*end)()) 
     runSequence(sequence, [this, end] { (this->*end)(); });
 }
 
-void MainMenu::showPanelImages(int panel, bool allRows) {
-    const PanelImages images = panelImages(allRows || panel <= 4 ? panel : 4);
+// The three sprites' pictures for a panel, by the whole picture table (so a panel past 4 never
+// asks for a sixth picture).
+void MainMenu::showPanelImages(int panel) {
+    const PanelImages images = panelImages(panel);
     engine::Sprite* const sprites[3] = {leftSprite.get(), middleSprite.get(), rightSprite.get()};
     const int numbers[3] = {images.left, images.middle, images.right};
     for (int i = 0; i < 3; ++i)
         if (sprites[i] && numbers[i] > 0) sprites[i]->resetFromFile(panelPicture(numbers[i]));
 }
 
-void MainMenu::loadSpriteFrameBasedOnPanel() { showPanelImages(currentPanel, true); }
+void MainMenu::loadSpriteFrameBasedOnPanel() { showPanelImages(currentPanel); }
 
-void MainMenu::loadSpriteFrameBasedOnPanelWhenMoreThenFour() { showPanelImages(currentPanel, true); }
+void MainMenu::loadSpriteFrameBasedOnPanelWhenMoreThenFour() { showPanelImages(currentPanel); }
 
 void MainMenu::loadSpriteFrameBasedOnPanelValue() {
     panelMoving = false;
-    showPanelImages(panelValue, true);
+    showPanelImages(panelValue);
 }
 
 void MainMenu::animationPlayed() {
@@ -337,29 +339,24 @@ void MainMenu::xtSwipeGesture(int direction, float, float) {
         playAnimationAndUpdatePanelsOnRightSwipe();
 }
 
-void MainMenu::playAnimationAndUpdatePanelsOnRightSwipe() {
+void MainMenu::moveToNextPanel(bool automatic) {
     const PanelMove move = nextPanelMove(currentPanel, areaCount);
     if (move.sequence.empty()) return;
     runWithEnd(move.sequence, move.afterFour ? &MainMenu::animationPlayedAfterFour : &MainMenu::animationPlayed);
     if (MapWithCells* page = mapWithCells.get()) {
         page->m_area = move.to;
-        page->leftExitAnimation();
+        if (automatic)
+            page->leftAutoExitAnimation();
+        else
+            page->leftExitAnimation();
     }
     panelMoving = true;
     currentPanel = move.to;
 }
 
-void MainMenu::playAnimationAndUpdatePanelsOnRightSwipeAuto() {
-    const PanelMove move = nextPanelMove(currentPanel, areaCount);
-    if (move.sequence.empty()) return;
-    runWithEnd(move.sequence, move.afterFour ? &MainMenu::animationPlayedAfterFour : &MainMenu::animationPlayed);
-    if (MapWithCells* page = mapWithCells.get()) {
-        page->m_area = move.to;
-        page->leftAutoExitAnimation();
-    }
-    panelMoving = true;
-    currentPanel = move.to;
-}
+void MainMenu::playAnimationAndUpdatePanelsOnRightSwipe() { moveToNextPanel(false); }
+
+void MainMenu::playAnimationAndUpdatePanelsOnRightSwipeAuto() { moveToNextPanel(true); }
 
 void MainMenu::playAnimationAndUpdatePanelsOnLeftSwipe() {
     const PanelMove move = previousPanelMove(currentPanel);

@@ -147,7 +147,9 @@ public:
     int swipeDirection = ui::SwipeRight;
 
 private:
-    void showPanelImages(int panel, bool allRows);
+    void showPanelImages(int panel);
+    // The next panel; the automatic move (after an area unlock) with the page's automatic exit.
+    void moveToNextPanel(bool automatic);
     // Runs a sequence of the map's layout with the map's end handler (replacing the one before).
     void runWithEnd(const std::string& sequence, void (MainMenu::*end)());
     void tapHandler();

@@ -4,8 +4,8 @@
 #include "engine/Menu.h"
 #include "engine/Settings.h"
 #include "gameplay/GameSharedData.h"
+#include "platform/AppLinks.h"
 #include "platform/Inventory.h"
-#include "platform/Ostrel.h"
 #include "shell/RateUsLoader.h"
 
 const ui::Members<RateUs> RateUs::members = {
@@ -34,7 +34,7 @@ void RateUs::sureClicked(engine::Counted*) {
     engine::Settings& settings = engine::Settings::shared();
     settings.setBool("RateIsClicked", true);
     settings.flush();
-    Ostrel::openURL(kGameStorePage);
+    AppLinks::open(AppLinks::gameStorePage, "the game's store page");
     playOut();
     enableHostMenus();
 }

@@ -7,9 +7,6 @@
 
 class RateUsLoader;
 
-// The game's page in the platform's store, opened by "sure".
-constexpr const char* kGameStorePage = "market://details?id=com.qor.games.tolvaro";
-
 class RateUs : public engine::Layer, public ui::Screen<RateUs> {
 public:
     using Loader = RateUsLoader;

@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/Settings.h"
 #include "gameplay/GameSharedData.h"
+#include "platform/AppLinks.h"
 #include "platform/Ostrel.h"
 
 using namespace economy_test;
@@ -117,7 +118,9 @@ TEST_F(Settings, TheNotificationSwitchLivesOnTheJavaSide) {
     EXPECT_TRUE(offline->offText->visible());
 }
 
-TEST_F(Settings, LinksOpenTheirFixedPagesAndCloseGivesTheMenusBack) {
+TEST_F(Settings, LinksOpenTheirSetPagesAndCloseGivesTheMenusBack) {
+    AppLinks::makerWebSite = "https://maker.example/";
+    AppLinks::developerPage = "market://search?q=pub:Maker";
     SettingsScreen* s = open();
     ASSERT_TRUE(s);
     ASSERT_TRUE(h.press("privacyPolicyClicked"));
@@ -125,14 +128,18 @@ TEST_F(Settings, LinksOpenTheirFixedPagesAndCloseGivesTheMenusBack) {
     ASSERT_TRUE(h.press("moreGamesClicked"));
     std::vector<std::string> urls;
     for (const auto& a : java.argsOf("openURL")) urls.push_back(std::get<std::string>(a.at(0)));
-    EXPECT_EQ(urls, (std::vector<std::string>{SettingsScreen::kPrivacyPolicyUrl, SettingsScreen::kTermsUrl,
-                                              SettingsScreen::kDeveloperPageUrl}));
-    EXPECT_NE(urls[0].find("/privacy/"), std::string::npos);
-    EXPECT_NE(urls[1].find("/tos/"), std::string::npos);
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://maker.example/privacy/", "https://maker.example/tos/",
+                                              "market://search?q=pub:Maker"}));
+    // Without an address a link opens nothing.
+    AppLinks::makerWebSite.clear();
+    ASSERT_TRUE(h.press("privacyPolicyClicked"));
+    EXPECT_EQ(java.argsOf("openURL").size(), 3u);
+    EXPECT_TRUE(h.logged("No address is set for the privacy policy: nothing to open"));
+    AppLinks::restoreDefaults();
     size_t clicks = 0;
     for (const auto& e : h.sound()->events())
         if (e.what == "playEffect" && e.file == "Sound/ui_sounds/ui_generic_click_1.wav") ++clicks;
-    EXPECT_EQ(clicks, 3u) << "a click for each link";
+    EXPECT_EQ(clicks, 4u) << "a click for each press";
 
     ASSERT_TRUE(h.press("closeButtonClicked"));
     EXPECT_FALSE(s->isOpen);

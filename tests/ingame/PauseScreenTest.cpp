@@ -124,7 +124,6 @@ struct Tickets {
     int consumed = 0;
 };
 
-// The level map's opener as the map registers it; this one counts and puts an empty scene on.
 // The map's openers (straight onto the area and slid in on the home road), counted; each answers
 // a stand-in for the map, which the leaving level puts in its new scene.
 void addMapOpener(int& opened) {

@@ -146,7 +146,7 @@ TEST(PostGameButtonsTest, CloseLeavesThroughTheHomeButton) {
     h.clearLog();
     ASSERT_TRUE(h.press("closeButtonClicked"));
     EXPECT_EQ(PuzzleLayer::current(), nullptr);
-    EXPECT_TRUE(h.logged("No level map to go back to: an empty scene instead"));
+    EXPECT_TRUE(h.logged("No level map to go back to"));
     EXPECT_FALSE(h.sound()->musicPlaying());
     h.advance(0.5);
     EXPECT_EQ(runningLevel(), nullptr);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "MapFixture.h"
+#include "StoredSettings.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/LevelManager.h"
 #include "ingame/PreGameScreen.h"
@@ -11,15 +12,6 @@
 using namespace maptest;
 
 namespace {
-
-// The stored settings as the file holds them (not what memory holds).
-std::string storedText(const std::string& key, const std::string& def = "") {
-    engine::Settings& s = engine::Settings::shared();
-    const std::string file = s.file();
-    s.clearMemory();
-    s.setFile(file);
-    return s.textOf(key, def);
-}
 
 PreGameScreen* popUp(MainMenu* map) {
     return map ? dynamic_cast<PreGameScreen*>(map->childByTag(MainMenu::kPreGameTag)) : nullptr;
@@ -151,15 +143,12 @@ TEST_F(MapTest, AreaUnlockByTheNextAreasStateAndTheStars) {
         std::vector<int> stars = {3, 3, 3, 3, 3, c.stars - 15, 0, 0, 0, 0};
         storeStars(stars);
         settings().setText("SavePanelData", std::string("2") + c.next + std::string(34, '0'));
-        settings().setBool("CurrenProgressAtEdge", true);
-        settings().setInt("CurrentProgressEdgeCounter", 10);
-        settings().setInt("CurrentProgress", 11);
-        LevelMapFlags::showPreGameScreen = false;
+        standAtTheEndOfAreaOne(11);
         MainMenu* map = open();
         ASSERT_NE(map, nullptr);
         MapWithCells* p = page(map);
         // Stored and written to the file before anything moves.
-        EXPECT_EQ(storedText("SavePanelData").substr(0, 2), std::string("2") + c.stored);
+        EXPECT_EQ(shelltest::settingsFromFile().textOf("SavePanelData").substr(0, 2), std::string("2") + c.stored);
         EXPECT_EQ(p->lockStars->text() == "16" && p->lockStars4->text() == "16", c.labels);
         EXPECT_EQ(h().logged("Check the value"), c.checkValue);
         EXPECT_EQ(map->currentPanel, 1);
@@ -182,10 +171,7 @@ TEST_F(MapTest, AreaUnlockByTheNextAreasStateAndTheStars) {
 
 TEST_F(MapTest, AutomaticMoveRunsThePagesStatesToTheUnlockChain) {
     storeStars({3, 3, 3, 3, 3, 1, 0, 0, 0, 0});
-    settings().setBool("CurrenProgressAtEdge", true);
-    settings().setInt("CurrentProgressEdgeCounter", 10);
-    settings().setInt("CurrentProgress", 11);
-    LevelMapFlags::showPreGameScreen = false;
+    standAtTheEndOfAreaOne(11);
     MainMenu* map = open();
     ASSERT_NE(map, nullptr);
     MapWithCells* p = page(map);
@@ -203,9 +189,7 @@ TEST_F(MapTest, AutomaticMoveRunsThePagesStatesToTheUnlockChain) {
 
 TEST_F(MapTest, StarsShortShowTheLockedAreaWithTheStarsItNeeds) {
     storeStars({3, 3, 3, 3, 3, 0, 0, 0, 0, 0});
-    settings().setBool("CurrenProgressAtEdge", true);
-    settings().setInt("CurrentProgressEdgeCounter", 10);
-    settings().setInt("CurrentProgress", 10);
+    standAtTheEndOfAreaOne(10);
     MainMenu* map = open();
     ASSERT_NE(map, nullptr);
     MapWithCells* p = page(map);

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "MapFixture.h"
+#include "StoredSettings.h"
 #include "economy/TicketCounterUI.h"
 #include "engine/Notifications.h"
 #include "engine/Touch.h"
@@ -14,6 +15,7 @@
 #include "shell/LoadingScreen.h"
 
 using namespace maptest;
+using hubtest::runningLayer;
 
 namespace {
 
@@ -34,14 +36,6 @@ protected:
         ASSERT_NE(button, nullptr);
         const engine::Rect box = button->worldBoundingBox();
         h().tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-    }
-    template <class T>
-    static T* running() {
-        engine::Scene* s = engine::Stage::shared().running();
-        if (!s) return nullptr;
-        for (engine::Node* n : s->children())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
     }
 };
 
@@ -178,7 +172,7 @@ TEST_F(MapCells, CellOpensTheLevelStartPopUpAndItsPlayStartsTheLevel) {
     EXPECT_EQ(settings().intOf("LevelBeingPlayed", 0), 3);
     EXPECT_FALSE(engine::TouchRouter::shared().has(map));
     h().advance(0.6);
-    GamePlay* level = running<GamePlay>();
+    GamePlay* level = runningLayer<GamePlay>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(LevelManager::getInstance()->currentLevel, 3);
 }
@@ -218,7 +212,7 @@ TEST_F(MapCells, BackKeyClosesThePopUpsInTurnThenGoesToTheHub) {
     engine::Weak<MainMenu> old(map);
     h().back();
     h().advance(0.3);
-    EXPECT_NE(running<HomeScreen>(), nullptr);
+    EXPECT_NE(runningLayer<HomeScreen>(), nullptr);
     EXPECT_EQ(old.get(), nullptr) << "the map went with its scene";
     EXPECT_EQ(MainMenu::m_instance, nullptr);
 }

@@ -75,6 +75,15 @@ protected:
         settings().setText("OptObj", s);
     }
 
+    // The player has just won level 10, the last of area 1, and stands at its end; `progress`
+    // is 10 while the stars are short, 11 once the next area opened. No level start pop-up asked.
+    static void standAtTheEndOfAreaOne(int progress) {
+        settings().setBool("CurrenProgressAtEdge", true);
+        settings().setInt("CurrentProgressEdgeCounter", 10);
+        settings().setInt("CurrentProgress", progress);
+        LevelMapFlags::showPreGameScreen = false;
+    }
+
     // A map as the openers make it, run in a new scene (its area processing runs at once).
     MainMenu* open(bool slide = false) {
         MainMenu* map = MainMenu::openOnPlayerArea(slide);

@@ -3,6 +3,8 @@
 // level 2, the level is won, and the result screen's map button leads back to the map, where
 // the next cell is open. Strict: any missing resource on the way fails.
 #include "HeadlessLevelDriver.h"
+#include "HubFixture.h"
+#include "StoredSettings.h"
 #include "SplashFixture.h"
 #include "engine/Layer.h"
 #include "engine/Settings.h"
@@ -15,30 +17,15 @@
 #include "shell/MapWithCells.h"
 
 using namespace splash_test;
+using hubtest::runningLayer;
 
 namespace {
 
 class MapFromStart : public SplashLaunch {
 protected:
-    template <class T>
-    static T* running() {
-        engine::Scene* s = engine::Stage::shared().running();
-        if (!s) return nullptr;
-        for (engine::Node* n : s->children())
-            if (auto* t = dynamic_cast<T*>(n)) return t;
-        return nullptr;
-    }
     void tapCell(MapWithCells* page, int cell) {
         const engine::Rect box = page->cellButton(cell - 1)->worldBoundingBox();
         h().tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-    }
-    // The stored settings as the file holds them.
-    static int storedInt(const std::string& key) {
-        engine::Settings& s = engine::Settings::shared();
-        const std::string file = s.file();
-        s.clearMemory();
-        s.setFile(file);
-        return s.intOf(key, -1);
     }
 };
 
@@ -51,7 +38,7 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
     ASSERT_NE(launch(), nullptr);
     settle();
     stepToFrame(520);
-    ASSERT_NE(running<HomeScreen>(), nullptr);
+    ASSERT_NE(runningLayer<HomeScreen>(), nullptr);
     // Level 1 was played on an earlier launch.
     engine::Settings& settings = engine::Settings::shared();
     settings.setBool("IsLevelLoadedFirstTime", false);
@@ -60,7 +47,7 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
 
     ASSERT_TRUE(h().press("careerClicked"));
     h().advance(2.3);
-    MainMenu* map = running<MainMenu>();
+    MainMenu* map = runningLayer<MainMenu>();
     ASSERT_NE(map, nullptr);
     MapWithCells* page = map->mapWithCells.get();
     ASSERT_NE(page, nullptr);
@@ -80,7 +67,7 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
     h().advance(0.5);
     ASSERT_TRUE(h().press("playButtonClicked"));
     h().advance(1.6);
-    ASSERT_NE(running<GamePlay>(), nullptr);
+    ASSERT_NE(runningLayer<GamePlay>(), nullptr);
     EXPECT_EQ(LevelManager::getInstance()->currentLevel, 2);
 
     HeadlessLevelDriver driver;
@@ -97,10 +84,10 @@ TEST_F(MapFromStart, HubPlayMapLevelTwoWinResultMap) {
         20));
     ASSERT_TRUE(h().press("mapClickedGameWin"));
     h().advance(2.5);
-    map = running<MainMenu>();
+    map = runningLayer<MainMenu>();
     ASSERT_NE(map, nullptr);
     page = map->mapWithCells.get();
-    EXPECT_EQ(storedInt("CurrentProgress"), 3) << "the progress the result screen wrote";
+    EXPECT_EQ(shelltest::settingsFromFile().intOf("CurrentProgress", -1), 3) << "the progress the result screen wrote";
     EXPECT_TRUE(page->cellMenu(2)->enabled()) << "the next cell is open";
     EXPECT_TRUE(page->cellLook(1, 2)->visible()) << "as the current level";
     EXPECT_TRUE(page->cellMenu(1)->enabled());

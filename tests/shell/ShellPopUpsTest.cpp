@@ -12,6 +12,7 @@
 #include "engine/Stage.h"
 #include "engine/testing/Harness.h"
 #include "gameplay/GameSharedData.h"
+#include "platform/AppLinks.h"
 #include "platform/Inventory.h"
 #include "shell/GameQuit.h"
 #include "shell/LoadingScreen.h"
@@ -143,7 +144,7 @@ TEST_F(RateUsPopUp, LaterClicksClosesAndComesBackSureOpensTheStoreOnce) {
     EXPECT_EQ(effectsOf(h, kClick), 0u);
     const auto opened = h.java()->callsOf("openURL");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(std::get<std::string>(opened[0].args[0]), kGameStorePage);
+    EXPECT_EQ(std::get<std::string>(opened[0].args[0]), AppLinks::gameStorePage);
     EXPECT_EQ(rate->animationManager->running(), "Out");
     EXPECT_TRUE(menusOn());
 }

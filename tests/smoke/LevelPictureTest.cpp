@@ -104,25 +104,8 @@ protected:
     Point centreOf(const Gem* g) const {
         return g->position() + board()->boardNode->position() + board()->boardAnchor->position();
     }
-    // The HUD's score board; until the HUD reads its layout, one of the six labels it binds.
-    ScoreBoard* scoreBoard() {
-        InGameUI* hud = InGameUI::getInstance();
-        if (hud->scoreBoard) return hud->scoreBoard.get();
-        ScoreBoard* sb = ScoreBoard::create();
-        engine::Ref<engine::Label>* slots[] = {&sb->toWinShadow, &sb->toWin, &sb->ballsLeftShadow, &sb->ballsLeft,
-                                   &sb->wktsLeftShadow, &sb->wktsLeft};
-        for (int i = 0; i < 6; ++i) {
-            engine::Label* l = engine::Label::make("", "GameUI/Dimbo Regular.ttf", 40);
-            const bool shadow = i % 2 == 0;
-            l->setColor(shadow ? engine::Color3{0, 0, 0} : engine::Color3{255, 255, 255});
-            l->setPosition(160.0f * float(i / 2 + 1) + (shadow ? 2.0f : 0.0f), 900 - (shadow ? 2.0f : 0.0f));
-            sb->add(l, shadow ? 0 : 1);
-            *slots[i] = l;
-        }
-        hud->add(sb, 2000);
-        hud->scoreBoard = sb;
-        return sb;
-    }
+    // The HUD's score board, read from its layout.
+    ScoreBoard* scoreBoard() { return InGameUI::getInstance()->scoreBoard.get(); }
 };
 
 TEST_P(LevelPicture, EveryCellShowsTheColourOfTheTileTheBoardHoldsThere) {
@@ -180,6 +163,7 @@ TEST_P(LevelPicture, EveryCellShowsTheColourOfTheTileTheBoardHoldsThere) {
 TEST_P(LevelPicture, TheOutcomeOfABallChangesTheScoreBoard) {
     ASSERT_TRUE(driver.start(GetParam()));
     ScoreBoard* sb = scoreBoard();
+    ASSERT_NE(sb, nullptr);
     ASSERT_TRUE(h.stepUntil([&] { return ready(); }, 30));
     const engine::Pixels before = h.draw();
 
@@ -191,15 +175,9 @@ TEST_P(LevelPicture, TheOutcomeOfABallChangesTheScoreBoard) {
     const std::string shownBefore = sb->ballsLeft->text();
     h.drag(path);
     ASSERT_TRUE(h.stepUntil([&] { return score->ballsLeft < ballsBefore; }, 10));
-    // The batsman's swing leads to the flash text, which writes the score board. Until the level
-    // scene has them (the stadium and the HUD's layout come later), nothing writes it after a
-    // ball, and the test writes what the flash text's score-board step writes.
-    if (!h.stepUntil([&] { return sb->ballsLeft->text() != shownBefore; }, 5)) {
-        InGameUI* hud = InGameUI::getInstance();
-        if (score->outcomeRuns > 0) hud->setScore(score->runsToWin);
-        hud->setWickets(score->wicketsLeft);
-        hud->setBallsLeft(score->ballsLeft);
-    }
+    // The batsman's swing leads to the flash text, which writes the score board.
+    ASSERT_TRUE(h.stepUntil([&] { return sb->ballsLeft->text() != shownBefore; }, 10))
+        << "nothing wrote the score board after the ball";
     h.step();
     const engine::Pixels after = h.draw();
 

@@ -23,7 +23,7 @@ namespace testing {
 struct HarnessOptions {
     Size window{640, 960};
     bool strict = true;
-    time_t epoch = 1798675200;  // 2027-01-01T00:00:00Z: the virtual wall clock at frame 0
+    time_t epoch = 1798675200;  // 2026-12-31T00:00:00Z: the virtual wall clock at frame 0
     bool fakeJava = true;
     // A writable folder to use instead of a new temporary one (a later launch of the same
     // install); it is left in place at the end.
