@@ -150,7 +150,8 @@ CareerPlayer::Summary CareerPlayer::run() {
             break;
         }
         if (now() - lastProgress_ > opts_.stuckSeconds) {
-            summary_.stopped = "stuck on " + SceneButtons::sceneName(stage.running()) + " at " + seconds(now()) + " s";
+            summary_.stopped = "stuck on " + SceneButtons::sceneName(stage.running()) + " at " + seconds(now()) +
+                               " s; buttons shown: " + SceneButtons::shownCallbacks();
             break;
         }
         if (stage.inTransition()) {
@@ -240,9 +241,10 @@ void CareerPlayer::onResult() {
         frame();
         return;
     }
-    const bool leaves = button->callbackName() != "laterClicked";
-    if (!leaves) {
+    if (button->callbackName() == "laterClicked") {
+        // The pop-up goes with its own sequence; a second tap would only start that again.
         tap(button);
+        waitFor([] { return !SceneButtons::find("laterClicked"); }, kLeaveSeconds);
         return;
     }
     if (tapAndLeave(button, kLeaveSeconds) && opts_.levelDone) opts_.levelDone(levelPlayed_, levelWon_);

@@ -25,9 +25,9 @@ std::string demangled(const std::type_info& type) {
     return out;
 }
 
-}  // namespace
-
-engine::MenuItem* SceneButtons::find(const std::string& callback, int tag) {
+// The first shown button of the running scene (depth-first, in child order) that `pred` accepts.
+template <class P>
+engine::MenuItem* firstShown(P pred) {
     engine::Scene* scene = engine::Stage::shared().running();
     if (!scene) return nullptr;
     std::vector<engine::Node*> todo{scene};
@@ -35,11 +35,28 @@ engine::MenuItem* SceneButtons::find(const std::string& callback, int tag) {
         engine::Node* n = todo.back();
         todo.pop_back();
         auto* item = dynamic_cast<engine::MenuItem*>(n);
-        if (item && item->callbackName() == callback && (tag < 0 || item->tag() == tag) && shown(item)) return item;
+        if (item && shown(item) && pred(item)) return item;
         const auto& kids = n->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.push_back(*it);
     }
     return nullptr;
+}
+
+}  // namespace
+
+engine::MenuItem* SceneButtons::find(const std::string& callback, int tag) {
+    return firstShown([&](const engine::MenuItem* item) {
+        return item->callbackName() == callback && (tag < 0 || item->tag() == tag);
+    });
+}
+
+std::string SceneButtons::shownCallbacks() {
+    std::string all;
+    firstShown([&all](const engine::MenuItem* item) {
+        all += (all.empty() ? "" : ", ") + (item->callbackName().empty() ? "(none)" : item->callbackName());
+        return false;
+    });
+    return all;
 }
 
 engine::MenuItem* SceneButtons::firstOf(std::initializer_list<const char*> callbacks) {

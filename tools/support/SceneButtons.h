@@ -20,6 +20,9 @@ public:
     static engine::MenuItem* find(const std::string& callback, int tag = -1);
     // The first button shown of the callbacks in `callbacks`, in that order of preference.
     static engine::MenuItem* firstOf(std::initializer_list<const char*> callbacks);
+    // The callbacks of every shown button of the running scene, in tree order (what a stuck
+    // career reports).
+    static std::string shownCallbacks();
     // The middle of the button's box, in scene coordinates.
     static engine::Point centre(const engine::Node* button);
     // The class of the scene's first child ("SplashLayer", "HomeScreen", "GamePlay", ...), or
