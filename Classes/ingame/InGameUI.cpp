@@ -195,8 +195,8 @@ void InGameUI::addFtuePopUp(float g, float s) {
     engine::log("Tutorial level %d", level->currentLevel);
     const std::string file = "GameUI/FtuePopUp_Latest_" + std::to_string(level->currentLevel) + ".ccbi";
     if (!engine::Files::shared().exists(file)) {
-        // partial: the tutorial message pop-ups of the levels come with the tutorial screens.
-        engine::log("tutorial pop-up of level %d not built yet", level->currentLevel);
+        // A level given a tutorial that ships no pop-up of its own plays the script without messages.
+        engine::log("Tutorial level %d has no pop-up layout", level->currentLevel);
         return;
     }
     engine::log("++FtuePopUp");
@@ -204,7 +204,7 @@ void InGameUI::addFtuePopUp(float g, float s) {
     if (ftuePopUp) {
         ftuePopUpAnimationManager = ftuePopUp->animationManager;
         ftuePopUp->runSequence("Normal");
-        if (engine::Node* main = ftuePopUp->mainNode.get()) main->setPosition(main->position().x, g + s);
+        if (engine::Node* panel = ftuePopUp->panelNode) panel->setPosition(panel->position().x, g + s);
         add(ftuePopUp.get(), kFtuePopUpZ);
     }
     engine::log("--FtuePopUp");
