@@ -17,10 +17,14 @@ void show(engine::Node* n, bool visible) {
 }  // namespace
 
 const ui::Members<FtuePopUpNew> FtuePopUpNew::members = {
-    {"ftueNodeTop", &FtuePopUpNew::ftueNodeTop}, {"bottomBg", &FtuePopUpNew::bottomBg},
-    {"topBg", &FtuePopUpNew::topBg},             {"topTint", &FtuePopUpNew::topTint},
-    {"coach1", &FtuePopUpNew::coach1},           {"coach2", &FtuePopUpNew::coach2},
-    {"coach3", &FtuePopUpNew::coach3},           {"coachBottom", &FtuePopUpNew::coachBottom},
+    {"ftueNodeTop", &FtuePopUpNew::ftueNodeTop},
+    {"bottomBg", &FtuePopUpNew::bottomBg},
+    {"topBg", &FtuePopUpNew::topBg},
+    {"topTint", &FtuePopUpNew::topTint},
+    {"coach1", &FtuePopUpNew::coach1},
+    {"coach2", &FtuePopUpNew::coach2},
+    {"coach3", &FtuePopUpNew::coach3},
+    {"coachBottom", &FtuePopUpNew::coachBottom},
 };
 const ui::Callbacks<FtuePopUpNew> FtuePopUpNew::callbacks = {};
 
@@ -48,9 +52,9 @@ bool FtuePopUpNew::bindOtherMember(const std::string& name, engine::Node* node) 
     if (messageCount >= kMessageSlots) {
         // One report per pop-up; every message past the last slot is left out.
         if (!slotsFullReported)
-            ui::reportLayoutFault(layout.screen, "bindMember", 0,
-                                  "message \"" + name + "\" is beyond the " + std::to_string(kMessageSlots) +
-                                      " the pop-up holds");
+            ui::reportLayoutFault(
+                layout.screen, "bindMember", 0,
+                "message \"" + name + "\" is beyond the " + std::to_string(kMessageSlots) + " the pop-up holds");
         slotsFullReported = true;
         engine::log("FtuePopUpNew: message %s left out", name.c_str());
         return true;

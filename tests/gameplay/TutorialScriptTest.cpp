@@ -16,8 +16,8 @@
 #include "engine/Plist.h"
 #include "engine/Sequence.h"
 #include "engine/SequencePlayer.h"
-#include "engine/Sprite.h"
 #include "engine/Settings.h"
+#include "engine/Sprite.h"
 #include "gameplay/LayoutCode.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/TutorialRules.h"
@@ -333,10 +333,11 @@ TEST(TutorialScriptTest, TheFirstOpeningOfTutorialOneIsCountedOnce) {
 
 TEST(TutorialScriptTest, ThePopUpShowsTheActionsMessageInItsPanel) {
     Harness h;
-    installScript(h, 12,
-                  scriptOf({action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "first"}, {"coach", "0"}}),
-                            action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "second"}, {"popuppos", "-1"}}),
-                            action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "first"}})}));
+    installScript(
+        h, 12,
+        scriptOf({action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "first"}, {"coach", "0"}}),
+                  action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "second"}, {"popuppos", "-1"}}),
+                  action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "first"}})}));
     pinnedTutorialLevel();
     LevelManager* lm = LevelManager::getInstance();
     BoardScene s(h);
@@ -344,7 +345,8 @@ TEST(TutorialScriptTest, ThePopUpShowsTheActionsMessageInItsPanel) {
     s.hud->add(popUp, 4005);
     s.hud->ftuePopUp = popUp;
     std::map<std::string, engine::Node*> nodes;
-    for (const char* name : {"coach1", "coach2", "coach3", "topBg", "topTint", "coachBottom", "bottomBg", "first", "second"}) {
+    for (const char* name :
+         {"coach1", "coach2", "coach3", "topBg", "topTint", "coachBottom", "bottomBg", "first", "second"}) {
         const std::string n = name;
         if (n == "topTint")
             nodes[name] = engine::ColorLayer::make({0, 0, 0, 100}, {640, 200});

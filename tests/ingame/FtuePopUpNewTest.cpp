@@ -54,11 +54,11 @@ TEST(FtuePopUpNewTest, LoadBindsThePanelKeepsEveryMessageInItsSlotAndScalesOnlyT
     EXPECT_TRUE(h.alerts().empty()) << "every panel part is in the layout, of its kind";
     EXPECT_TRUE(h.logged("++Loading pauseScreen"));
     EXPECT_TRUE(h.logged("--Loading pauseScreen"));
-    for (engine::Node* part : {popUp->ftueNodeTop.get(), static_cast<engine::Node*>(popUp->topTint.get()),
-                               static_cast<engine::Node*>(popUp->topBg.get()), static_cast<engine::Node*>(popUp->coach1.get()),
-                               static_cast<engine::Node*>(popUp->coach2.get()), static_cast<engine::Node*>(popUp->coach3.get()),
-                               static_cast<engine::Node*>(popUp->coachBottom.get()),
-                               static_cast<engine::Node*>(popUp->bottomBg.get())})
+    for (engine::Node* part :
+         {popUp->ftueNodeTop.get(), static_cast<engine::Node*>(popUp->topTint.get()),
+          static_cast<engine::Node*>(popUp->topBg.get()), static_cast<engine::Node*>(popUp->coach1.get()),
+          static_cast<engine::Node*>(popUp->coach2.get()), static_cast<engine::Node*>(popUp->coach3.get()),
+          static_cast<engine::Node*>(popUp->coachBottom.get()), static_cast<engine::Node*>(popUp->bottomBg.get())})
         EXPECT_NE(part, nullptr);
     EXPECT_EQ(popUp->ftueNodeTop->position(), engine::Point(0, 200)) << "its own node, whatever is bound around it";
 

@@ -160,6 +160,43 @@ void HeadlessLevelDriver::drawChain(const std::vector<Gem*>& chain) {
     step();
 }
 
+namespace {
+
+// The tutorial action waiting now, or null when the level runs no script or it is over.
+const ActionInfo* waitingAction() {
+    const LevelManager* lm = LevelManager::getInstance();
+    if (!lm->isTutorialLevel || size_t(lm->actionIndex) >= lm->actionSequence.size()) return nullptr;
+    return &lm->currentAction;
+}
+
+}  // namespace
+
+bool HeadlessLevelDriver::answerTutorialTap() {
+    const ActionInfo* a = waitingAction();
+    if (!a || a->actiontype != "tap") return false;
+    // A tap is heard once the board's wait after the message is over.
+    stepUntil([this] { return board()->isTappable; }, 2);
+    const Gem* any = board()->getGemWithRowAndCol(3, 3);
+    const engine::Point p = any ? scenePointOf(any) : engine::Point();
+    feed(engine::Phase::Began, p);
+    step();
+    feed(engine::Phase::Ended, p);
+    step();
+    return true;
+}
+
+std::vector<Gem*> HeadlessLevelDriver::taughtChain() const {
+    std::vector<Gem*> chain;
+    const ActionInfo* a = waitingAction();
+    if (!a || a->actiontype != "play") return chain;
+    for (const auto& cell : a->indices) {
+        Gem* g = board()->getGemWithRowAndCol(cell.first, cell.second);
+        if (!g) return {};
+        chain.push_back(g);
+    }
+    return chain;
+}
+
 std::vector<Gem*> HeadlessLevelDriver::longestChain(PuzzleLayer* b) {
     std::vector<Gem*> best;
     if (!b || !b->grid) return best;
@@ -207,7 +244,9 @@ HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(c
             result.stalled = true;  // the board stayed closed
             break;
         }
-        std::vector<Gem*> chain = longestChain(board());
+        if (answerTutorialTap()) continue;
+        std::vector<Gem*> chain = taughtChain();
+        if (chain.empty()) chain = longestChain(board());
         if (chain.empty()) {
             result.stalled = true;  // no chain of three and no repair came
             break;

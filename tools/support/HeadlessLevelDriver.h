@@ -1,6 +1,7 @@
 #pragma once
 // Plays one level without a player: builds the level scene around the board, waits for the
-// drop-in and the intro, then bowls every ball by drawing the longest chain on the board through
+// drop-in and the intro, then bowls every ball by drawing the longest chain on the board (on a
+// tutorial level the chain its script teaches, and a tap where the script asks for one) through
 // touches fed to the touch router, one frame per touch event, on the frame clock, until the
 // innings ends. The engine must be set up by the caller (resource roots, writable folder,
 // settings, virtual clock, view); the stage is stepped here.
@@ -73,6 +74,10 @@ private:
     bool stepUntil(P pred, double maxSeconds);
     bool boardReady() const;
     engine::Point scenePointOf(const Gem* tile) const;
+    // On a tutorial level: a waiting "tap" action is answered by a tap once the board hears it
+    // (true), and a waiting "play" action that lists its tiles is answered with those tiles.
+    bool answerTutorialTap();
+    std::vector<Gem*> taughtChain() const;
     // Draws the chain and lifts the finger on its last tile.
     void drawChain(const std::vector<Gem*>& chain);
 

@@ -1,0 +1,276 @@
+// The tutorial levels played in the full level scene through real touches: each action's
+// message comes in and goes out with the pop-up's sequences, a tap is heard only after its
+// wait, a chain shorter than the taught one is taken back, each taught chain lies on the board
+// when it is asked for, and the board opens for good when the script is over.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeadlessLevelDriver.h"
+#include "challenges/ChallengeEngine.h"
+#include "engine/FakeJavaSide.h"
+#include "engine/Label.h"
+#include "engine/SequencePlayer.h"
+#include "engine/Settings.h"
+#include "engine/testing/Harness.h"
+#include "gameplay/Gem.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/PuzzleLayer.h"
+#include "gameplay/TutorialRules.h"
+#include "ingame/FtuePopUpNew.h"
+#include "ingame/GamePlay.h"
+#include "ingame/InGameUI.h"
+
+using engine::testing::Harness;
+
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+PuzzleLayer* board() { return PuzzleLayer::current(); }
+LevelManager* level() { return LevelManager::getInstance(); }
+FtuePopUpNew* popUp() { return InGameUI::current()->ftuePopUp.get(); }
+
+engine::Point pointOf(const Gem* g) {
+    return g->position() + board()->boardNode->position() + board()->boardAnchor->position();
+}
+engine::Point cellPoint(int row, int col) { return pointOf(board()->getGemWithRowAndCol(row, col)); }
+
+// The board as letters, row 0 first, for a message when a taught chain is not there.
+std::string boardText() {
+    std::string out;
+    for (int r = 0; r < 8; ++r) {
+        out += "\n  ";
+        for (int c = 0; c < 8; ++c) {
+            const Gem* g = board()->getGemWithRowAndCol(r, c);
+            const int t = g ? g->tileType : -1;
+            if (t >= 1 && t <= 7)
+                out += "rvbnwpg"[t - 1];
+            else if (t == JOKER)
+                out += 'J';
+            else if (t == RAINBOW)
+                out += 'W';
+            else if (t == SPECIALTILE)
+                out += 'S';
+            else if (t == BLOCKER)
+                out += 'K';
+            else if (t == TVOID)
+                out += 'X';
+            else if (t == TIMEBOMB)
+                out += 'T';
+            else if (t == WICKETBOMB)
+                out += 'B';
+            else
+                out += '?';
+        }
+    }
+    return out;
+}
+
+// The board takes a chain (the current action waits for the player's move).
+bool actionWaiting() { return board()->acceptsChain(); }
+// The current action is shown (its message in, the board open to its answer).
+bool actionShown() { return board()->isBoardTouchable; }
+
+void drawCells(Harness& h, const Cells& cells) {
+    h.down(0, cellPoint(cells[0].first, cells[0].second));
+    h.step();
+    for (const auto& c : cells) {
+        h.move(0, cellPoint(c.first, c.second));
+        h.step();
+    }
+    h.up(0, cellPoint(cells.back().first, cells.back().second));
+    h.step();
+}
+
+Cells longestChainCells() {
+    Cells out;
+    for (Gem* g : HeadlessLevelDriver::longestChain(board())) out.emplace_back(g->row, g->col);
+    return out;
+}
+
+bool messageShown(const std::string& name) {
+    FtuePopUpNew* p = popUp();
+    return p->panelNode->visible() && p->messageNodes.count(name) && p->messageNodes.at(name)->visible();
+}
+
+// Answers the current "tap" or "play" action as a player would; false when it can't be answered.
+void answer(Harness& h) {
+    const ActionInfo a = level()->currentAction;
+    const int index = level()->actionIndex;
+    SCOPED_TRACE("action " + std::to_string(index) + " " + a.popupinfo);
+    if (a.actiontype == "tap") {
+        if (!board()->isTappable) {
+            h.tap(cellPoint(3, 3));
+            ASSERT_EQ(level()->actionIndex, index) << "a tap before the wait is not an answer";
+        }
+        ASSERT_TRUE(h.stepUntil([] { return board()->isTappable; }, 0.75));
+        h.tap(cellPoint(3, 3));
+        ASSERT_EQ(level()->actionIndex, index + 1);
+        return;
+    }
+    ASSERT_EQ(a.actiontype, "play");
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30)) << "the board never took a chain";
+    const Cells cells = a.indices.empty() ? longestChainCells() : a.indices;
+    ASSERT_GE(cells.size(), 3u) << boardText();
+    for (const auto& c : cells) ASSERT_NE(board()->getGemWithRowAndCol(c.first, c.second), nullptr);
+    const int collapses = board()->collapsesStarted;
+    drawCells(h, cells);
+    ASSERT_EQ(board()->collapsesStarted, collapses + 1) << "the taught chain is not on the board:" << boardText();
+    ASSERT_EQ(level()->actionIndex, index + 1);
+}
+
+// Plays the level's script to its end; every action's message shows while it waits.
+void playScript(Harness& h, HeadlessLevelDriver& driver, int id) {
+    ASSERT_TRUE(driver.start(id));
+    ASSERT_TRUE(level()->isTutorialLevel);
+    ASSERT_NE(popUp(), nullptr);
+    const size_t actions = level()->actionSequence.size();
+    while (size_t(level()->actionIndex) < actions) {
+        ASSERT_TRUE(h.stepUntil(actionShown, 30)) << "action " << level()->actionIndex << " never shown";
+        ASSERT_FALSE(driver.game()->isGameOver) << "the innings ended inside the script";
+        EXPECT_TRUE(messageShown(level()->currentAction.popupinfo)) << level()->currentAction.popupinfo;
+        answer(h);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30)) << "the board opens when the script is over";
+    EXPECT_FALSE(board()->isTinted);
+    EXPECT_FALSE(driver.game()->isGameOver);
+}
+
+}  // namespace
+
+TEST(TutorialPlayThrough, LevelOneTeachesChainsWithItsPopUpsAndOpensTheBoard) {
+    Harness h;
+    ChallengeEngine::isChallengeMode = false;
+    HeadlessLevelDriver driver;
+    ASSERT_TRUE(driver.start(1));
+    LevelManager* lm = level();
+    FtuePopUpNew* p = popUp();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->panelNode, nullptr);
+    EXPECT_FALSE(p->panelNode->visible()) << "nothing shows before the intro ends";
+    ASSERT_EQ(lm->actionSequence.size(), 4u);
+
+    // 1. The welcome: the top panel comes in, the board is tinted and every tile is off; the
+    // tap is heard only 0.7 s after the message came.
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
+    EXPECT_EQ(p->animationManager->running(), "PopUpIn");
+    EXPECT_TRUE(messageShown("Tut1_Welcome"));
+    EXPECT_TRUE(p->topBg->visible() && p->coach2->visible() && !p->bottomBg->visible());
+    EXPECT_TRUE(board()->isTinted);
+    EXPECT_FALSE(board()->getGemWithRowAndCol(2, 0)->isActive);
+    EXPECT_EQ(engine::Settings::shared().intOf("tut1", -1), 0);
+    h.advance(0.6);
+    h.tap(cellPoint(3, 3));
+    EXPECT_EQ(lm->actionIndex, 0) << "0.6 s is too soon";
+    h.advance(0.1);
+    h.tap(cellPoint(3, 3));
+    ASSERT_EQ(lm->actionIndex, 1);
+
+    // 2. The welcome goes out; the first chain's message comes in at once, with the hand over
+    // its three balls, the only ones on.
+    EXPECT_EQ(p->animationManager->running(), "PopUpIn") << "out, then the next message in";
+    EXPECT_TRUE(messageShown("Tut1_DrawChain"));
+    EXPECT_FALSE(board()->isTinted);
+    EXPECT_TRUE(board()->handSprite->visible());
+    EXPECT_EQ(board()->handPath.size(), 3u);
+    ASSERT_TRUE(actionWaiting());
+    drawCells(h, lm->currentAction.indices);
+    EXPECT_EQ(lm->actionIndex, 2);
+    EXPECT_EQ(p->animationManager->running(), "PopUpOut");
+    EXPECT_FALSE(board()->acceptsChain()) << "closed while the ball is played";
+    h.advance(0.3);
+    EXPECT_FALSE(p->panelNode->visible()) << "the message has left";
+
+    // 3. After the ball's outcome text the longer chain is asked for, in the other coach's
+    // panel. Three of its four balls are taken back; all four play.
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
+    EXPECT_TRUE(messageShown("Tut1_LongChain"));
+    EXPECT_TRUE(p->coach1->visible() && !p->coach2->visible());
+    const Cells four = lm->currentAction.indices;
+    ASSERT_EQ(four.size(), 4u);
+    const int collapses = board()->collapsesStarted;
+    drawCells(h, Cells(four.begin(), four.begin() + 3));
+    EXPECT_EQ(board()->collapsesStarted, collapses) << "a chain shorter than the taught one";
+    EXPECT_EQ(lm->actionIndex, 2);
+    for (const auto& c : four) EXPECT_NE(board()->getGemWithRowAndCol(c.first, c.second), nullptr);
+    h.tap(cellPoint(6, 6));  // the touch after a taken-back chain resets the board
+    drawCells(h, four);
+    EXPECT_EQ(board()->collapsesStarted, collapses + 1);
+    EXPECT_EQ(lm->actionIndex, 3);
+
+    // 4. The last message is in the bottom panel; its tap ends the script and the board opens.
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
+    EXPECT_TRUE(messageShown("Tut1_Target"));
+    EXPECT_TRUE(p->bottomBg->visible() && p->coachBottom->visible() && !p->topBg->visible());
+    h.advance(0.7);
+    h.tap(cellPoint(3, 3));
+    EXPECT_EQ(lm->actionIndex, 4);
+    EXPECT_EQ(p->animationManager->running(), "PopUpOut");
+    h.advance(0.3);
+    EXPECT_FALSE(p->panelNode->visible());
+    EXPECT_TRUE(board()->acceptsChain()) << "the board stays open";
+    EXPECT_FALSE(board()->isTinted);
+    const Cells free = longestChainCells();
+    ASSERT_GE(free.size(), 3u);
+    const int before = board()->collapsesStarted;
+    drawCells(h, free);
+    EXPECT_EQ(board()->collapsesStarted, before + 1) << "any chain plays now";
+
+    // Tutorial 1's first opening was counted once; a replay counts nothing.
+    driver.leave();
+    ASSERT_TRUE(driver.start(1));
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
+    const auto events = h.java()->callsOf("logEvent");
+    int opened = 0;
+    for (const auto& e : events)
+        if (e.args == std::vector<engine::JavaArg>{std::string("Tutorial_1_Open")}) ++opened;
+    EXPECT_EQ(opened, 1);
+    driver.leave();
+}
+
+// Every tutorial that needs no power-up card played to its end with the taught moves.
+class TutorialScriptPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(TutorialScriptPlay, PlaysToItsEnd) {
+    Harness h;
+    ChallengeEngine::isChallengeMode = false;
+    HeadlessLevelDriver driver;
+    playScript(h, driver, GetParam());
+    driver.leave();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialScriptPlay, ::testing::Values(1, 2, 4, 8, 9, 16, 23, 34, 38));
+
+TEST(TutorialPopUpPicture, TheCoachAndTheMessageStandOverTheStadium) {
+    Harness h;
+    ChallengeEngine::isChallengeMode = false;
+    HeadlessLevelDriver driver;
+    ASSERT_TRUE(driver.start(1));
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
+    h.advance(0.5);  // "PopUpIn" is over
+    h.screenshot("tutorial_popup.png");
+    const engine::Pixels px = h.draw();
+    FtuePopUpNew* p = popUp();
+    // The message box (cream) to the coach's right over the stadium; the coach in its tracksuit.
+    const engine::Rect box = p->topBg->worldBoundingBox();
+    EXPECT_GT(box.minY(), InGameUI::current()->getGridBoundingBox().size.height) << "above the grid";
+    const engine::Color4 cream = px.atScene({box.midX(), box.minY() + 12});
+    EXPECT_GT(int(cream.r), 150);
+    EXPECT_GT(int(cream.g), 150);
+    EXPECT_GT(int(cream.b), 130);
+    const engine::Rect coach = p->coach2->worldBoundingBox();
+    EXPECT_LT(coach.maxX(), box.minX() + 1);
+    const engine::Color4 suit = px.atScene({coach.midX() - 6, coach.minY() + coach.size.height * 0.3f});
+    EXPECT_GT(int(suit.g), int(suit.r) + 30) << int(suit.r) << "," << int(suit.g) << "," << int(suit.b);
+    // The taught-nothing board under the tint: a red ball of row 2 is darker than it will be.
+    const engine::Color4 dimmed = px.atScene(cellPoint(2, 0));
+    h.advance(0.7);
+    h.tap(cellPoint(3, 3));
+    h.advance(0.5);
+    const engine::Color4 lit = h.draw().atScene(cellPoint(2, 0));
+    EXPECT_LT(int(dimmed.r) + 40, int(lit.r)) << "the first chain's ball is raised above the tint";
+    driver.leave();
+}
