@@ -48,6 +48,8 @@ public:
         (void)runs;
         (void)joker;
     }
+    // The black tint over the grid while a ball is played out (the flash text's).
+    virtual void playTintAnimation() {}
     // The batsman plays a shot section ("Std", "Sixer", "Bowled", "Win_Shot", ...).
     virtual void playBatsmanShot(const std::string& section) { (void)section; }
 
@@ -55,6 +57,10 @@ public:
     // Shows the score board and plays a sequence of it ("ScoreBoardAppear").
     virtual void showScoreBoard() {}
     virtual void playScoreBoardAnimation(const std::string& name) { (void)name; }
+    // The level is being left (the board's clean-up): nothing of the screens runs on.
+    virtual void levelLeft() {}
+    // Plays a get-ready sequence of the HUD's flash text ("GetReady_Out" when the intro ends).
+    virtual void playFlashTextGetReady(const std::string& name) { (void)name; }
     // Pauses the level as the pause button does.
     virtual void pauseButtonClicked() {}
     // The back key while the power-up panel is open.

@@ -44,8 +44,10 @@ void PuzzleLayer::enterScoreBoardAnimation() {
     }));
 }
 
-// partial: the get-ready text leaves ("GetReady_Out") once the HUD carries the flash text.
-void PuzzleLayer::getReadyDone() { engine::log("Get ready done"); }
+void PuzzleLayer::getReadyDone() {
+    engine::log("Get ready done");
+    if (hud) hud->playFlashTextGetReady("GetReady_Out");
+}
 
 void PuzzleLayer::startTutorial() {
     checkForUnsolvableGrid();
@@ -219,6 +221,8 @@ void PuzzleLayer::performCleanUp() {
     chain.release();
     chain.reference = nullptr;
     // The blast lists keep their tiles alive until the next ball step, which will not come.
+    // The level's screens stop with it: no outcome of a ball bowled before runs on.
+    if (hud) hud->levelLeft();
     GemManager::getInstance()->clearAfterEffectsArray();
     PowerUpManager::getInstance()->grid = nullptr;
 

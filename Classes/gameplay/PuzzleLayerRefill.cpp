@@ -38,8 +38,7 @@ void PuzzleLayer::updateAndAddNewElements() {
     score->isForcedOut = wicketBombExploded;
     score->isJokerBall = isJokerBall;
     score->isForcedSix = isForcedSix;
-    // partial: the HUD's black tint over the outcome text (playTintAnimation) comes with the
-    // outcome effects.
+    if (hud) hud->playTintAnimation();
     score->updateCricketMetaGame(battingPower);
 
     if (isGameOver()) {

@@ -6,12 +6,18 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
+#include "gameplay/GameSharedData.h"
+#include "ingame/BackGroundLayer.h"
 #include "ingame/InGameUI.h"
+#include "ingame/TopLayer.h"
 
 namespace {
 
+constexpr int kBackgroundZ = 0;
+constexpr int kStadiumZ = 0;
 constexpr int kHudZ = 100;
 constexpr int kBoardZ = 0;
+constexpr int kLoadingZ = 102;
 
 }  // namespace
 
@@ -53,21 +59,63 @@ engine::Scene* GamePlay::scene() {
 }
 
 void GamePlay::buildLevel() {
+    isChallengeGame = 0;
+    const float d = GameSharedData::getSharedInstance()->designScale;
+
+    engine::log("++Load background layer");
+    backGroundLayer = BackGroundLayer::loadBackGroundLayer();
+    if (backGroundLayer) add(backGroundLayer, kBackgroundZ);
+    engine::log("--Load background layer");
+
+    engine::log("++Add top layer");
+    {
+        // The layout's own stadium is only copied: the copy shows live animations where the
+        // layout has placeholders. The layout's root goes with this block.
+        engine::Ref<TopLayer> layout(TopLayer::readLayout());
+        const engine::Rect stadium = GameSharedData::getSharedInstance()->stadiumRect;
+        topLayer = layout ? layout->duplicate() : nullptr;
+        if (topLayer) {
+            topLayer->setPosition(0, stadium.size.height);
+            topLayer->setScaleBasedOnDesignResolution(d);
+            add(topLayer, kStadiumZ);
+        }
+    }
+    engine::log("--Add top layer");
+
     engine::log("++InGameUI");
-    InGameUI* hud = InGameUI::getInstance();
-    hud->gamePlay = this;
-    add(hud, kHudZ);
+    inGameUI = InGameUI::getInstance();
+    add(inGameUI, kHudZ);
+    inGameUI->gamePlay = this;
+    inGameUI->topLayer = topLayer;
     engine::log("--InGameUI");
+    inGameUI->setScaleBasedOnDesignResoultion(d);
 
     engine::log("++Puzzle Layer");
-    PuzzleLayer* board = PuzzleLayer::getInstance();
-    board->levelState = state;
-    board->setGameState(GAME_STATE_INTRO);
-    add(board, kBoardZ);
+    puzzleLayer = PuzzleLayer::getInstance();
+    puzzleLayer->levelState = state;
+    puzzleLayer->setGameState(GAME_STATE_INTRO);
+    add(puzzleLayer, kBoardZ);
     engine::log("--Puzzle Layer");
+
+    // partial: the loading overlay is a LoadingScreen once the shell's overlay can be reached
+    // from here; until then a hidden plain node holds its place.
+    loadingScreen = engine::Node::make();
+    loadingScreen->setVisible(false);
+    add(loadingScreen, kLoadingZ);
 
     setTouchEnabled(true);
     setBackKeyEnabled(true);
+}
+
+void GamePlay::touchesBegan(const std::vector<engine::TouchPoint*>&) { engine::log("I am here"); }
+
+void GamePlay::playAnimationForLoadingScreen() {
+    if (loadingScreen) loadingScreen->setVisible(true);
+    // partial: the overlay's "Idle" loops come with LoadingScreen.
+}
+
+void GamePlay::setVisibilityForPauseButton(bool visible) {
+    if (inGameUI && inGameUI->m_pauseButton) inGameUI->m_pauseButton->setVisible(visible);
 }
 
 void GamePlay::leaveLevel() {

@@ -11,6 +11,10 @@
 namespace engine {
 class Scene;
 }
+class BackGroundLayer;
+class InGameUI;
+class PuzzleLayer;
+class TopLayer;
 
 class GamePlay : public engine::Layer {
 public:
@@ -28,11 +32,15 @@ public:
     GamePlay();
     ~GamePlay() override;
 
-    // Builds the level in this layer, in this order: the HUD of the level (the existing one, or
-    // a new one) at z-order 100, the board of the loaded level (game state 1) at 0, touches and
-    // the back key enabled. partial: the background, the stadium with the batsman and the
-    // loading overlay come with the level scene's screens.
+    // Builds the level in this layer, in this order: the background (z 0), the stadium with the
+    // crowd and the batsman right above the grid frame (z 0), the HUD of the level (the existing
+    // one, or a new one) at z 100 with its children, the board of the loaded level (game state 1)
+    // at 0, the hidden loading overlay at 102, touches and the back key enabled.
     void buildLevel();
+    // Shows the loading overlay (the leaving flows, before they change the scene).
+    void playAnimationForLoadingScreen();
+    void setVisibilityForPauseButton(bool visible);
+    void touchesBegan(const std::vector<engine::TouchPoint*>& touches) override;
 
     // Leaves the level being played, the one way out of a level: the board's clean-up (nothing
     // of it runs again), the board taken off its layer, the level scope dropped (the board and
@@ -51,4 +59,9 @@ public:
     // The loading overlay, hidden until a leaving flow shows it; the board ignores the back key
     // while it is visible. partial: a plain node until LoadingScreen exists.
     engine::Node* loadingScreen = nullptr;
+    // Children of the layer (null when their layout could not be read).
+    BackGroundLayer* backGroundLayer = nullptr;
+    TopLayer* topLayer = nullptr;
+    InGameUI* inGameUI = nullptr;
+    PuzzleLayer* puzzleLayer = nullptr;
 };

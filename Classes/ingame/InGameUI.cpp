@@ -5,19 +5,27 @@
 
 #include "engine/Action.h"
 #include "engine/Audio.h"
+#include "engine/Files.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Scope.h"
+#include "engine/Stage.h"
+#include "engine/Texture.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/CounterManager.h"
+#include "gameplay/GameSharedData.h"
 #include "gameplay/LevelManager.h"
 #include "ingame/Character.h"
+#include "ingame/FlashText.h"
 #include "ingame/FtuePopUpNew.h"
 #include "ingame/GameObjectLayer.h"
 #include "ingame/GamePlay.h"
+#include "ingame/GlassBreakEffect.h"
 #include "ingame/GridTint.h"
 #include "ingame/PauseScreen.h"
 #include "ingame/QuitConfirmation.h"
 #include "ingame/ScoreBoard.h"
+#include "ingame/ScoreText.h"
 #include "ingame/TopLayer.h"
 #include "platform/Inventory.h"
 
@@ -33,38 +41,9 @@ engine::ScopedPointer<InGameUI>& hudSlot() {
     return slot;
 }
 
-}  // namespace
-
-const ui::Members<InGameUI> InGameUI::members = {
-    {"m_BG", &InGameUI::m_BG},
-    {"m_pauseButton", &InGameUI::m_pauseButton},
-};
-const ui::Callbacks<InGameUI> InGameUI::callbacks = {
-    {"pauseButtonClicked", static_cast<void (InGameUI::*)(engine::Counted*)>(&InGameUI::pauseButtonClicked)},
-};
-
-InGameUI* InGameUI::getInstance() {
-    if (!hudSlot().get()) {
-        InGameUI* hud = create();
-        hudSlot().set(hud);
-        LevelScreens::setCurrent(hud);
-    }
-    return hudSlot().get();
+void scaleBy(engine::Node* n, float factor) {
+    if (n) n->setScale(n->scale() * factor);
 }
-
-InGameUI* InGameUI::current() { return hudSlot().get(); }
-
-InGameUI* InGameUI::create() { return engine::create<InGameUI>(); }
-
-InGameUI::~InGameUI() {
-    // The slot does not hold the HUD: never leave it naming a freed one (LevelScreens forgets
-    // it as the level's screens).
-    hudSlot().forget(this);
-}
-
-void InGameUI::playAnimation(const std::string& name) { runSequence(name); }
-
-namespace {
 
 void writePair(engine::Label* first, engine::Label* second, int value) {
     char text[16];
@@ -73,7 +52,230 @@ void writePair(engine::Label* first, engine::Label* second, int value) {
     if (second) second->setText(text);
 }
 
+void checkObjectives() {
+    // Only the objectives of a level being played; a HUD outliving its level checks nothing.
+    if (ConditionManager* conditions = ConditionManager::existing()) conditions->checkAllTheTasks();
+}
+
 }  // namespace
+
+const ui::Members<InGameUI> InGameUI::members = {
+    {"m_BG", &InGameUI::m_BG},
+    {"m_topBG", &InGameUI::m_topBG},
+    {"m_color", &InGameUI::m_color},
+    {"m_scoreBoard", &InGameUI::m_scoreBoard},
+    {"appealNode", &InGameUI::appealNode},
+    {"noBallAppealNode", &InGameUI::noBallAppealNode},
+    {"m_powerUpExit", &InGameUI::m_powerUpExit},
+    {"m_powerUpEntry", &InGameUI::m_powerUpEntry},
+    {"cardButton", &InGameUI::cardButton},
+    {"m_pauseButton", &InGameUI::m_pauseButton},
+    {"m_pauseMenu", &InGameUI::m_pauseMenu},
+};
+const ui::Callbacks<InGameUI> InGameUI::callbacks = {
+    {"homeButtonClicked", &InGameUI::homeButtonClicked},
+    {"pauseButtonClicked", static_cast<void (InGameUI::*)(engine::Counted*)>(&InGameUI::pauseButtonClicked)},
+    {"powerupClicked", &InGameUI::powerUpClicked},
+    {"powerUpButtonClicked", &InGameUI::powerUpButtonClicked},
+    {"exitPowerUpButtonClicked", &InGameUI::powerUpExitClicked},
+    {"appealClicked", &InGameUI::appealClicked},
+    {"doNotAppealClicked", &InGameUI::doNotAppealClicked},
+    {"noBallAppealClicked", &InGameUI::appealNoBallClicked},
+    {"doNotAppealNoBallClicked", &InGameUI::doNotAppealNoBallClicked},
+};
+
+InGameUI* InGameUI::getInstance() {
+    if (!hudSlot().get()) {
+        InGameUI* hud = ui::loadLayout<InGameUI>("GameUI/InGameUI.ccbi");
+        if (!hud) {
+            engine::log("InGameUI: no HUD layout; the level goes on with an empty HUD");
+            hud = create();
+        }
+        hudSlot().set(hud);
+        LevelScreens::setCurrent(hud);
+    }
+    return hudSlot().get();
+}
+
+InGameUI* InGameUI::current() { return hudSlot().get(); }
+
+InGameUI* InGameUI::create() {
+    InGameUI* hud = engine::create<InGameUI>();
+    if (hud) hud->ownsFtueAnimationManager = LevelManager::getInstance()->isTutorialLevel;
+    return hud;
+}
+
+InGameUI::~InGameUI() {
+    // The slot does not hold the HUD: never leave it naming a freed one (LevelScreens forgets
+    // it as the level's screens).
+    hudSlot().forget(this);
+    engine::log("++Remove all animation manager");
+    scoreBoardAnimationManager = nullptr;
+    flashTextAnimationManager = nullptr;
+    scoreTextAnimationManager = nullptr;
+    glassBreakAnimationManager = nullptr;
+    if (ownsFtueAnimationManager) ftuePopUpAnimationManager = nullptr;
+    engine::log("--Remove all animation manager");
+    // The children and members go first, so the textures only they used are free to drop.
+    removeAllChildren();
+    scoreBoard = nullptr;
+    flashText = nullptr;
+    scoreText = nullptr;
+    glassBreakEffect = nullptr;
+    ftuePopUp = nullptr;
+    ftuePopUpAnimationManager = nullptr;
+    powerUpButton = nullptr;
+    m_BG = m_topBG = m_scoreBoard = nullptr;
+    m_color = nullptr;
+    appealNode = noBallAppealNode = m_powerUpExit = m_powerUpEntry = m_pauseButton = nullptr;
+    cardButton = m_pauseMenu = nullptr;
+    engine::TextureCache::shared().dropUnused();
+}
+
+// ---- the layout step
+
+void InGameUI::placeOwnMembers(float d, float& g, float& s) {
+    engine::log("++InGameUI members");
+    if (m_topBG) reorder(m_topBG.get(), kTopBgZ);
+    if (m_scoreBoard) reorder(m_scoreBoard.get(), 100);
+    scaleBy(m_BG.get(), d);
+    g = getGridBoundingBox().size.height;
+    scaleBy(m_scoreBoard.get(), d);
+    GameSharedData* shared = GameSharedData::getSharedInstance();
+    if (m_topBG) {
+        shared->boardOffsetY = m_topBG->position().y - g;
+        m_topBG->setPosition(m_topBG->position().x, g);
+        scaleBy(m_topBG.get(), d);
+    }
+    scaleBy(m_color.get(), d);
+    if (m_scoreBoard) {
+        m_scoreBoard->setPosition(0, g);
+        m_scoreBoard->setVisible(false);
+        m_scoreBoard->setAnchor({0, 0});
+        s = m_scoreBoard->boundingBox().size.height;
+    }
+    const engine::Rect grid = getGridBoundingBox();
+    if (appealNode) {
+        scaleBy(appealNode.get(), d);
+        appealNode->setPosition(grid.size.width / 2, g / 2);
+    }
+    engine::log("--InGameUI members");
+}
+
+void InGameUI::addScoreBoard(float d, float g, float s) {
+    engine::log("++ScoreBoard");
+    scoreBoard = ScoreBoard::loadScoreBoard();
+    if (scoreBoard) {
+        scoreBoardAnimationManager = scoreBoard->animationManager;
+        scaleBy(scoreBoard.get(), 0.5f * d);
+        add(scoreBoard.get(), kScoreBoardZ);
+        scoreBoard->runSequence("Normal");
+        scoreBoard->setVisible(false);
+        scoreBoard->setPosition(engine::Stage::shared().winSize().width / 2, g + s / 2);
+    }
+    engine::log("--ScoreBoard");
+}
+
+void InGameUI::addFlashText(float d, float g) {
+    engine::log("++FlashText");
+    flashText = FlashText::getFlash();
+    if (flashText) {
+        flashTextAnimationManager = flashText->animationManager;
+        flashText->setScaleBasedOnDesignResolution(d);
+        add(flashText.get(), kFlashTextZ);
+        flashText->playAnimationGetReady("GetReady_In");
+        flashText->setPosition(getGridBoundingBox().size.width / 2, g / 2);
+    }
+    engine::log("--FlashText");
+}
+
+void InGameUI::addFtuePopUp(float g, float s) {
+    LevelManager* level = LevelManager::getInstance();
+    if (!level->isTutorialLevel) return;
+    engine::log("Tutorial level %d", level->currentLevel);
+    const std::string file = "GameUI/FtuePopUp_Latest_" + std::to_string(level->currentLevel) + ".ccbi";
+    if (!engine::Files::shared().exists(file)) {
+        // partial: the tutorial message pop-ups of the levels come with the tutorial screens.
+        engine::log("tutorial pop-up of level %d not built yet", level->currentLevel);
+        return;
+    }
+    engine::log("++FtuePopUp");
+    ftuePopUp = FtuePopUpNew::loadFtuePopUpNew(level->currentLevel);
+    if (ftuePopUp) {
+        ftuePopUpAnimationManager = ftuePopUp->animationManager;
+        ftuePopUp->runSequence("Normal");
+        if (engine::Node* main = ftuePopUp->mainNode.get()) main->setPosition(main->position().x, g + s);
+        add(ftuePopUp.get(), kFtuePopUpZ);
+    }
+    engine::log("--FtuePopUp");
+}
+
+void InGameUI::addScoreText(float o) {
+    engine::log("++ScoreText");
+    scoreText = ScoreText::loadScoreText();
+    if (scoreText) {
+        scoreTextAnimationManager = scoreText->animationManager;
+        scoreText->setPosition(0, 0);
+        if (engine::Node* text = scoreText->scoreText.get()) {
+            text->setPosition(text->position() - engine::Point(0, o));
+            if (engine::Node* out = scoreText->outText.get())
+                out->setPosition(out->position().x, text->position().y - o);
+        }
+        add(scoreText.get(), kScoreTextZ);
+    }
+    engine::log("--ScoreText");
+}
+
+void InGameUI::addGlassBreakEffect(float o) {
+    engine::log("++GlassBreakEffect");
+    glassBreakEffect = GlassBreakEffect::loadGlassEffect();
+    if (glassBreakEffect) {
+        glassBreakAnimationManager = glassBreakEffect->animationManager;
+        if (engine::Node* root = glassBreakEffect->rootNode.get())
+            root->setPosition(root->position() - engine::Point(0, o));
+        add(glassBreakEffect.get(), kGlassBreakZ);
+        glassBreakEffect->runSequence("Normal");
+    }
+    engine::log("--GlassBreakEffect");
+}
+
+void InGameUI::setScaleBasedOnDesignResoultion(float d) {
+    const engine::Size win = engine::Stage::shared().winSize();
+    const float W = win.width, H = win.height;
+    float g = 0, s = 0;
+    placeOwnMembers(d, g, s);  // steps 1 to 3
+    const float cardY = g + s / 2 + (H - g) / 2;
+    // partial: the power-up panel (z 1000) comes with the power-up screens.   // step 4
+    if (m_scoreBoard) reorder(m_scoreBoard.get(), kScoreBoardFrameZ);  // step 5
+    cardSlotPositions = {engine::Point(W / 2 - 87 * d, cardY), engine::Point(W / 2, cardY),
+                         engine::Point(W / 2 + 87 * d, cardY)};
+    // partial: the dragged card (z 5005) comes with the power-up screens.
+    // partial: the power-up button (z 1002) comes with the power-up screens.      // step 6
+    scaleBy(m_powerUpExit.get(), d);
+    scaleBy(m_powerUpEntry.get(), d);
+    if (m_powerUpEntry) m_powerUpEntry->setPosition(W, g + s);
+    addScoreBoard(d, g, s);  // step 7
+    addFlashText(d, g);      // step 8
+    // partial: the joker grid effect (z 1020) comes with the power-up effects.   // step 9
+    // partial: the pause pop-up (z 5020) and the quit pop-up (z 5021) are added here once
+    // their screens exist.                                                        // steps 10, 11
+    scaleBy(m_pauseButton.get(), d);  // step 12
+    if (m_powerUpExit) reorder(m_powerUpExit.get(), kPanelZ + 1);
+    addFtuePopUp(g, s);  // step 13
+    const float o = GameSharedData::getSharedInstance()->boardOffsetY;
+    addScoreText(o);  // step 14
+    // partial: the power-up tutorial pointer (z 4001) comes with the power-up screens. step 15
+    // partial: the power-up effect (z 6000) comes with the power-up effects.       step 16
+    addGlassBreakEffect(o);  // step 17
+}
+
+// ---- sequences and setters
+
+void InGameUI::playAnimation(const std::string& name) { runSequence(name); }
+
+void InGameUI::playTintAnimation() {
+    if (flashText) flashText->playBlackTintAnimation();
+}
 
 void InGameUI::setTarget(int target) {
     if (scoreBoard) writePair(scoreBoard->toWin.get(), scoreBoard->toWinShadow.get(), target);
@@ -87,12 +289,13 @@ void InGameUI::setScore(int score) {
 void InGameUI::setBallsLeft(int balls) {
     if (scoreBoard) writePair(scoreBoard->ballsLeftShadow.get(), scoreBoard->ballsLeft.get(), balls);
     CounterManager::getInstance()->updateCounter(CountersObjective::OBJ_BALLS_LEFT, balls);
-    ConditionManager::getInstance()->checkAllTheTasks();
+    checkObjectives();
 }
 
 void InGameUI::setWickets(int wickets) {
     if (scoreBoard) writePair(scoreBoard->wktsLeftShadow.get(), scoreBoard->wktsLeft.get(), wickets);
     CounterManager::getInstance()->updateCounter(CountersObjective::OBJ_WICKETS_LEFT, wickets);
+    checkObjectives();
 }
 
 void InGameUI::setColorForBallsLeft(engine::Color3) {
@@ -134,11 +337,37 @@ void InGameUI::updatePuzzleLayerTutStates() { LevelManager::getInstance()->initi
 
 void InGameUI::playJokerEffect() {}
 
-void InGameUI::setOutComeAnimationToFlash(int runs) { (void)runs; }
+void InGameUI::setOutComeAnimationToFlash(int runs) {
+    // partial: the joker grid effect is hidden here once it exists.
+    if (flashText) flashText->setOutCome(runs);
+}
 
 void InGameUI::setPowerUpButtonVisible(bool visible) {
     if (powerUpButton) powerUpButton->setVisible(visible);
 }
+
+// ---- appeal windows
+
+void InGameUI::showAppealWindow() {
+    if (appealNode) appealNode->setVisible(true);
+    run(engine::Action::chain(
+        {engine::Action::wait(0.7f), engine::Action::call(this, [this] { showAppealAfterDelay(); })}));
+}
+
+void InGameUI::showAppealAfterDelay() {
+    runSequence("AppealWindow");
+    if (noBallAppealNode) noBallAppealNode->setVisible(false);
+}
+
+void InGameUI::showNoBallAppealWindow() {
+    if (noBallAppealNode) noBallAppealNode->setVisible(true);
+    runSequence("AppealWindow");
+    if (appealNode) appealNode->setVisible(false);
+}
+
+void InGameUI::removeApppealWindow() { runSequence("AppealWindowMoveOut"); }
+
+void InGameUI::removeNoBallAppealWindow() { runSequence("AppealWindowMoveOut"); }
 
 // ---- what the board asks of the HUD
 

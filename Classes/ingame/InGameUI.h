@@ -1,25 +1,28 @@
 #pragma once
-// The HUD of a level: a per-level singleton over the board that carries the score board and
-// the outcome texts. It is the level's screens (LevelScreens) that the board, the score keeper
-// and the tutorial script talk to. The level scene's child list holds it; the singleton slot
-// only names it (a level scoped slot: leaving the level forgets it and releases the HUD's
-// animation manager).
-//
-// partial: the HUD layout ("GameUI/InGameUI.ccbi", its layout step and the children it builds:
-// flash text, power-up panel, card and button, pause and quit pop-ups, score text, effects)
-// comes with the HUD's screens; the members and callbacks below are those the game uses so far.
+// The HUD of a level, read from "GameUI/InGameUI.ccbi": a per-level singleton over the board that
+// carries the grid frame, the score board, the outcome texts, the pause and home buttons, the
+// tutorial pop-up and the screen effects. It is the level's screens (LevelScreens) that the
+// board, the score keeper and the tutorial script talk to. The level scene's child list holds it;
+// the singleton slot only names it (a level scoped slot: leaving the level forgets it and
+// releases the HUD's animation manager).
+#include <array>
 #include <string>
 
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "gameplay/LevelScreens.h"
 #include "ui/Screen.h"
 
+class FlashText;
 class FtuePopUpNew;
 class GamePlay;
+class GlassBreakEffect;
 class PauseScreen;
 class QuitConfirmation;
 class ScoreBoard;
+class ScoreText;
 class TopLayer;
 
 class InGameUI : public engine::Layer, public ui::Screen<InGameUI>, public LevelScreens {
@@ -29,18 +32,44 @@ public:
     static const ui::Callbacks<InGameUI> callbacks;
     // The tag of the HUD layout's grid marker: the board hangs below it.
     static constexpr int kGridMarkerTag = 10;
+    // The z-orders of the HUD's children.
+    enum Z : int {
+        kTopBgZ = -1000,
+        kPanelZ = 1000,
+        kPanelExitZ = 1001,
+        kPowerUpButtonZ = 1002,
+        kScoreBoardFrameZ = 1003,
+        kJokerEffectZ = 1020,
+        kScoreBoardZ = 2000,
+        kScoreTextZ = 4000,
+        kPowerUpTutorialZ = 4001,
+        kFtuePopUpZ = 4005,
+        kCardZ = 5005,
+        kFlashTextZ = 5015,
+        kPauseScreenZ = 5020,
+        kQuitConfirmationZ = 5021,
+        kPowerUpEffectZ = 6000,
+        kGlassBreakZ = 8000,
+    };
 
-    // The HUD of the level; made when none exists (and then the level's screens).
+    // The HUD of the level; read from its layout when none exists (and then the level's screens).
     static InGameUI* getInstance();
     // The HUD of the level; null when there is none. Never makes one.
     static InGameUI* current();
     static InGameUI* create();
     ~InGameUI() override;
 
-    // Runs a sequence of the HUD layout ("LabelAnimation", ...).
-    void playAnimation(const std::string& name) override;
+    // The layout step: places the HUD's own members and builds and places every child, for the
+    // design scale `scale`. The game layer runs it once.
+    void setScaleBasedOnDesignResoultion(float scale);
 
-    // Score board setters.
+    // Runs a sequence of the HUD layout ("LabelAnimation", "ExitButtonEntry", "ExitButtonOut",
+    // "AppealWindow", "AppealWindowMoveOut").
+    void playAnimation(const std::string& name) override;
+    void playTintAnimation() override;
+
+    // Score board setters; the balls and wickets also feed their objective counters and check
+    // the level's objectives.
     void setTarget(int target) override;
     void setScore(int score) override;
     void setBallsLeft(int balls) override;
@@ -53,30 +82,91 @@ public:
     void setOutComeLabel(const std::string& label) override;
     void setTouch(bool on) override;
     void setScoreLabel(const std::string& label) override { (void)label; }
+    void setPowerUpLabel(const std::string& label) { (void)label; }
+    void createPowerUpCard() {}
+    void initPowerUpCard() {}
+    void showConfirmationScreen(engine::Counted* sender) { (void)sender; }
 
-    // The outcome sequence after the batsman's timed event; on a tutorial level it ends, 0.75 s
-    // after the outcome text, with updatePuzzleLayerTutStates.
+    // The outcome sequence after the batsman's timed event: with a joker 0.3 s, the joker
+    // effect, 0.75 s; without 0.5 s; then the flash text; on a tutorial level 0.75 s later
+    // updatePuzzleLayerTutStates.
     void setOutComeAnimation(int runs, bool joker) override;
-    // Shows the tutorial script's current action (and opens the board again).
+    // Starts the tutorial script's current action.
     static void updatePuzzleLayerTutStates();
-    // partial: shows the flash text once the HUD carries it.
+    // Hides the joker grid effect and shows the outcome on the flash text.
     void setOutComeAnimationToFlash(int runs);
     // partial: the joker grid effect comes with the power-up effects.
     void playJokerEffect();
 
+    // Appeal windows (no flow opens them).
+    void showAppealWindow();
+    void showAppealAfterDelay();
+    void showNoBallAppealWindow();
+    void removeApppealWindow();
+    void removeNoBallAppealWindow();
+
     // The HUD layout's animation manager is animationManager (ui::Screen): kept by getInstance,
     // released by the leaving flows.
-    GamePlay* gamePlay = nullptr;         // the game layer that holds the HUD (its parent)
-    TopLayer* topLayer = nullptr;         // the stadium layer, a sibling of the HUD; the way to the batsman
-    engine::Ref<ScoreBoard> scoreBoard;   // a child of the HUD
-    engine::Ref<FtuePopUpNew> ftuePopUp;  // the tutorial pop-up, a child of the HUD when it has one
+    GamePlay* gamePlay = nullptr;  // the game layer that holds the HUD (its parent)
+    TopLayer* topLayer = nullptr;  // the stadium layer, a sibling of the HUD; the way to the batsman
+    // Children of the HUD, made by the layout step (null until then, or when a layout is missing).
+    engine::Ref<ScoreBoard> scoreBoard;
+    engine::Ref<FlashText> flashText;
+    engine::Ref<ScoreText> scoreText;
+    engine::Ref<GlassBreakEffect> glassBreakEffect;
+    engine::Ref<FtuePopUpNew> ftuePopUp;  // tutorial levels only
     // The pause and quit pop-ups, children of the HUD (z 5020 and 5021) once it builds them.
     engine::Ref<PauseScreen> pauseScreen;
     engine::Ref<QuitConfirmation> quitConfirmation;
+    // partial: the power-up panel, card, button, joker and power-up effects and the power-up
+    // tutorial pointer come with the power-up screens; the pause and quit pop-ups and the result
+    // screen with their own screens.
+    engine::Ref<engine::Node> powerUpButton;
+    // Copies of the children's animation managers.
+    engine::Ref<engine::SequencePlayer> scoreBoardAnimationManager;
+    engine::Ref<engine::SequencePlayer> flashTextAnimationManager;
+    engine::Ref<engine::SequencePlayer> scoreTextAnimationManager;
+    engine::Ref<engine::SequencePlayer> glassBreakAnimationManager;
+    engine::Ref<engine::SequencePlayer> ftuePopUpAnimationManager;
+    // The HUD's own pop-up's manager goes only on a tutorial level (copied at construction).
+    bool ownsFtueAnimationManager = false;
+    // Where the dragged card's three slots are (set by the layout step).
+    std::array<engine::Point, 3> cardSlotPositions{};
+
+    // Layout members.
+    engine::Ref<engine::Sprite> m_BG;     // the grid frame; its box is the grid box
+    engine::Ref<engine::Sprite> m_topBG;  // the backdrop above the grid
+    engine::Ref<engine::ColorLayer> m_color;
+    engine::Ref<engine::Sprite> m_scoreBoard;  // the score board's frame; its height is the HUD's
+    engine::Ref<engine::Node> appealNode;
+    engine::Ref<engine::Node> noBallAppealNode;
+    engine::Ref<engine::Node> m_powerUpExit;
+    engine::Ref<engine::Node> m_powerUpEntry;
+    engine::Ref<engine::Menu> cardButton;
+    engine::Ref<engine::Node> m_pauseButton;
+    engine::Ref<engine::Menu> m_pauseMenu;
+
+    // Layout buttons.
+    void homeButtonClicked(engine::Counted* sender);
+    void pauseButtonClicked(engine::Counted* sender);
+    // partial: the power-up panel and button come with the power-up screens.
+    void powerUpClicked(engine::Counted* sender);
+    void powerUpButtonClicked(engine::Counted* sender);
+    void powerUpExitClicked(engine::Counted* sender);
+    void appealClicked(engine::Counted* sender);
+    void doNotAppealClicked(engine::Counted* sender);
+    void appealNoBallClicked(engine::Counted* sender);
+    void doNotAppealNoBallClicked(engine::Counted* sender);
+
+    // Resumes the HUD's and the board's timers and motions (the pause screen's resume).
+    void resumeButtonCallBack(engine::Counted* sender = nullptr);
+    // Pauses the HUD and the board and sets game state 3.
+    void pauseButtonCallBack(engine::Counted* sender);
+    void setPauseButtonEnabled(bool enabled);
 
     // What the board uses of the HUD.
     // partial: the touch hand-over keeps nothing of a touch yet (the power-up panel and cards
-    // come with the HUD's screens); the board always goes on.
+    // come with the power-up screens); the board always goes on.
     void handleTouchBegan(engine::Point p) override { (void)p; }
     void handleTouchMoved(engine::Point p) override { (void)p; }
     void handleTouchUp(engine::Point p) override { (void)p; }
@@ -92,20 +182,16 @@ public:
     void setCanClosePowerUps(bool can) override { canClosePowerUps = can; }
     bool canClosePowerUps = true;
     bool powerUpButtonIn = false;
-    engine::Ref<engine::Node> powerUpButton;  // the power-up button, when the HUD has one
-    engine::Ref<engine::Node> m_pauseButton;  // layout member "m_pauseButton"
-    engine::Ref<engine::Node> m_BG;           // layout member "m_BG", the grid frame
 
     // What the board's intro, pause and back key use of the HUD (InGameUIPause.cpp).
-    // Pauses the level: the HUD's and the board's timers and motions stop, game state 3.
-    void pauseButtonClicked(engine::Counted* sender);
     void pauseButtonClicked() override { pauseButtonClicked(nullptr); }
-    // Plays on after the pause pop-up: the HUD's and the board's timers and motions go on.
-    void resumeButtonCallBack();
     // The back key while the power-up panel is open (the button is out) closes the panel.
     void closeActionHandling() override;
     void playScoreBoardAnimation(const std::string& name) override;
     void showScoreBoard() override;
+    void playFlashTextGetReady(const std::string& name) override;
+    // Stops the outcome display and the batsman, so nothing of a left level runs on.
+    void levelLeft() override;
     bool isLoadingOverlayShown() const override;
     void setPauseButtonVisible(bool visible) override;
 
@@ -116,4 +202,12 @@ public:
     void playBatsmanShot(const std::string& section) override;
     bool showTutorialMessage(const std::string& name, const std::string& coach, bool top) override;
     bool hideTutorialMessage() override;
+
+private:
+    void placeOwnMembers(float d, float& g, float& s);
+    void addScoreBoard(float d, float g, float s);
+    void addFlashText(float d, float g);
+    void addFtuePopUp(float g, float s);
+    void addScoreText(float o);
+    void addGlassBreakEffect(float o);
 };

@@ -1,11 +1,25 @@
-// The HUD's side of the board's intro, pause and back key.
+// The HUD's side of the board's intro, pause and back key, its buttons, and leaving the level
+// from it.
 #include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/Stage.h"
 #include "gameplay/PuzzleLayer.h"
+#include "ingame/Character.h"
+#include "ingame/FlashText.h"
+#include "ingame/GameObjectLayer.h"
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
 #include "ingame/ScoreBoard.h"
+#include "ingame/TopLayer.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
+#include "ui/Openers.h"
+
+namespace {
+
+constexpr float kHomeFade = 0.2f;
+
+}  // namespace
 
 void InGameUI::pauseButtonClicked(engine::Counted*) {
     pause();
@@ -14,22 +28,102 @@ void InGameUI::pauseButtonClicked(engine::Counted*) {
         board->pause();
         board->setGameState(GAME_STATE_PAUSED);
     }
-    // partial: the pause screen ("Pause_Menu_Appear") comes with the HUD's pop-ups.
+    // partial: the pause screen (its level count, then "Pause_Menu_Appear") opens here.
+    engine::log("pause screen not built yet");
     LeanPlumVariable::logOnLeanPlum("Pause_Open");
 }
 
-void InGameUI::resumeButtonCallBack() {
+void InGameUI::resumeButtonCallBack(engine::Counted*) {
     resume();
     if (PuzzleLayer* board = PuzzleLayer::current()) board->resume();
 }
 
+void InGameUI::pauseButtonCallBack(engine::Counted*) {
+    pause();
+    if (PuzzleLayer* board = PuzzleLayer::current()) {
+        board->pause();
+        board->setGameState(GAME_STATE_PAUSED);
+    }
+    // partial: runs an empty-named sequence on the pause screen once it exists.
+}
+
+void InGameUI::setPauseButtonEnabled(bool enabled) {
+    if (m_pauseMenu) m_pauseMenu->setEnabled(enabled);
+}
+
+void InGameUI::homeButtonClicked(engine::Counted*) {
+    if (scoreBoard) scoreBoard->reset();
+    GamePlay::leaveLevel();  // the level data, the board's clean-up, both singletons and the
+                             // HUD's animation manager
+    engine::Node* next = nullptr;
+    if (ui::Openers::has(ui::opener::LevelMap)) {
+        next = ui::Openers::open(ui::opener::LevelMap);
+    } else {
+        engine::log("InGameUI: no level map yet; leaving the level for an empty scene");
+    }
+    auto* scene = dynamic_cast<engine::Scene*>(next);
+    if (!scene) {
+        scene = engine::Scene::make();
+        if (next) scene->add(next);
+    }
+    engine::Stage::shared().replaceWithFade(scene, kHomeFade);
+}
+
+void InGameUI::powerUpClicked(engine::Counted*) {
+    // partial: the power-up panel comes with the power-up screens.
+    engine::log("power-up panel not built yet");
+}
+
+void InGameUI::powerUpButtonClicked(engine::Counted*) {
+    // partial: opening the power-up panel comes with the power-up screens.
+    engine::log("power-up panel not built yet");
+}
+
+void InGameUI::powerUpExitClicked(engine::Counted*) {
+    // partial: closing the power-up panel comes with the power-up screens; the button is in once
+    // it is closed.
+    engine::log("power-up panel not built yet");
+}
+
+void InGameUI::appealClicked(engine::Counted*) {
+    if (PuzzleLayer* board = PuzzleLayer::current()) board->appealClicked();
+    runSequence("AppealWindowMoveOut");
+}
+
+void InGameUI::doNotAppealClicked(engine::Counted*) {
+    runSequence("AppealWindowMoveOut");
+    if (PuzzleLayer* board = PuzzleLayer::current()) board->doNotAppealClicked();
+}
+
+void InGameUI::appealNoBallClicked(engine::Counted*) {
+    if (PuzzleLayer* board = PuzzleLayer::current()) board->noBallAppealClicked();
+    runSequence("AppealWindowMoveOut");
+}
+
+void InGameUI::doNotAppealNoBallClicked(engine::Counted*) {
+    if (PuzzleLayer* board = PuzzleLayer::current()) board->doNotAppealNoBallClicked();
+    runSequence("AppealWindowMoveOut");
+}
+
 void InGameUI::closeActionHandling() {
     if (powerUpButtonIn) return;
-    // partial: closing the power-up panel comes with the HUD's panel; the button is in once it is closed.
+    powerUpExitClicked(nullptr);
 }
 
 void InGameUI::playScoreBoardAnimation(const std::string& name) {
     if (scoreBoard) scoreBoard->playAnimation(name);
+}
+
+void InGameUI::levelLeft() {
+    stopAllActions();
+    for (engine::Node* child : children()) child->stopAllActions();
+    if (topLayer && topLayer->m_gameObjectLayer)
+        if (Character* batsman = topLayer->m_gameObjectLayer->character)
+            for (engine::Node* clip : batsman->children()) clip->stopAllActions();
+}
+
+void InGameUI::playFlashTextGetReady(const std::string& name) {
+    if (flashText) flashText->playAnimationGetReady(name);
 }
 
 void InGameUI::showScoreBoard() {

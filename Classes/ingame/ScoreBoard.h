@@ -1,5 +1,7 @@
 #pragma once
-// The HUD's score board: runs to win, balls left and wickets left, each a label with its shadow.
+// The HUD's score board, read from "GameUI/Score_Board.ccbi": runs to win (or scored, in some
+// challenge modes), balls left and wickets left, each a label with its shadow, under the caption
+// "TO WIN" or "TO SCORE". Its sequences flag runs, wickets and the last balls.
 #include <string>
 
 #include "engine/Label.h"
@@ -13,8 +15,14 @@ public:
     static const ui::Callbacks<ScoreBoard> callbacks;
 
     static ScoreBoard* create();
-    // partial: loadScoreBoard and its layout come with the HUD's screens; until then the
-    // labels are bound by whoever builds the board.
+    // Reads the layout and sets the caption; null when the layout can't be read.
+    static ScoreBoard* loadScoreBoard();
+    // Both caption labels: "TO WIN", or in a challenge by its mode: 3 "TO WIN"; 0, 1, 2 and 4
+    // "TO SCORE"; any other mode leaves them as they are.
+    void setScoreBoardText();
+    // Empties the six number labels (not the captions) and zeroes the score keeper's runs to win,
+    // wickets left and balls left.
+    void reset();
 
     // "Runs" chains to "Normal" or "LowBallBalls" when it ends (that "LowBallBalls" is run
     // directly and chains no further); "LowBallBalls" played from here chains to "LowBalls".
@@ -34,4 +42,6 @@ public:
     engine::Ref<engine::Label> ballsLeftShadow;
     engine::Ref<engine::Label> wktsLeft;
     engine::Ref<engine::Label> wktsLeftShadow;
+    engine::Ref<engine::Label> toWinText;
+    engine::Ref<engine::Label> toWinTextShadow;
 };

@@ -68,6 +68,7 @@ public:
     // board's draws are the last the generator made).
     explicit BoardScene(engine::testing::Harness& h) : h_(h) {
         hud = InGameUI::getInstance();
+        hud->removeChildByTag(InGameUI::kGridMarkerTag);  // the fixture's own marker instead of the layout's
         auto* marker = engine::Node::make();
         marker->setPosition(kMarkerX, kMarkerY);
         hud->add(marker, 0, InGameUI::kGridMarkerTag);

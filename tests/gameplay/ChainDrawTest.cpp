@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "BoardFixture.h"
+#include "engine/Sprite.h"
 #include "engine/Audio.h"
 #include "gameplay/MyLine.h"
 #include "gameplay/PowerUpManager.h"
@@ -123,7 +124,7 @@ TEST(ChainDrawTest, TwoBallChainIsLetGo) {
     BoardScene s(h);
     s.finishIntro();
     // the grid frame covers the board: a chain started on it sends the power-up button out
-    auto* frame = engine::Node::make();
+    auto* frame = engine::Sprite::make();  // the grid frame is a picture
     frame->setAnchor({0, 0});
     frame->setPosition(0, 0);
     frame->setSize({640, 960});

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "BoardFixture.h"
+#include "engine/Sprite.h"
 #include "engine/Label.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/ScoreManager.h"
@@ -62,7 +63,7 @@ TEST(LifecycleAidsTest, TapToContinueIsMadeOnceAndStartsHiddenWhenFirstAskedToHi
     Harness h;
     boardtest::loadLevel(36);
     BoardScene s(h);
-    auto* frame = engine::Node::make();
+    auto* frame = engine::Sprite::make();  // the grid frame is a picture
     frame->setSize({320, 300});
     s.hud->add(frame);
     s.hud->m_BG = frame;

@@ -19,6 +19,7 @@
 #include "gameplay/ScoreManager.h"
 #include "ingame/GamePlay.h"
 #include "HeadlessLevelDriver.h"
+#include "ingame/FlashText.h"
 #include "ingame/InGameUI.h"
 #include "ingame/ScoreBoard.h"
 
@@ -93,7 +94,12 @@ protected:
     PuzzleLayer* board() const { return PuzzleLayer::current(); }
     bool ready() const {
         const PuzzleLayer* b = board();
-        return b && driver.game() && b->acceptsChain();
+        return b && driver.game() && b->acceptsChain() && !introTextShown();
+    }
+    // The HUD's "Get Ready" picture stands over the board until the intro ends.
+    static bool introTextShown() {
+        const InGameUI* hud = InGameUI::current();
+        return hud && hud->flashText && hud->flashText->sixAnimation && hud->flashText->sixAnimation->visible();
     }
     Point centreOf(const Gem* g) const {
         return g->position() + board()->boardNode->position() + board()->boardAnchor->position();
