@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Log.h"
+#include "engine/SpriteFrame.h"
 #include "gameplay/GameSharedData.h"
 #include "ingame/CardNodeLoader.h"
 #include "platform/Inventory.h"
@@ -16,6 +17,12 @@ const ui::Members<Card> Card::members = {
 const ui::Callbacks<Card> Card::callbacks = {};
 
 Card* Card::create() { return engine::create<Card>(); }
+
+bool Card::init() {
+    if (!engine::Node::init()) return false;
+    engine::FrameCache::shared().addSheet("GameUI/PowerUpCard/PowerUpCards.plist");
+    return true;
+}
 
 Card* Card::getCardNode() {
     Card* card = ui::loadLayout<Card>("GameUI/Card.ccbi");

@@ -26,6 +26,9 @@ public:
     static const ui::Callbacks<Card> callbacks;
 
     static Card* create();
+    // The card sheet "GameUI/PowerUpCard/PowerUpCards.plist" (the back the layout starts with)
+    // goes into the frame cache.
+    bool init() override;
     // Reads the layout and scales the card to half size times the design scale.
     static Card* getCardNode();
 
