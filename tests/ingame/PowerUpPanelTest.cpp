@@ -261,7 +261,7 @@ TEST(PowerUpPanelTest, PictureOfTheOpenPanelWithThreeCards) {
     const engine::Color4 faces[3] = {{150, 60, 190, 255}, {220, 80, 120, 255}, {40, 150, 200, 255}};
     for (int i = 0; i < 3; ++i) {
         const Point p = level.hud->powerUpUI->cardsNode->toWorld(
-            level.hud->powerUpUI->m_card1->position() + Point(float(i) * 174, 0) + Point(-50, 30));
+            level.hud->powerUpUI->m_card1->position() + Point(float(i) * 174, 0) + Point(-34, 20));
         const engine::Color4 c = px.atScene(p);
         SCOPED_TRACE("slot " + std::to_string(i + 1));
         EXPECT_NEAR(c.r, faces[i].r, 40);
