@@ -17,6 +17,7 @@
 #include "gameplay/CounterManager.h"
 #include "gameplay/CountersObjective.h"
 #include "gameplay/GameSharedData.h"
+#include "gameplay/LevelManager.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/TileType.h"
 #include "ingame/PowerUpButton.h"
@@ -388,4 +389,56 @@ TEST(PowerUpHudTest, InChallengeModeThePanelAndTheButtonAreHiddenAndTheButtonDoe
     EXPECT_FALSE(PowerUpManager::getInstance()->isActive);
     EXPECT_FALSE(level.logged("Powerup_UI_open"));
     ChallengeEngine::isChallengeMode = false;
+}
+
+// The cards that take blockers and wicket bombs, dropped on boards that hold some: up to their
+// amount (all for the "- All" cards) become balls of one colour drawn from the dice.
+TEST(PowerUpHudTest, BlockerAndWicketBombCardsTurnThemIntoBallsOfOneColour) {
+    Harness h;
+    struct Case {
+        int item;
+        int kind;
+        int most;  // how many of them the card takes at most
+    };
+    const Case cases[] = {{4, BLOCKER, 6}, {11, BLOCKER, 300}, {5, WICKETBOMB, 1}, {12, WICKETBOMB, 300}};
+    const int levels[] = {13, 4, 8, 9, 14, 15, 16, 17, 18, 19, 21, 22};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("item " + std::to_string(c.item));
+        bool found = false;
+        for (int number : levels) {
+            fillInventory(2);
+            engine::Settings::shared().setInt("lastUsed", c.item);
+            PowerUpLevel level(h);
+            level.start(number);
+            if (LevelManager::getInstance()->isTutorialLevel || countOf(PowerUpLevel::kinds(), c.kind) == 0) {
+                level.leave();
+                continue;
+            }
+            found = true;
+            level.open();
+            level.pick((c.item - 1) % 3 + 1);
+            ASSERT_EQ(level.hud->card->state, CARD_SELECTED);
+            level.dropOnBoard();
+            h.step(89);
+            const std::vector<int> before = PowerUpLevel::kinds();
+            h.step();
+            const std::vector<int> after = PowerUpLevel::kinds();
+            const int had = countOf(before, c.kind);
+            EXPECT_EQ(countOf(after, c.kind), had - std::min(had, c.most)) << "level " << number;
+            std::set<int> colours;
+            int changed = 0;
+            for (size_t i = 0; i < after.size(); ++i) {
+                if (after[i] == before[i]) continue;
+                ++changed;
+                EXPECT_EQ(before[i], c.kind) << "cell " << i;
+                EXPECT_TRUE(isColourTile(after[i])) << "cell " << i;
+                colours.insert(after[i]);
+            }
+            EXPECT_EQ(changed, std::min(had, c.most));
+            EXPECT_EQ(colours.size(), 1u) << "one colour from the dice";
+            level.leave();
+            break;
+        }
+        EXPECT_TRUE(found) << "no level of the list holds any";
+    }
 }
