@@ -10,9 +10,12 @@
 #include "ui/CardFace.h"
 
 const ui::Members<Card> Card::members = {
-    {"m_cardNode", &Card::m_cardNode},         {"m_cardSprite", &Card::m_cardSprite},
-    {"m_cariCatureSprite", &Card::m_cariCatureSprite}, {"m_cardQty", &Card::m_cardQty},
-    {"m_amountText", &Card::m_amountText},     {"m_cardName", &Card::m_cardName},
+    {"m_cardNode", &Card::m_cardNode},
+    {"m_cardSprite", &Card::m_cardSprite},
+    {"m_cariCatureSprite", &Card::m_cariCatureSprite},
+    {"m_cardQty", &Card::m_cardQty},
+    {"m_amountText", &Card::m_amountText},
+    {"m_cardName", &Card::m_cardName},
 };
 const ui::Callbacks<Card> Card::callbacks = {};
 

@@ -154,13 +154,9 @@ float InGameUI::boardBandTop() const {
     return getGridBoundingBox().size.height + s;
 }
 
-bool InGameUI::cardHeld() const {
-    return card && (card->state == CARD_SELECTED || card->state == CARD_DRAGGING);
-}
+bool InGameUI::cardHeld() const { return card && (card->state == CARD_SELECTED || card->state == CARD_DRAGGING); }
 
-int InGameUI::checkForBlock(engine::Point p) const {
-    return screenThird(p.x, engine::Stage::shared().winSize().width);
-}
+int InGameUI::checkForBlock(engine::Point p) const { return screenThird(p.x, engine::Stage::shared().winSize().width); }
 
 bool InGameUI::processCardState(int, int state) {
     if (state == Inventory::STATE_BUY) engine::log("Show buy pop");
@@ -189,8 +185,8 @@ void InGameUI::handleTouchBegan(engine::Point p) {
         if (allowed != 0 && allowed != item) return;
     }
     if (!processCardState(2, Inventory::getItemState(Inventory::Items(item)))) return;
-    run(engine::Action::chain({engine::Action::wait(0.2f),
-                               engine::Action::call(this, [this, p, third] { handleTouchForCard(p, third); })}));
+    run(engine::Action::chain(
+        {engine::Action::wait(0.2f), engine::Action::call(this, [this, p, third] { handleTouchForCard(p, third); })}));
 }
 
 void InGameUI::handleTouchForCard(engine::Point, int third) {

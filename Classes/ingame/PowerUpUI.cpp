@@ -76,8 +76,8 @@ bool PowerUpUI::init() {
 PowerUpUI* PowerUpUI::loadPowerUpUI() { return ui::loadLayout<PowerUpUI>("GameUI/InGamePowerUpUI.ccbi"); }
 
 void PowerUpUI::initData() {
-    itemNames = {"+2 Joker",  "+2 Rbow",  "+2 Prox",  "-6 Blck",    "-1 WBomb",    "PowerPlay",
-                 "+3 Joker",  "+3 Rbow",  "+4 Prox",  "+4 Joker",   "- AllBlock",  "- AllWicket"};
+    itemNames = {"+2 Joker", "+2 Rbow", "+2 Prox", "-6 Blck",  "-1 WBomb",   "PowerPlay",
+                 "+3 Joker", "+3 Rbow", "+4 Prox", "+4 Joker", "- AllBlock", "- AllWicket"};
     cards = readPanelCards();
 }
 
@@ -229,7 +229,9 @@ void PowerUpUI::switchPage(int step, const char* outSequence, void (PowerUpUI::*
     runSequence(outSequence, [this, over] { (this->*over)(); });
 }
 
-void PowerUpUI::leftExitAnimation(const std::string&) { switchPage(+1, "Swipe_Left_Out", &PowerUpUI::leftAnimationOver); }
+void PowerUpUI::leftExitAnimation(const std::string&) {
+    switchPage(+1, "Swipe_Left_Out", &PowerUpUI::leftAnimationOver);
+}
 
 void PowerUpUI::rightExitAnimation(const std::string&) {
     switchPage(-1, "Swipe_Right_Out", &PowerUpUI::rightAnimationOver);
@@ -245,9 +247,13 @@ void PowerUpUI::rightAnimationOver() {
     scheduleOnce([this] { rightEntryAnimation(); }, 0.02f, "pageEntry");
 }
 
-void PowerUpUI::leftEntryAnimation() { runSequence("Swipe_Right_In", [this] { entryAnimationOver(); }); }
+void PowerUpUI::leftEntryAnimation() {
+    runSequence("Swipe_Right_In", [this] { entryAnimationOver(); });
+}
 
-void PowerUpUI::rightEntryAnimation() { runSequence("Swipe_Left_In", [this] { entryAnimationOver(); }); }
+void PowerUpUI::rightEntryAnimation() {
+    runSequence("Swipe_Left_In", [this] { entryAnimationOver(); });
+}
 
 void PowerUpUI::entryAnimationOver() {
     runSequence("Idle_Cards");

@@ -20,6 +20,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/TileType.h"
+#include "ingame/JokerTileEffect.h"
 #include "ingame/PowerUpButton.h"
 #include "ingame/PowerUpEffect.h"
 #include "platform/Analytics.h"
@@ -158,12 +159,12 @@ TEST(PowerUpHudTest, ADropOnTheBoardSpendsTheCardAndItsEffectLandsAtOneAndAHalfS
     Harness h;
     struct Case {
         int item;
-        int kind;     // the kind the card makes (0: the power play)
-        int made;     // how many
+        int kind;  // the kind the card makes (0: the power play)
+        int made;  // how many
     };
     // "+4 Prox" makes three special tiles, as the card list has it.
-    const Case cases[] = {{1, JOKER, 2},        {2, RAINBOW, 2}, {3, SPECIALTILE, 2}, {6, 0, 0},
-                          {7, JOKER, 3},        {8, RAINBOW, 3}, {9, SPECIALTILE, 3}, {10, JOKER, 4}};
+    const Case cases[] = {{1, JOKER, 2}, {2, RAINBOW, 2}, {3, SPECIALTILE, 2}, {6, 0, 0},
+                          {7, JOKER, 3}, {8, RAINBOW, 3}, {9, SPECIALTILE, 3}, {10, JOKER, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE("item " + std::to_string(c.item));
         fillInventory(2);
@@ -441,4 +442,27 @@ TEST(PowerUpHudTest, BlockerAndWicketBombCardsTurnThemIntoBallsOfOneColour) {
         }
         EXPECT_TRUE(found) << "no level of the list holds any";
     }
+}
+
+TEST(PowerUpHudTest, TheJokerGridEffectPlaysItsTwoSectionsOnceAndHidesWithTheOutcome) {
+    Harness h;
+    fillInventory(1);
+    PowerUpLevel level(h);
+    level.start(kLevel);
+    JokerTileEffect* effect = level.hud->jokerTileEffect.get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->visible());
+    EXPECT_EQ(effect->z(), 1020);
+    level.hud->playJokerEffect();
+    EXPECT_TRUE(effect->visible());
+    EXPECT_EQ(effect->animNode->section(), "ball_spawn");
+    h.step(30);  // 15 frames at 30 a second
+    EXPECT_EQ(effect->animNode->section(), "ball_selected");
+    h.step(45);
+    EXPECT_EQ(effect->animNode->section(), "ball_selected");
+    EXPECT_FALSE(effect->animNode->playing()) << "played once";
+    level.hud->playJokerEffect();
+    EXPECT_EQ(effect->animNode->section(), "ball_spawn");
+    level.hud->setOutComeAnimationToFlash(4);
+    EXPECT_FALSE(effect->visible());
 }

@@ -44,7 +44,7 @@ std::vector<std::string> slotNames(const PowerUpUI* panel) {
 }
 
 std::vector<std::string> namesOfPage(int page) {
-    static const char* const kNames[12] = {"+2 Joker", "+2 Rbow", "+2 Prox", "-6 Blck",   "-1 WBomb",   "PowerPlay",
+    static const char* const kNames[12] = {"+2 Joker", "+2 Rbow", "+2 Prox", "-6 Blck",  "-1 WBomb",   "PowerPlay",
                                            "+3 Joker", "+3 Rbow", "+4 Prox", "+4 Joker", "- AllBlock", "- AllWicket"};
     return {kNames[page * 3], kNames[page * 3 + 1], kNames[page * 3 + 2]};
 }
@@ -184,7 +184,7 @@ TEST(PowerUpPanelTest, TheStartPageFollowsTheLastCardThenThisRunsUsesThenTheLarg
     PowerUpManager::getInstance()->loadPowerUpPlist();
     struct Case {
         const char* what;
-        int lastUsed;  // stored; -100 for none stored
+        int lastUsed;             // stored; -100 for none stored
         std::vector<int> counts;  // items 1..12
         int mostUsed;             // the item used most this run (0: none)
         int page;
@@ -260,8 +260,8 @@ TEST(PowerUpPanelTest, PictureOfTheOpenPanelWithThreeCards) {
     // Each slot shows its face: joker violet, rainbow pink, cleaner blue (the card list's first page).
     const engine::Color4 faces[3] = {{150, 60, 190, 255}, {220, 80, 120, 255}, {40, 150, 200, 255}};
     for (int i = 0; i < 3; ++i) {
-        const Point p = level.hud->powerUpUI->cardsNode->toWorld(
-            level.hud->powerUpUI->m_card1->position() + Point(float(i) * 174, 0) + Point(-34, 20));
+        const Point p = level.hud->powerUpUI->cardsNode->toWorld(level.hud->powerUpUI->m_card1->position() +
+                                                                 Point(float(i) * 174, 0) + Point(-34, 20));
         const engine::Color4 c = px.atScene(p);
         SCOPED_TRACE("slot " + std::to_string(i + 1));
         EXPECT_NEAR(c.r, faces[i].r, 40);
