@@ -27,7 +27,11 @@ GamePlay::GamePlay()
       gameState(state->gameState),
       isChallengeGame(state->isChallengeGame) {}
 
-GamePlay::~GamePlay() = default;
+GamePlay::~GamePlay() {
+    engine::log("++GamePlay destroyed");
+    // partial: the loading overlay's animation manager is released here once LoadingScreen exists.
+    engine::log("--GamePlay destroyed");
+}
 
 GamePlay* GamePlay::create() {
     GamePlay* layer = engine::create<GamePlay>();

@@ -257,11 +257,11 @@ void InGameUI::addGlassBreakEffect(float o) {
 void InGameUI::setScaleBasedOnDesignResoultion(float d) {
     const engine::Size win = engine::Stage::shared().winSize();
     const float W = win.width, H = win.height;
-    float g = 0, s = 0;
-    placeOwnMembers(d, g, s);  // steps 1 to 3
+    float g = 0, s = 0;  // the grid box's height and the score board frame's
+    placeOwnMembers(d, g, s);
     const float cardY = g + s / 2 + (H - g) / 2;
-    addPowerUpPanel(d, g, s);  // step 4
-    addCard();                 // step 5
+    addPowerUpPanel(d, g, s);
+    addCard();
     if (m_scoreBoard) reorder(m_scoreBoard.get(), kScoreBoardFrameZ);
     cardSlotPositions = {engine::Point(W / 2 - 87 * d, cardY), engine::Point(W / 2, cardY),
                          engine::Point(W / 2 + 87 * d, cardY)};
@@ -270,23 +270,23 @@ void InGameUI::setScaleBasedOnDesignResoultion(float d) {
         card->state = 0;
         reorder(card.get(), kCardZ);
     }
-    addPowerUpButton(d, g, s);  // step 6
+    addPowerUpButton(d, g, s);
     scaleBy(m_powerUpExit.get(), d);
     scaleBy(m_powerUpEntry.get(), d);
     if (m_powerUpEntry) m_powerUpEntry->setPosition(W, g + s);
-    addScoreBoard(d, g, s);  // step 7
-    addFlashText(d, g);      // step 8
-    addJokerTileEffect(g);  // step 9
+    addScoreBoard(d, g, s);
+    addFlashText(d, g);
+    addJokerTileEffect(g);
     // partial: the pause pop-up (z 5020) and the quit pop-up (z 5021) are added here once
-    // their screens exist.                                                        // steps 10, 11
-    scaleBy(m_pauseButton.get(), d);  // step 12
-    if (m_powerUpExit) reorder(m_powerUpExit.get(), kPanelZ + 1);
-    addFtuePopUp(g, s);  // step 13
+    // their screens exist.
+    scaleBy(m_pauseButton.get(), d);
+    if (m_powerUpExit) reorder(m_powerUpExit.get(), kPanelExitZ);
+    addFtuePopUp(g, s);
     const float o = GameSharedData::getSharedInstance()->boardOffsetY;
-    addScoreText(o);  // step 14
-    addPowerUpTutorial(g, s, o);  // step 15
-    addPowerUpEffect(g);          // step 16
-    addGlassBreakEffect(o);  // step 17
+    addScoreText(o);
+    addPowerUpTutorial(g, s, o);
+    addPowerUpEffect(g);
+    addGlassBreakEffect(o);
 }
 
 // ---- sequences and setters

@@ -69,7 +69,18 @@ TEST(LevelSceneTest, TheGameLayerBuildsItsChildrenInOrderWithTheirZOrders) {
     game->playAnimationForLoadingScreen();
     EXPECT_TRUE(game->loadingScreen->visible());
     EXPECT_TRUE(game->inGameUI->isLoadingOverlayShown());
+    InGameUI* old = game->inGameUI;
     GamePlay::leaveLevel();
+    EXPECT_EQ(InGameUI::current(), nullptr);
+    EXPECT_EQ(old->animationManager, nullptr) << "leaving releases the HUD's own manager";
+    // Asked for after the level was left, the HUD is read afresh, without children until a
+    // game layer lays it out.
+    InGameUI* fresh = InGameUI::getInstance();
+    EXPECT_NE(fresh, old);
+    EXPECT_NE(fresh->m_BG, nullptr);
+    EXPECT_NE(fresh->animationManager, nullptr);
+    EXPECT_EQ(fresh->scoreBoard, nullptr);
+    EXPECT_EQ(fresh->flashText, nullptr);
 }
 
 TEST(LevelSceneTest, TheStadiumStandsOnTheGridFrameWithLiveCrowdAndBatsman) {

@@ -17,6 +17,7 @@
 #include "ingame/Character.h"
 #include "ingame/FlashText.h"
 #include "ingame/GlassBreakEffect.h"
+#include "ingame/GridTint.h"
 #include "ingame/InGameUI.h"
 #include "ingame/ScoreBoard.h"
 #include "ingame/ScoreText.h"
@@ -44,6 +45,20 @@ TEST(LevelWidgetsTest, TheStarLoadsAsItsLayoutGivesItAndTakesItsManagerAlong) {
     }
     h.step();
     EXPECT_EQ(engine::Counted::live(), before) << "the star's animation manager goes with it";
+}
+
+TEST(LevelWidgetsTest, TheBoardTintTakesItsManagerAlongToo) {
+    Harness h;
+    { engine::Ref<GridTint> first(GridTint::loadGridTint()); }
+    h.step();
+    const size_t before = engine::Counted::live();
+    {
+        engine::Ref<GridTint> tint(GridTint::loadGridTint());
+        ASSERT_TRUE(tint);
+        ASSERT_NE(tint->animationManager, nullptr);
+    }
+    h.step();
+    EXPECT_EQ(engine::Counted::live(), before);
 }
 
 TEST(LevelWidgetsTest, TheGlassCrackAndTheScoreTextScaleTheirMembers) {

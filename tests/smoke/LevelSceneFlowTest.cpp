@@ -57,7 +57,7 @@ struct Watch {
         std::string what;
     };
     std::vector<Ball> balls;
-    std::vector<Event> sounds, flashes, ballsLabel, colours;
+    std::vector<Event> sounds, flashes, ballsLabel, colours, scoreTexts, bursts;
 
     void attach(Harness& h) {
         h_ = &h;
@@ -104,6 +104,14 @@ private:
         const bool flashing = hud->flashText->sixAnimation->visible();
         if (flashing && !flashing_) flashes.push_back({f, hud->flashText->normalOutComeImage->pictureName()});
         flashing_ = flashing;
+        const std::string small = hud->scoreText->scoreSprite->pictureName();
+        const bool shown = hud->scoreText->animationManager->running() == "TextAnimation";
+        if (shown && (!textShown_ || small != small_)) scoreTexts.push_back({f, small});
+        textShown_ = shown;
+        small_ = small;
+        const size_t burstsNow = hud->scoreText->scoreEffect->children().size();
+        if (burstsNow > bursts_) bursts.push_back({f, std::to_string(burstsNow)});
+        bursts_ = burstsNow;
         const std::string label = hud->scoreBoard->ballsLeft->text();
         if (label != label_) ballsLabel.push_back({f, label});
         label_ = label;
@@ -116,8 +124,9 @@ private:
     Harness* h_ = nullptr;
     size_t soundsSeen_ = 0;
     int ballsSeen_ = 0;
-    bool flashing_ = false;
-    std::string label_;
+    bool flashing_ = false, textShown_ = false;
+    size_t bursts_ = 0;
+    std::string label_, small_;
 };
 
 // The section a ball plays, from its outcome.
@@ -210,6 +219,23 @@ TEST_P(LevelSceneFlow, EveryBallShowsItsOutcomeAtItsTimes) {
         ASSERT_EQ(flashes.size(), 1u);
         EXPECT_EQ(flashes[0].frame, event + (b.joker ? 63 : 30));
         EXPECT_EQ(flashes[0].what, flashPicture(b.runs));
+        // The small score text and its burst for a scoring ball, right after the flash.
+        const uint64_t textAt = flashes[0].frame + (b.runs == 6 ? 6 : 1);
+        const auto texts = watch.between(watch.scoreTexts, b.frame, next);
+        const auto burst = watch.between(watch.bursts, b.frame, next);
+        if (b.runs > 0) {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0].frame, textAt);
+            EXPECT_EQ(texts[0].what, "GridText_+" + std::to_string(b.runs) + ".png");
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
+        if (b.runs == 4 || b.runs == 6) {
+            ASSERT_EQ(burst.size(), 1u);
+            EXPECT_EQ(burst[0].frame, textAt);
+        } else {
+            EXPECT_TRUE(burst.empty());
+        }
         // The score board's balls left at its frame after the flash.
         ASSERT_EQ(labels.size(), 1u);
         EXPECT_EQ(labels[0].frame, flashes[0].frame + uint64_t(boardFrames(b.runs)));
