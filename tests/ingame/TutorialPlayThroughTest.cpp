@@ -1,13 +1,15 @@
 // The tutorial levels played in the full level scene through real touches: each action's
 // message comes in and goes out with the pop-up's sequences, a tap is heard only after its
 // wait, a chain shorter than the taught one is taken back, each taught chain lies on the board
-// when it is asked for, and the board opens for good when the script is over.
+// when it is asked for, the power-up tutorials' button, pointer, locked pick and card drop, and
+// the board opens for good when the script is over.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "HeadlessLevelDriver.h"
+#include "PowerUpLevel.h"
 #include "challenges/ChallengeEngine.h"
 #include "engine/FakeJavaSide.h"
 #include "engine/Label.h"
@@ -21,6 +23,9 @@
 #include "ingame/FtuePopUpNew.h"
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
+#include "ingame/PowerUpButton.h"
+#include "ingame/PowerUpTouchRules.h"
+#include "ingame/PowerUpUI.h"
 
 using engine::testing::Harness;
 
@@ -84,6 +89,41 @@ void drawCells(Harness& h, const Cells& cells) {
     h.step();
 }
 
+// The places of the panel's cards and of the board, from the HUD's own members.
+class Cards {
+public:
+    explicit Cards(Harness& h) : h(h) {
+        InGameUI* hud = InGameUI::current();
+        const engine::Size win = engine::Stage::shared().winSize();
+        W = win.width;
+        g = hud->getGridBoundingBox().size.height;
+        row = g + hud->m_scoreBoard->boundingBox().size.height / 2 + (win.height - g) / 2;
+    }
+    engine::Point slot(int third) const { return {W / 6 + float(third - 1) * W / 3, row}; }
+    // Finger down on a slot, held until the card is picked (0.2 s).
+    void pick(int third) const {
+        h.down(0, slot(third));
+        h.step(12);
+    }
+    void lift(int third) const {
+        h.up(0, slot(third));
+        h.step();
+    }
+    void dropOnBoard() const {
+        const engine::Point centre(W / 2, g / 2);
+        h.move(0, {W / 2, row - 40});
+        h.step();
+        h.move(0, centre);
+        h.step();
+        h.up(0, centre);
+        h.step();
+    }
+
+private:
+    Harness& h;
+    float W = 0, g = 0, row = 0;
+};
+
 Cells longestChainCells() {
     Cells out;
     for (Gem* g : HeadlessLevelDriver::longestChain(board())) out.emplace_back(g->row, g->col);
@@ -108,6 +148,22 @@ void answer(Harness& h) {
         ASSERT_TRUE(h.stepUntil([] { return board()->isTappable; }, 0.75));
         h.tap(cellPoint(3, 3));
         ASSERT_EQ(level()->actionIndex, index + 1);
+        return;
+    }
+    if (a.actiontype == "powerupbtn") {
+        ASSERT_TRUE(h.stepUntil([] { return InGameUI::current()->powerUpButtonIn; }, 5)) << "the button never came in";
+        ASSERT_TRUE(h.press("powerUpButtonClicked"));
+        h.advance(0.5);  // the panel comes in
+        ASSERT_EQ(level()->actionIndex, index + 1);
+        return;
+    }
+    if (const int item = tutorialDragItem(a.actiontype)) {
+        ASSERT_EQ(level()->currentAction.powerUpStep, 0) << "the card is granted while its drag waits";
+        const Cards cards(h);
+        cards.pick((item - 1) % 3 + 1);
+        ASSERT_EQ(InGameUI::current()->card->state, CARD_SELECTED);
+        cards.dropOnBoard();
+        ASSERT_TRUE(h.stepUntil([index] { return level()->actionIndex == index + 1; }, 3)) << "the drop resolved it";
         return;
     }
     ASSERT_EQ(a.actiontype, "play");
@@ -242,7 +298,96 @@ TEST_P(TutorialScriptPlay, PlaysToItsEnd) {
     driver.leave();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, TutorialScriptPlay, ::testing::Values(1, 2, 4, 8, 9, 16, 23, 34, 38));
+INSTANTIATE_TEST_SUITE_P(Levels, TutorialScriptPlay,
+                         ::testing::Values(1, 2, 4, 8, 9, 12, 16, 18, 23, 25, 31, 34, 38, 40, 43));
+
+int countOf(int kind) {
+    int n = 0;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (const Gem* g = board()->getGemWithRowAndCol(r, c); g && g->tileType == kind) ++n;
+    return n;
+}
+
+// The first power-up tutorial: the pointer shows the button, the panel opens on the taught
+// card's page with the pointer from its slot, only that card is lifted, its drop turns two balls
+// into jokers and closes the panel, and the script ends with a chain.
+TEST(TutorialPlayThrough, LevelTwelveTeachesTheJokerCardFromButtonToEffect) {
+    Harness h;
+    ChallengeEngine::isChallengeMode = false;
+    poweruptest::fillInventory(0, Inventory::STATE_LOCKED);
+    HeadlessLevelDriver driver;
+    ASSERT_TRUE(driver.start(12));
+    LevelManager* lm = level();
+    InGameUI* hud = InGameUI::current();
+    FtuePopUpNew* p = popUp();
+    ASSERT_NE(p, nullptr);
+    auto pointer = [hud] { return hud->powerUpTutorialAnimationManager->running(); };
+
+    // The crates: a tap.
+    ASSERT_TRUE(h.stepUntil(actionShown, 30));
+    EXPECT_TRUE(messageShown("Tut12_Crates"));
+    EXPECT_FALSE(hud->powerUpButton->visible()) << "no button before its step";
+    answer(h);
+
+    // The button: shown now, the pointer at it, the message in the bottom panel.
+    ASSERT_EQ(lm->currentAction.actiontype, "powerupbtn");
+    EXPECT_TRUE(messageShown("Tut12_Button"));
+    EXPECT_TRUE(p->bottomBg->visible() && !p->topBg->visible());
+    EXPECT_TRUE(hud->powerUpButton->visible());
+    EXPECT_EQ(pointer(), "PowerUpBtnPointer");
+    EXPECT_EQ(lm->currentAction.powerUpStep, 1);
+    ASSERT_TRUE(h.stepUntil([hud] { return hud->powerUpButtonIn; }, 5));
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), 0);
+    ASSERT_TRUE(h.press("powerUpButtonClicked"));
+    h.advance(0.5);
+
+    // The drag: the card granted, the panel on the joker's page, the pointer from slot 1, the
+    // panel held open.
+    ASSERT_EQ(lm->currentAction.actiontype, "powerupdrag_joker");
+    EXPECT_TRUE(messageShown("Tut12_Drag"));
+    EXPECT_EQ(lm->currentAction.powerUpStep, 0);
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), 1);
+    EXPECT_EQ(Inventory::getItemState(Inventory::ITEM_TWO_JOKERS), uint32_t(Inventory::STATE_AVAILABLE));
+    EXPECT_EQ(hud->powerUpUI->currentPage, powerUpTutorialStep(12)->page);
+    EXPECT_EQ(pointer(), "PowerUpDragPointer_1");
+    EXPECT_FALSE(hud->canClosePowerUps);
+    EXPECT_FALSE(hud->powerUpButtonIn) << "the panel is open";
+
+    // The pick is locked to the taught card.
+    const Cards cards(h);
+    poweruptest::fillInventory(1);  // the other cards of the page could be picked but for the lock
+    Inventory::setItemCount(Inventory::ITEM_TWO_JOKERS, 1);
+    cards.pick(2);
+    EXPECT_EQ(hud->card->state, CARD_IDLE) << "another card is refused";
+    cards.lift(2);
+    h.advance(0.5);
+    cards.pick(1);
+    ASSERT_EQ(hud->card->state, CARD_SELECTED);
+    const int jokers = countOf(JOKER);
+    cards.dropOnBoard();
+
+    // The effect: two more jokers, the card spent, the panel closed, the pointer at rest.
+    ASSERT_TRUE(h.stepUntil([lm] { return lm->actionIndex == 3; }, 3));
+    ASSERT_TRUE(h.stepUntil([hud] { return hud->powerUpButtonIn; }, 3)) << "the panel closed";
+    EXPECT_EQ(countOf(JOKER), jokers + 2);
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), 0);
+    EXPECT_TRUE(hud->canClosePowerUps);
+    EXPECT_EQ(pointer(), "Normal");
+    EXPECT_TRUE(messageShown("Tut12_UseJoker"));
+
+    // The end: a chain, and the board stays open.
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
+    Cells chain;
+    for (Gem* g : HeadlessLevelDriver::longestChain(board())) chain.emplace_back(g->row, g->col);
+    ASSERT_GE(chain.size(), 3u);
+    drawCells(h, chain);
+    EXPECT_EQ(lm->actionIndex, 4);
+    ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
+    EXPECT_FALSE(p->panelNode->visible());
+    EXPECT_FALSE(board()->isTinted);
+    driver.leave();
+}
 
 TEST(TutorialPopUpPicture, TheCoachAndTheMessageStandOverTheStadium) {
     Harness h;
