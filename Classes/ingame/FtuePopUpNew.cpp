@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "ingame/FtuePopUpNewLoader.h"
 #include "ui/LayoutFaults.h"
 
 namespace {

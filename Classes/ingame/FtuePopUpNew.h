@@ -12,8 +12,11 @@
 #include "engine/Sprite.h"
 #include "ui/Screen.h"
 
+class FtuePopUpNewLoader;
+
 class FtuePopUpNew : public engine::Node, public ui::Screen<FtuePopUpNew> {
 public:
+    using Loader = FtuePopUpNewLoader;
     static constexpr ui::LayoutInfo layout{"FtuePopUpNew", "FtuePopUpLatest", ui::Scale::Design, nullptr};
     static const ui::Members<FtuePopUpNew> members;
     static const ui::Callbacks<FtuePopUpNew> callbacks;
