@@ -44,30 +44,18 @@ engine::Point cellPoint(int row, int col) { return pointOf(board()->getGemWithRo
 
 // The board as letters, row 0 first, for a message when a taught chain is not there.
 std::string boardText() {
+    const std::pair<int, char> kinds[] = {{JOKER, 'J'}, {RAINBOW, 'W'},  {SPECIALTILE, 'S'}, {BLOCKER, 'K'},
+                                          {TVOID, 'X'}, {TIMEBOMB, 'T'}, {WICKETBOMB, 'B'}};
     std::string out;
     for (int r = 0; r < 8; ++r) {
         out += "\n  ";
         for (int c = 0; c < 8; ++c) {
             const Gem* g = board()->getGemWithRowAndCol(r, c);
             const int t = g ? g->tileType : -1;
-            if (t >= 1 && t <= 7)
-                out += "rvbnwpg"[t - 1];
-            else if (t == JOKER)
-                out += 'J';
-            else if (t == RAINBOW)
-                out += 'W';
-            else if (t == SPECIALTILE)
-                out += 'S';
-            else if (t == BLOCKER)
-                out += 'K';
-            else if (t == TVOID)
-                out += 'X';
-            else if (t == TIMEBOMB)
-                out += 'T';
-            else if (t == WICKETBOMB)
-                out += 'B';
-            else
-                out += '?';
+            char letter = t >= 1 && t <= 7 ? "rvbnwpg"[t - 1] : '?';
+            for (const auto& k : kinds)
+                if (k.first == t) letter = k.second;
+            out += letter;
         }
     }
     return out;
@@ -195,12 +183,18 @@ void playScript(Harness& h, HeadlessLevelDriver& driver, int id) {
     EXPECT_FALSE(driver.game()->isGameOver);
 }
 
+// A tutorial level in the full level scene on the strict harness.
+class TutorialLevel : public ::testing::Test {
+protected:
+    void SetUp() override { ChallengeEngine::isChallengeMode = false; }
+    void TearDown() override { driver.leave(); }
+    Harness h;
+    HeadlessLevelDriver driver;
+};
+
 }  // namespace
 
-TEST(TutorialPlayThrough, LevelOneTeachesChainsWithItsPopUpsAndOpensTheBoard) {
-    Harness h;
-    ChallengeEngine::isChallengeMode = false;
-    HeadlessLevelDriver driver;
+TEST_F(TutorialLevel, LevelOneTeachesChainsWithItsPopUpsAndOpensTheBoard) {
     ASSERT_TRUE(driver.start(1));
     LevelManager* lm = level();
     FtuePopUpNew* p = popUp();
@@ -284,19 +278,12 @@ TEST(TutorialPlayThrough, LevelOneTeachesChainsWithItsPopUpsAndOpensTheBoard) {
     for (const auto& e : events)
         if (e.args == std::vector<engine::JavaArg>{std::string("Tutorial_1_Open")}) ++opened;
     EXPECT_EQ(opened, 1);
-    driver.leave();
 }
 
-// Every tutorial that needs no power-up card played to its end with the taught moves.
-class TutorialScriptPlay : public ::testing::TestWithParam<int> {};
+// Every tutorial played to its end with the taught moves, power-up cards and all.
+class TutorialScriptPlay : public ::testing::WithParamInterface<int>, public TutorialLevel {};
 
-TEST_P(TutorialScriptPlay, PlaysToItsEnd) {
-    Harness h;
-    ChallengeEngine::isChallengeMode = false;
-    HeadlessLevelDriver driver;
-    playScript(h, driver, GetParam());
-    driver.leave();
-}
+TEST_P(TutorialScriptPlay, PlaysToItsEnd) { playScript(h, driver, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TutorialScriptPlay,
                          ::testing::Values(1, 2, 4, 8, 9, 12, 16, 18, 23, 25, 31, 34, 38, 40, 43));
@@ -312,11 +299,8 @@ int countOf(int kind) {
 // The first power-up tutorial: the pointer shows the button, the panel opens on the taught
 // card's page with the pointer from its slot, only that card is lifted, its drop turns two balls
 // into jokers and closes the panel, and the script ends with a chain.
-TEST(TutorialPlayThrough, LevelTwelveTeachesTheJokerCardFromButtonToEffect) {
-    Harness h;
-    ChallengeEngine::isChallengeMode = false;
+TEST_F(TutorialLevel, LevelTwelveTeachesTheJokerCardFromButtonToEffect) {
     poweruptest::fillInventory(0, Inventory::STATE_LOCKED);
-    HeadlessLevelDriver driver;
     ASSERT_TRUE(driver.start(12));
     LevelManager* lm = level();
     InGameUI* hud = InGameUI::current();
@@ -378,21 +362,16 @@ TEST(TutorialPlayThrough, LevelTwelveTeachesTheJokerCardFromButtonToEffect) {
 
     // The end: a chain, and the board stays open.
     ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
-    Cells chain;
-    for (Gem* g : HeadlessLevelDriver::longestChain(board())) chain.emplace_back(g->row, g->col);
+    const Cells chain = longestChainCells();
     ASSERT_GE(chain.size(), 3u);
     drawCells(h, chain);
     EXPECT_EQ(lm->actionIndex, 4);
     ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
     EXPECT_FALSE(p->panelNode->visible());
     EXPECT_FALSE(board()->isTinted);
-    driver.leave();
 }
 
-TEST(TutorialPopUpPicture, TheCoachAndTheMessageStandOverTheStadium) {
-    Harness h;
-    ChallengeEngine::isChallengeMode = false;
-    HeadlessLevelDriver driver;
+TEST_F(TutorialLevel, ThePopUpsCoachAndMessageStandOverTheStadium) {
     ASSERT_TRUE(driver.start(1));
     ASSERT_TRUE(h.stepUntil(actionWaiting, 30));
     h.advance(0.5);  // "PopUpIn" is over
@@ -417,5 +396,18 @@ TEST(TutorialPopUpPicture, TheCoachAndTheMessageStandOverTheStadium) {
     h.advance(0.5);
     const engine::Color4 lit = h.draw().atScene(cellPoint(2, 0));
     EXPECT_LT(int(dimmed.r) + 40, int(lit.r)) << "the first chain's ball is raised above the tint";
-    driver.leave();
+}
+
+// The headless driver answers a script as a player would, card steps included, and plays the
+// innings out.
+TEST_F(TutorialLevel, TheHeadlessDriverPlaysATutorialLevelToTheInningsEnd) {
+    for (int id : {1, 12}) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        ASSERT_TRUE(driver.start(id));
+        const HeadlessLevelDriver::Result r = driver.play();
+        EXPECT_TRUE(r.finished) << HeadlessLevelDriver::describe(r);
+        EXPECT_FALSE(r.stalled);
+        EXPECT_EQ(size_t(level()->actionIndex), level()->actionSequence.size()) << "the script played out";
+        driver.leave();
+    }
 }
