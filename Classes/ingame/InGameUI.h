@@ -123,9 +123,9 @@ public:
     engine::Ref<GlassBreakEffect> glassBreakEffect;
     engine::Ref<FtuePopUpNew> ftuePopUp;  // tutorial levels only
     // The pause and quit pop-ups, children of the HUD (z 5020 and 5021) once it builds them.
+    // partial: the layout step does not build them yet; the result screen comes with its own.
     engine::Ref<PauseScreen> pauseScreen;
     engine::Ref<QuitConfirmation> quitConfirmation;
-    // partial: the pause and quit pop-ups and the result screen come with their own screens.
     // The power-up side (InGameUIPowerUps.cpp).
     engine::Ref<PowerUpUI> powerUpUI;
     engine::Ref<Card> card;

@@ -466,3 +466,60 @@ TEST(PowerUpHudTest, TheJokerGridEffectPlaysItsTwoSectionsOnceAndHidesWithTheOut
     level.hud->setOutComeAnimationToFlash(4);
     EXPECT_FALSE(effect->visible());
 }
+
+// Card records come from a data file: one whose "InventoryId" is no card item (outside 1..12)
+// can be neither picked nor spent, and touches nothing of the inventory.
+TEST(PowerUpHudTest, ARecordNamingNoItemIsNeitherPickedNorSpent) {
+    Harness h;
+    fillInventory(2);
+    PowerUpLevel level(h);
+    level.start(kLevel);
+    level.open();
+    InGameUI* hud = level.hud;
+    const int page = hud->powerUpUI->currentPage;
+    for (int bad : {0, 13, -1, 1 << 30}) {
+        SCOPED_TRACE(bad);
+        hud->powerUpUI->cards[size_t(page * 3)].InventoryId = bad;
+        level.pick(1);
+        EXPECT_EQ(hud->card->state, CARD_IDLE);
+        h.up(0, level.slot(1));
+        h.advance(0.3);
+    }
+    // A held card whose record names no item is released without spending anything.
+    level.pick(2);
+    ASSERT_EQ(hud->card->state, CARD_SELECTED);
+    hud->card->cardData.InventoryId = 13;
+    level.dropOnBoard();
+    h.advance(3);
+    for (int item = 1; item <= 12; ++item) EXPECT_EQ(Inventory::getItemCount(Inventory::Items(item)), 2) << item;
+    EXPECT_FALSE(level.logged("Powerups_Used"));
+    EXPECT_EQ(engine::Settings::shared().intOf("lastUsed", -1), -1);
+}
+
+// The HUD layout's tag-driven buttons: an effect by tag, no card spent, the panel left open.
+TEST(PowerUpHudTest, TagDrivenButtonsApplyTheirEffectWhileTheCardsAreOn) {
+    Harness h;
+    fillInventory(2);
+    PowerUpLevel level(h);
+    level.start(kLevel);
+    InGameUI* hud = level.hud;
+    engine::Ref<engine::Node> button(engine::Node::make());
+    button->setTag(32);
+    std::vector<int> before = PowerUpLevel::kinds();
+    hud->powerUpClicked(button.get());  // the cards are off: only the sound
+    EXPECT_TRUE(played(h, "Sound/ui_sounds/ui_powerupmenu_open.wav"));
+    EXPECT_EQ(PowerUpLevel::kinds(), before);
+
+    level.open();
+    before = PowerUpLevel::kinds();
+    hud->powerUpClicked(button.get());
+    const std::vector<int> after = PowerUpLevel::kinds();
+    EXPECT_EQ(countOf(after, SPECIALTILE), countOf(before, SPECIALTILE) + 4) << "tag 32 makes four";
+    EXPECT_FALSE(hud->powerUpButtonIn) << "the panel stays open";
+    for (int item = 1; item <= 12; ++item) EXPECT_EQ(Inventory::getItemCount(Inventory::Items(item)), 2);
+    h.clearLog();
+    button->setTag(99);
+    hud->powerUpClicked(button.get());
+    EXPECT_TRUE(h.logged("This is not possible"));
+    EXPECT_EQ(PowerUpLevel::kinds(), after);
+}
