@@ -337,6 +337,9 @@ TEST_F(TutorialLevel, LevelTwelveTeachesTheJokerCardFromButtonToEffect) {
     EXPECT_EQ(pointer(), "PowerUpDragPointer_1");
     EXPECT_FALSE(hud->canClosePowerUps);
     EXPECT_FALSE(hud->powerUpButtonIn) << "the panel is open";
+    h.back();
+    h.advance(0.5);
+    EXPECT_FALSE(hud->powerUpButtonIn) << "the back key does not close the panel before the drop";
 
     // The pick is locked to the taught card.
     const Cards cards(h);
@@ -396,6 +399,7 @@ TEST_F(TutorialLevel, ThePopUpsCoachAndMessageStandOverTheStadium) {
     h.advance(0.5);
     const engine::Color4 lit = h.draw().atScene(cellPoint(2, 0));
     EXPECT_LT(int(dimmed.r) + 40, int(lit.r)) << "the first chain's ball is raised above the tint";
+    EXPECT_GT(int(dimmed.r), 40) << "the tint darkens the board, it does not hide it";
 }
 
 // The headless driver answers a script as a player would, card steps included, and plays the
