@@ -308,9 +308,9 @@ TEST_F(TutorialLevel, LevelTwelveTeachesTheJokerCardFromButtonToEffect) {
     ASSERT_NE(p, nullptr);
     auto pointer = [hud] { return hud->powerUpTutorialAnimationManager->running(); };
 
-    // The crates: a tap.
+    // The blockers: a tap.
     ASSERT_TRUE(h.stepUntil(actionShown, 30));
-    EXPECT_TRUE(messageShown("Tut12_Crates"));
+    EXPECT_TRUE(messageShown("Tut12_Blockers"));
     EXPECT_FALSE(hud->powerUpButton->visible()) << "no button before its step";
     answer(h);
 
