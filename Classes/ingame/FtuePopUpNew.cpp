@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "gameplay/GameSharedData.h"
+#include "ingame/FtuePopUpNewLoader.h"
+#include "ui/LayoutFaults.h"
 
 namespace {
 
-constexpr int kMainNodeTag = 2;
+constexpr int kPanelTag = 2;
 
 void show(engine::Node* n, bool visible) {
     if (n) n->setVisible(visible);
@@ -18,40 +19,58 @@ void show(engine::Node* n, bool visible) {
 
 const ui::Members<FtuePopUpNew> FtuePopUpNew::members = {
     {"ftueNodeTop", &FtuePopUpNew::ftueNodeTop},
-    {"topTint", &FtuePopUpNew::topTint},
+    {"bottomBg", &FtuePopUpNew::bottomBg},
     {"topBg", &FtuePopUpNew::topBg},
+    {"topTint", &FtuePopUpNew::topTint},
     {"coach1", &FtuePopUpNew::coach1},
     {"coach2", &FtuePopUpNew::coach2},
     {"coach3", &FtuePopUpNew::coach3},
     {"coachBottom", &FtuePopUpNew::coachBottom},
-    {"bottomBg", &FtuePopUpNew::bottomBg},
 };
 const ui::Callbacks<FtuePopUpNew> FtuePopUpNew::callbacks = {};
 
 FtuePopUpNew* FtuePopUpNew::create() { return engine::create<FtuePopUpNew>(); }
 
 FtuePopUpNew* FtuePopUpNew::loadFtuePopUpNew(int level) {
+    engine::log("++Loading pauseScreen");
     FtuePopUpNew* popUp = ui::loadLayout<FtuePopUpNew>("GameUI/FtuePopUp_Latest_" + std::to_string(level) + ".ccbi");
-    if (!popUp) return nullptr;
-    popUp->mainNode = popUp->childByTag(kMainNodeTag);
-    if (popUp->mainNode)
-        popUp->mainNode->setScale(popUp->mainNode->scale() * GameSharedData::getSharedInstance()->designScale);
-    else
-        engine::log("FtuePopUpNew: the layout of level %d has no child with tag %d", level, kMainNodeTag);
+    if (popUp && !popUp->panelNode)
+        engine::log("FtuePopUpNew: the layout of level %d has no child with tag %d", level, kPanelTag);
+    engine::log("--Loading pauseScreen");
     return popUp;
 }
 
+void FtuePopUpNew::setScaleBasedOnDesignResolution(float factor) {
+    panelNode = childByTag(kPanelTag);
+    if (panelNode) panelNode->setScale(panelNode->scale() * factor);
+}
+
 bool FtuePopUpNew::bindOtherMember(const std::string& name, engine::Node* node) {
-    if (!node) return false;
-    messages[name] = node;
+    if (!node) {
+        ui::reportLayoutFault(layout.screen, "bindMember", 0, "message \"" + name + "\" is null");
+        return true;
+    }
+    if (messageCount >= kMessageSlots) {
+        // One report per pop-up; every message past the last slot is left out.
+        if (!slotsFullReported)
+            ui::reportLayoutFault(
+                layout.screen, "bindMember", 0,
+                "message \"" + name + "\" is beyond the " + std::to_string(kMessageSlots) + " the pop-up holds");
+        slotsFullReported = true;
+        engine::log("FtuePopUpNew: message %s left out", name.c_str());
+        return true;
+    }
+    messageSlots[size_t(messageCount)] = node;
+    messageNodes[name] = node;
+    ++messageCount;
     return true;
 }
 
 void FtuePopUpNew::showOnlyMessage(const std::string& name) {
-    for (auto& m : messages) show(m.second.get(), false);
-    auto it = messages.find(name);
-    if (it != messages.end())
-        show(it->second.get(), true);
+    for (auto& m : messageNodes) show(m.second, false);
+    auto it = messageNodes.find(name);
+    if (it != messageNodes.end())
+        show(it->second, true);
     else
         engine::log("Tutorial pop-up has no message %s", name.c_str());
 }

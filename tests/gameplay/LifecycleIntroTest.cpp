@@ -7,6 +7,7 @@
 #include "BoardFixture.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "ingame/FtuePopUpNew.h"
 #include "ingame/ScoreBoard.h"
 
 using boardtest::BoardScene;
@@ -107,17 +108,19 @@ TEST(LifecycleIntroTest, TutorialLevelShowsItsFirstActionAfterTheRepairCheck) {
     lm->gridInit = boardtest::layoutFromRows(unsolvableRows());
     BoardScene s(h);
     s.hud->gamePlay = s.game;
+    // Without its pop-up the HUD logs each message it is asked to show.
+    s.hud->ftuePopUp = nullptr;
     s.board->setGameState(GAME_STATE_INTRO);
     ASSERT_TRUE(h.stepUntil([&] { return s.board->isIntroDone(); }, 5.0));
     h.step();  // the score board's frame
     h.advance(2.45);
     EXPECT_FALSE(repaired(s));
     EXPECT_EQ(lm->currentAction.actiontype, "");
-    EXPECT_FALSE(s.board->handSprite->visible());
+    EXPECT_FALSE(s.board->isTinted);
     h.advance(0.05);
     EXPECT_TRUE(repaired(s));
-    EXPECT_EQ(lm->currentAction.actiontype, "play");
-    EXPECT_TRUE(s.board->handSprite->visible());
+    EXPECT_EQ(lm->currentAction.actiontype, "tap") << "the first tutorial's welcome";
+    EXPECT_TRUE(s.board->isTinted);
     const std::vector<std::string> lines = h.logLines();
     const auto repair = std::find_if(lines.begin(), lines.end(),
                                      [](const std::string& l) { return l.find("No more matches possible") != std::string::npos; });

@@ -12,10 +12,12 @@
 #include "engine/FakeJavaSide.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Plist.h"
 #include "engine/Sequence.h"
 #include "engine/SequencePlayer.h"
 #include "engine/Settings.h"
+#include "engine/Sprite.h"
 #include "gameplay/LayoutCode.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/TutorialRules.h"
@@ -125,18 +127,51 @@ TEST(TutorialScriptTest, EveryShippedTutorialLevelFindsItsScript) {
             }
         }
         for (int p : lm->streamPositions) EXPECT_EQ(p, 0);
-        if (id != 1) {
-            // Streams only: no actions, no forced joker results; the script ends at once.
-            EXPECT_TRUE(lm->actionSequence.empty());
-            EXPECT_TRUE(lm->jokerTileOutcomes.empty());
+        EXPECT_TRUE(lm->checkIfTutorialLevel(id));
+
+        // A script of actions, each one the player can answer, each message in its level's
+        // pop-up in the panel the action shows it in.
+        ASSERT_FALSE(lm->actionSequence.empty());
+        engine::Ref<FtuePopUpNew> popUp(FtuePopUpNew::loadFtuePopUpNew(id));
+        ASSERT_TRUE(popUp);
+        EXPECT_TRUE(h.alerts().empty());
+        bool buttonPressed = false;
+        for (const ActionInfo& a : lm->actionSequence) {
+            SCOPED_TRACE(a.popupinfo);
+            const std::string& t = a.actiontype;
+            EXPECT_TRUE(t == "tap" || t == "play" || t == "powerupbtn" || tutorialDragItem(t) != 0) << t;
+            if (t == "tap") {
+                EXPECT_TRUE(a.taptocont) << "a tap is only heard after the tint's wait";
+            }
+            if (tutorialDragItem(t)) {
+                EXPECT_TRUE(buttonPressed) << "the panel is open before a card is dragged";
+            }
+            buttonPressed = buttonPressed || t == "powerupbtn";
+            for (const auto& cell : a.indices) {
+                EXPECT_TRUE(cell.first >= 0 && cell.first < 8 && cell.second >= 0 && cell.second < 8);
+                if (a.popuppos == -1) {
+                    EXPECT_LT(cell.first, 6) << "the bottom panel covers the two last rows";
+                }
+            }
+            ASSERT_NE(a.popupinfo, "-1");
+            ASSERT_TRUE(popUp->messageNodes.count(a.popupinfo));
+            engine::Node* n = popUp->messageNodes.at(a.popupinfo);
+            EXPECT_EQ(n->parent() == popUp->ftueNodeTop.get(), a.popuppos == 1);
+            auto* text = dynamic_cast<engine::Label*>(n);
+            ASSERT_NE(text, nullptr);
+            EXPECT_GT(text->text().size(), 20u) << "a message a player can read";
         }
     }
     EXPECT_EQ(tutorials, 15);
 
+    // The first tutorial: a welcome tap, a three-ball chain, then a longer one.
     gameplay_test::load(1);
-    ASSERT_EQ(lm->actionSequence.size(), 3u);
-    for (const ActionInfo& a : lm->actionSequence) EXPECT_EQ(a.actiontype, "play");
-    EXPECT_EQ(lm->actionSequence[0].indices, (Cells{{3, 4}, {3, 5}, {3, 6}}));
+    ASSERT_GE(lm->actionSequence.size(), 3u);
+    EXPECT_EQ(lm->actionSequence[0].actiontype, "tap");
+    EXPECT_EQ(lm->actionSequence[1].actiontype, "play");
+    EXPECT_EQ(lm->actionSequence[1].indices.size(), 3u);
+    EXPECT_EQ(lm->actionSequence[2].actiontype, "play");
+    EXPECT_GT(lm->actionSequence[2].indices.size(), 3u);
     EXPECT_EQ(lm->jokerTileOutcomes, (std::vector<int>{6}));
     gameplay_test::startClean();
 }
@@ -298,10 +333,11 @@ TEST(TutorialScriptTest, TheFirstOpeningOfTutorialOneIsCountedOnce) {
 
 TEST(TutorialScriptTest, ThePopUpShowsTheActionsMessageInItsPanel) {
     Harness h;
-    installScript(h, 12,
-                  scriptOf({action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "first"}, {"coach", "0"}}),
-                            action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "second"}, {"popuppos", "-1"}}),
-                            action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "first"}})}));
+    installScript(
+        h, 12,
+        scriptOf({action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "first"}, {"coach", "0"}}),
+                  action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "second"}, {"popuppos", "-1"}}),
+                  action({{"actiontype", "tap"}, {"taptocont", "1"}, {"popupinfo", "first"}})}));
     pinnedTutorialLevel();
     LevelManager* lm = LevelManager::getInstance();
     BoardScene s(h);
@@ -309,12 +345,20 @@ TEST(TutorialScriptTest, ThePopUpShowsTheActionsMessageInItsPanel) {
     s.hud->add(popUp, 4005);
     s.hud->ftuePopUp = popUp;
     std::map<std::string, engine::Node*> nodes;
-    for (const char* name : {"coach1", "coach2", "coach3", "topBg", "topTint", "coachBottom", "bottomBg", "first", "second"}) {
-        nodes[name] = engine::Node::make();
+    for (const char* name :
+         {"coach1", "coach2", "coach3", "topBg", "topTint", "coachBottom", "bottomBg", "first", "second"}) {
+        const std::string n = name;
+        if (n == "topTint")
+            nodes[name] = engine::ColorLayer::make({0, 0, 0, 100}, {640, 200});
+        else if (n == "first" || n == "second")
+            nodes[name] = engine::Node::make();
+        else
+            nodes[name] = engine::Sprite::make();
         popUp->add(nodes[name]);
         EXPECT_TRUE(popUp->bindMember(popUp, name, nodes[name]));
     }
-    EXPECT_EQ(popUp->messages.size(), 2u);
+    EXPECT_EQ(popUp->messageNodes.size(), 2u);
+    EXPECT_TRUE(h.alerts().empty());
     std::vector<engine::Sequence> sequences{{"Normal", 0.2, {}}, {"PopUpIn", 0.2, {}}, {"PopUpOut", 0.2, {}}};
     popUp->animationManager = engine::SequencePlayer::make(popUp, sequences, "test pop-up");
     auto shown = [&](const char* name) { return nodes[name]->visible(); };

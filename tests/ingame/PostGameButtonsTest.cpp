@@ -160,6 +160,9 @@ TEST(PostGameButtonsTest, TheBackKeyMeansNextOnceTheLossIsShown) {
     level.lose(9, 2, 1);
     level.at(0.75);
     ASSERT_TRUE(level.board->isPostGameOver);
+    // The power-up button's own sequences may have taken it out meanwhile; out, the back key
+    // closes the power-up panel instead.
+    level.hud->setPowerUpButtonIn(true);
     h.back();
     h.advance(0.6);
     EXPECT_EQ(PuzzleLayer::current(), nullptr);

@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
 #include "engine/Notifications.h"
 #include "engine/Scope.h"
 #include "engine/SequencePlayer.h"
@@ -20,7 +21,9 @@
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
 #include "gameplay/TileType.h"
+#include "gameplay/TutorialRules.h"
 #include "ingame/GamePlay.h"
+#include "ingame/InGameUI.h"
 
 namespace {
 
@@ -167,6 +170,93 @@ void HeadlessLevelDriver::drawChain(const std::vector<Gem*>& chain) {
     step();
 }
 
+namespace {
+
+// The tutorial action waiting now, or null when the level runs no script or it is over.
+const ActionInfo* waitingAction() {
+    const LevelManager* lm = LevelManager::getInstance();
+    if (!lm->isTutorialLevel || size_t(lm->actionIndex) >= lm->actionSequence.size()) return nullptr;
+    return &lm->currentAction;
+}
+
+}  // namespace
+
+bool HeadlessLevelDriver::answerTutorialTap() {
+    const ActionInfo* a = waitingAction();
+    if (!a || a->actiontype != "tap") return false;
+    // A tap is heard once the board's wait after the message is over.
+    stepUntil([this] { return board()->isTappable; }, 2);
+    const Gem* any = board()->getGemWithRowAndCol(3, 3);
+    const engine::Point p = any ? scenePointOf(any) : engine::Point();
+    feed(engine::Phase::Began, p);
+    step();
+    feed(engine::Phase::Ended, p);
+    step();
+    return true;
+}
+
+namespace {
+
+engine::MenuItem* shownButton(engine::Node* n, const std::string& callback) {
+    auto* item = dynamic_cast<engine::MenuItem*>(n);
+    if (item && item->callbackName() == callback && item->visibleInTree()) return item;
+    for (engine::Node* child : n->children())
+        if (engine::MenuItem* found = shownButton(child, callback)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+bool HeadlessLevelDriver::answerTutorialPowerUp() {
+    const ActionInfo* a = waitingAction();
+    InGameUI* hud = InGameUI::current();
+    if (!a || !hud) return false;
+    if (a->actiontype == "powerupbtn") {
+        stepUntil([hud] { return hud->powerUpButtonIn; }, 5);
+        engine::MenuItem* button = shownButton(hud, "powerUpButtonClicked");
+        if (!button) return false;
+        const engine::Rect box = button->worldBoundingBox();
+        feed(engine::Phase::Began, {box.midX(), box.midY()});
+        step();
+        feed(engine::Phase::Ended, {box.midX(), box.midY()});
+        step(30);  // the panel comes in
+        return true;
+    }
+    const int item = tutorialDragItem(a->actiontype);
+    if (!item || !hud->m_scoreBoard) return false;
+    // The taught card's slot on the panel's card row, held until it is picked, then dropped on
+    // the middle of the grid.
+    const engine::Size win = engine::Stage::shared().winSize();
+    const float g = hud->getGridBoundingBox().size.height;
+    const float row = g + hud->m_scoreBoard->boundingBox().size.height / 2 + (win.height - g) / 2;
+    const int third = (item - 1) % 3 + 1;
+    const engine::Point slot(win.width / 6 + float(third - 1) * win.width / 3, row);
+    const engine::Point centre(win.width / 2, g / 2);
+    const int index = LevelManager::getInstance()->actionIndex;
+    feed(engine::Phase::Began, slot);
+    step(12);
+    feed(engine::Phase::Moved, {win.width / 2, row - 40});
+    step();
+    feed(engine::Phase::Moved, centre);
+    step();
+    feed(engine::Phase::Ended, centre);
+    step();
+    stepUntil([index] { return LevelManager::getInstance()->actionIndex != index; }, 3);
+    return true;
+}
+
+std::vector<Gem*> HeadlessLevelDriver::taughtChain() const {
+    std::vector<Gem*> chain;
+    const ActionInfo* a = waitingAction();
+    if (!a || a->actiontype != "play") return chain;
+    for (const auto& cell : a->indices) {
+        Gem* g = board()->getGemWithRowAndCol(cell.first, cell.second);
+        if (!g) return {};
+        chain.push_back(g);
+    }
+    return chain;
+}
+
 std::vector<Gem*> HeadlessLevelDriver::longestChain(PuzzleLayer* b) {
     std::vector<Gem*> best;
     if (!b || !b->grid) return best;
@@ -214,7 +304,9 @@ HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(c
             result.stalled = true;  // the board stayed closed
             break;
         }
-        std::vector<Gem*> chain = longestChain(board());
+        if (answerTutorialTap() || answerTutorialPowerUp()) continue;
+        std::vector<Gem*> chain = taughtChain();
+        if (chain.empty()) chain = longestChain(board());
         if (chain.empty()) {
             result.stalled = true;  // no chain of three and no repair came
             break;

@@ -1,9 +1,11 @@
 #pragma once
 // Plays one level without a player: builds the level scene around the board, waits for the
-// drop-in and the intro, then bowls every ball by drawing the longest chain on the board through
-// touches fed to the touch router, one frame per touch event, on the frame clock, until the
-// innings ends. The engine must be set up by the caller (resource roots, writable folder,
-// settings, virtual clock, view); the stage is stepped here.
+// drop-in and the intro, then bowls every ball by drawing the longest chain on the board
+// through touches fed to the touch router, one frame per touch event, on the frame clock, until
+// the innings ends. On a tutorial level it answers the script as a player would: the chain an
+// action teaches, a tap, the power-up button or the taught card where the script asks for one.
+// The engine must be set up by the caller (resource roots, writable folder, settings, virtual
+// clock, view); the stage is stepped here.
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,6 +81,13 @@ private:
     bool stepUntil(P pred, double maxSeconds);
     bool boardReady() const;
     engine::Point scenePointOf(const Gem* tile) const;
+    // On a tutorial level: a waiting "tap" action is answered by a tap once the board hears it
+    // (true), and a waiting "play" action that lists its tiles is answered with those tiles.
+    bool answerTutorialTap();
+    // A waiting power-up step: the power-up button pressed, or the taught card lifted from its
+    // slot and dropped on the board (true when one was answered).
+    bool answerTutorialPowerUp();
+    std::vector<Gem*> taughtChain() const;
     // Draws the chain and lifts the finger on its last tile.
     void drawChain(const std::vector<Gem*>& chain);
 
