@@ -222,7 +222,8 @@ void CareerPlayer::onLevel(GamePlay* level) {
     if (!r.finished) {
         summary_.stopped = "the innings of level " + std::to_string(LevelManager::getInstance()->currentLevel) +
                            " did not end (" + seconds(r.seconds) + " s of play" +
-                           (r.stalled ? "; the board stayed closed or had no chain left)" : ")");
+                           (r.stalled ? "; the board stayed closed or had no chain left)" : ")") +
+                           "; buttons shown: " + SceneButtons::shownCallbacks();
         return;
     }
     say(HeadlessLevelDriver::describe(r));
