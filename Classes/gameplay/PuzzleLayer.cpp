@@ -1,6 +1,8 @@
 // The board's construction, life cycle, tint and state.
 #include "gameplay/PuzzleLayer.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 
 #include "engine/Action.h"
@@ -96,6 +98,10 @@ bool PuzzleLayer::init() {
         for (int c = 0; c < map->cols; ++c) row->add(engine::Str::make("em"));
         grid->add(row);
     }
+    // The board starts from the level's seed whatever drew since the level was read (the level
+    // map's loading tip draws between its start pop-up and the level), so a tutorial's taught
+    // chain lies on the tiles it names.
+    srand48(lm->seed);
     createPuzzle(8, 8);
 
     PowerUpManager::getInstance()->isActive = false;
