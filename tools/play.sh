@@ -6,11 +6,22 @@
 # standard output carries only the program's lines (one per ball, then the result), and a picture
 # of the board after its drop-in and one at the end are written, named on the error stream.
 # Set-up and build messages go to the error stream. TOLVARO_HEADLESS=1 plays headless anyway.
+# With --app [--levels N] [--data DIR] it plays a career of the whole app headless instead, from
+# the phone's start through the hub, the map and N levels (3 by default), one line per scene
+# change, ball and result, then the career's line; --data keeps the stored files there, so the
+# next run continues the career.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh >&2
 export TZ=UTC
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOLVARO_TESTS=OFF -DTOLVARO_BENCH=OFF > /dev/null
+
+app=0
+for a in "$@"; do [ "$a" = "--app" ] && app=1; done
+if [ $app -eq 1 ]; then
+  cmake --build build/release -j"$(nproc)" --target tolvaro_play >&2
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec build/release/tools/play/tolvaro_play "$@"
+fi
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${TOLVARO_HEADLESS:-}" ]; then
   cmake --build build/release -j"$(nproc)" --target tolvaro_desktop >&2

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # tolvaro_play from the outside: a level that cannot be loaded says why on the error stream, and
-# the temporary folder is gone after every run, also one stopped by SIGINT or SIGTERM.
+# the temporary folder is gone after every run, also one stopped by SIGINT or SIGTERM. With --app:
+# a career prints its scenes and its line, and a second run on the same --data folder continues
+# from the stored progress; the options of the two modes are not mixed.
 # Usage: play_test.sh PATH_TO_TOLVARO_PLAY
 set -uo pipefail
 play=$1
@@ -46,4 +48,29 @@ for sig in INT TERM; do
   done
   [ $stopped -eq 1 ] || fail "no run was still playing when SIG$sig came"
 done
-echo "tolvaro_play: 3 passed, 0 failed"
+# The career, twice on one folder.
+data="$work/career"
+"$play" --app --levels 2 --data "$data" >"$work/out" 2>"$work/err" || fail "career: $(cat "$work/err")"
+head -n 3 "$work/out" | sed 's/ at .*//' | tr '\n' '|' | grep -qx 'scene: SplashLayer|scene: HomeScreen|scene: GamePlay|' ||
+  fail "career's first scenes: $(head -n 3 "$work/out")"
+[ "$(grep -c '^result: ' "$work/out")" -eq 2 ] || fail "career: not two results: $(cat "$work/out")"
+first=$(tail -n 1 "$work/out")
+echo "$first" | grep -qE '^career: levels 2, won [0-2], lost [0-2], stars [0-9]+, progress [0-9]+$' || fail "career line: $first"
+won=$(echo "$first" | sed -E 's/.*won ([0-9]+).*/\1/')
+p1=$(echo "$first" | sed -E 's/.*progress ([0-9]+)$/\1/')
+[ "$p1" -eq $((1 + won)) ] || fail "progress $p1 after $won wins"
+[ -f "$data/settings.xml" ] || fail "no stored settings in the --data folder"
+"$play" --app --levels 1 --data "$data" >"$work/out" 2>"$work/err" || fail "second career: $(cat "$work/err")"
+grep -q '^scene: MainMenu' "$work/out" || fail "the second run did not go through the map"
+second=$(tail -n 1 "$work/out")
+p2=$(echo "$second" | sed -E 's/.*progress ([0-9]+)$/\1/')
+[ "$p2" -ge "$p1" ] || fail "the second run went back: $first / $second"
+left && fail "a career left something in the temporary folder"
+
+for args in "--app --level 3" "--levels 3" "--data $work/x" "--app --pictures $work/p" "--app --levels 0"; do
+  # shellcheck disable=SC2086
+  "$play" $args >/dev/null 2>&1
+  rc=$?
+  [ $rc -eq 2 ] || fail "$args: exit $rc"
+done
+echo "tolvaro_play: all passed"
