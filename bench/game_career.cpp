@@ -1,0 +1,65 @@
+// A career of the whole app on one thread, as `tolvaro_play --app --levels 50` plays it: the
+// phone's start, the splash, the hub, the map and its level start pop-ups, fifty levels with
+// their result screens, the waits for lives, on the virtual clock, with the desktop's Java side
+// keeping the lives. Each iteration starts a new install in a folder of its own.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "CareerPlayer.h"
+#include "DesktopJavaSide.h"
+#include "HeadlessLevelDriver.h"
+#include "challenges/ChallengeEngine.h"
+#include "engine/Clock.h"
+#include "engine/Jni.h"
+#include "engine/Stage.h"
+#include "platform/Ostrel.h"
+
+static void BM_GameCareer(benchmark::State& state) {
+    CareerPlayer::Summary s;
+    double simulated = 0;
+    for (auto _ : state) {
+        char pattern[] = "/tmp/tolvaro-bench-career-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            state.SkipWithError("no temp folder");
+            return;
+        }
+        const std::string writable = std::string(pattern) + "/";
+        HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
+        ChallengeEngine::isChallengeMode = false;
+        auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist");
+        java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
+        DesktopJavaSide* lives = java.get();
+        engine::Jni::setBackend(std::move(java));
+        CareerPlayer::Options o;
+        o.levels = int(state.range(0));
+        o.print = [](const std::string&) {};
+        o.everyFrame = [lives] { lives->update(); };
+        {
+            CareerPlayer career(o);
+            s = career.run();
+        }
+        simulated += engine::Clock::shared().now();
+        HeadlessLevelDriver::shutDownEngine();
+        engine::Jni::setBackend(nullptr);
+        delete engine::App::shared();
+        std::error_code ec;
+        std::filesystem::remove_all(writable, ec);
+        if (!s.finished) {
+            state.SkipWithError(("the career stopped: " + s.stopped).c_str());
+            return;
+        }
+    }
+    state.counters["won"] = s.won;
+    state.counters["lost"] = s.lost;
+    state.counters["stars"] = s.stars;
+    state.counters["progress"] = s.progress;
+    state.counters["frames"] = double(s.frames);
+    state.counters["sim_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GameCareer)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+BENCHMARK_MAIN();
