@@ -64,9 +64,9 @@ struct Played {
 
 struct CareerOptions {
     int levels = 3;
-    std::function<void()> everyFrame;            // besides the Java side's own
-    std::function<void(int, bool)> levelDone;    // CareerPlayer::Options::levelDone
-    std::function<void()> beforeTearDown;        // in the launch, once the career is over
+    std::function<void()> everyFrame;          // besides the Java side's own
+    std::function<void(int, bool)> levelDone;  // CareerPlayer::Options::levelDone
+    std::function<void()> beforeTearDown;      // in the launch, once the career is over
 };
 
 // One launch of the app on `folder` (kept afterwards) playing a career; the harness is strict,

@@ -41,8 +41,8 @@ std::string readable(const std::string& folder) {
 
 int storedProgress(const std::string& folder) {
     const std::string text = fileText(folder + "settings.xml");
-    engine::Dict* d = text.empty() ? nullptr
-                                   : engine::plist::parseDict(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    engine::Dict* d =
+        text.empty() ? nullptr : engine::plist::parseDict(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     return d && d->has("CurrentProgress") ? d->intOf("CurrentProgress") : 1;
 }
 
@@ -68,9 +68,7 @@ void runChild(int fd, const std::string& folder, long killAt, int levels) {
         report(fd, "kill");
         for (;;) pause();
     };
-    c.levelDone = [fd](int level, bool won) {
-        report(fd, "done " + std::to_string(level) + (won ? " won" : " lost"));
-    };
+    c.levelDone = [fd](int level, bool won) { report(fd, "done " + std::to_string(level) + (won ? " won" : " lost")); };
     c.beforeTearDown = [fd] {
         for (const engine::Miss& m : engine::misses()) report(fd, "missing " + m.kind + ": " + m.name);
     };
@@ -132,8 +130,8 @@ TEST(CareerKilled, TwentyKillsAtSeededFramesEachRestartReadsItsFilesAndKeepsTheP
     const std::string folder = newFolder();
     ASSERT_FALSE(folder.empty());
     srand48(20);
-    int lastWon = 0;    // the last level won whose result screen was left, over all runs
-    int progress = 1;   // the progress the last run started from
+    int lastWon = 0;   // the last level won whose result screen was left, over all runs
+    int progress = 1;  // the progress the last run started from
     int levelsDone = 0;
     for (int run = 0; run < 20; ++run) {
         // Anywhere in the first hundred seconds of the run: the splash, the hub, the map, levels.

@@ -273,9 +273,8 @@ TEST_F(CareerAway, AnywhereAtFiftyRandomFramesThePausesAreResumedAndTheCareerEnd
     std::vector<long> all(size_t(plain.summary.frames));
     for (size_t i = 0; i < all.size(); ++i) all[i] = long(i) + 1;
     const std::set<long> at = fiftyOf(all, 2027);
-    const long duringPlay = std::count_if(at.begin(), at.end(), [this](long f) {
-        return std::binary_search(playing.begin(), playing.end(), f);
-    });
+    const long duringPlay = std::count_if(
+        at.begin(), at.end(), [this](long f) { return std::binary_search(playing.begin(), playing.end(), f); });
     ASSERT_GT(duringPlay, 0);
     long frame = 0;
     CareerOptions c;

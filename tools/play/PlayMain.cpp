@@ -28,12 +28,12 @@
 #include "HeadlessLevelDriver.h"
 #include "challenges/ChallengeEngine.h"
 #include "engine/Jni.h"
-#include "engine/Settings.h"
-#include "platform/Ostrel.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "gameplay/PuzzleLayer.h"
+#include "platform/Ostrel.h"
 
 namespace {
 
@@ -238,9 +238,8 @@ int main(int argc, char** argv) {
         for (const std::string& line : loadLog) std::fprintf(stderr, "tolvaro_play: %s\n", line.c_str());
         status = 1;
     } else {
-        const HeadlessLevelDriver::Result r = driver.play([](const HeadlessLevelDriver::Ball& b) {
-            std::printf("%s\n", HeadlessLevelDriver::describe(b).c_str());
-        });
+        const HeadlessLevelDriver::Result r = driver.play(
+            [](const HeadlessLevelDriver::Ball& b) { std::printf("%s\n", HeadlessLevelDriver::describe(b).c_str()); });
         if (pictures) pictures->take(engine::Stage::shared().running(), "end");
         if (r.finished) {
             std::printf("%s\n", HeadlessLevelDriver::describe(r).c_str());

@@ -91,8 +91,8 @@ private:
     HeadlessLevelDriver driver_;
     engine::Weak<engine::Scene> lastScene_;
     engine::Weak<GamePlay> played_;  // the level scene whose innings is over
-    double lastProgress_ = 0;         // game time of the last scene change, level end or life
-    bool tapHeld_ = false;            // the pause pop-up's resume is pressed; lifted next frame
+    double lastProgress_ = 0;        // game time of the last scene change, level end or life
+    bool tapHeld_ = false;           // the pause pop-up's resume is pressed; lifted next frame
     engine::Point tapAt_;
     double nextResumeTap_ = 0;
     int levelPlayed_ = 0;  // the level of the result screen shown
