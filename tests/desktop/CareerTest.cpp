@@ -233,6 +233,17 @@ protected:
         c.everyFrame = [&] { (inPlay() ? playing : elsewhere).push_back(++frame); };
         return playCareer(folder, c);
     }
+    // The same career on the other folder, sent away after each frame of `at`.
+    Played playAway(const std::set<long>& at) {
+        long frame = 0;
+        CareerOptions c;
+        c.levels = 3;
+        c.everyFrame = goAwayAt(at, frame);
+        Played away = playCareer(other, c);
+        EXPECT_TRUE(away.summary.finished) << away.summary.stopped << "\n" << transcript(away);
+        EXPECT_TRUE(away.alerts.empty());
+        return away;
+    }
     std::string other = newFolder();
     std::vector<long> playing, elsewhere;
 };
@@ -245,13 +256,8 @@ TEST_F(CareerAway, OutsideTheInningsAtFiftyRandomFramesTheSameCareerAndStoredFil
     ASSERT_TRUE(plain.summary.finished) << plain.summary.stopped;
     const std::set<long> at = fiftyOf(elsewhere, 25);
     ASSERT_EQ(at.size(), 50u);
-    long frame = 0;
-    CareerOptions c;
-    c.levels = 3;
-    c.everyFrame = goAwayAt(at, frame);
-    const Played away = playCareer(other, c);
-    ASSERT_TRUE(away.summary.finished) << away.summary.stopped << "\n" << transcript(away);
-    EXPECT_TRUE(away.alerts.empty());
+    const Played away = playAway(at);
+    ASSERT_TRUE(away.summary.finished);
     EXPECT_EQ(away.lines, plain.lines);
     const Files a = filesOf(folder), b = filesOf(other);
     EXPECT_FALSE(a.settings.empty());
@@ -276,13 +282,8 @@ TEST_F(CareerAway, AnywhereAtFiftyRandomFramesThePausesAreResumedAndTheCareerEnd
     const long duringPlay = std::count_if(
         at.begin(), at.end(), [this](long f) { return std::binary_search(playing.begin(), playing.end(), f); });
     ASSERT_GT(duringPlay, 0);
-    long frame = 0;
-    CareerOptions c;
-    c.levels = 3;
-    c.everyFrame = goAwayAt(at, frame);
-    const Played away = playCareer(other, c);
-    ASSERT_TRUE(away.summary.finished) << away.summary.stopped << "\n" << transcript(away);
-    EXPECT_TRUE(away.alerts.empty());
+    const Played away = playAway(at);
+    ASSERT_TRUE(away.summary.finished);
     EXPECT_GT(away.summary.frames, plain.summary.frames) << "the pauses were resumed after a moment";
     EXPECT_EQ(away.summary.levels, plain.summary.levels);
     EXPECT_EQ(away.summary.progress, 1 + away.summary.won);
