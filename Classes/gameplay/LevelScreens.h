@@ -16,6 +16,7 @@ namespace engine {
 class Node;
 }
 class BoardTint;
+class ResultScreen;
 
 class LevelScreens {
 public:
@@ -108,4 +109,13 @@ public:
     }
     // The message leaves ("PopUpOut"); false when the level has no tutorial pop-up.
     virtual bool hideTutorialMessage() { return false; }
+
+    // ---- the end of the level
+    // The level's result screen, once the level-end flow has read it; null before.
+    virtual ResultScreen* resultScreen() const { return nullptr; }
+    // Reads the result screen and keeps it as the level's (not added yet); null when there is
+    // no HUD to hold it or it can't be read.
+    virtual ResultScreen* loadResultScreen() { return nullptr; }
+    // The pause button reacts (or not).
+    virtual void setPauseButtonEnabled(bool enabled) { (void)enabled; }
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Action.h"
 #include "engine/Data.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
@@ -20,6 +21,7 @@
 #include "gameplay/OptionalObjectiveListener.h"
 
 class BoardTint;
+class ResultScreen;
 class WicketBomb;
 
 // Where the board stands between its construction and the level's end.
@@ -169,9 +171,26 @@ public:
     bool isGameOverFlowDue = false;
 
     // ---- game-over flows (PuzzleLayerGameOver.cpp)
-    // partial: each only records that it started; the result screen (through LevelScreens) and
-    // the challenge pop-ups (through ui::Openers, from the screens' side) come with their screens.
+    // The level's: counts the match, saves the inventory, the stars, the reward and the
+    // progress at once, and runs the result screen's sequence on the board. Once per level: the
+    // HUD's result screen is its guard.
     void startGameOverFlow();
+    // The steps of that sequence; each acts on the result screen when there still is one.
+    // kind 0 a win ("GameWonAppear"), 1 a loss (the loss texts, a tutorial pop-up, "GameLost").
+    void playGameEndAnimation(int kind);
+    // One step of the win (2 star, 4 reward in, 5 buttons in, 6 stars idle, 7 and 8 the button
+    // menus off and on, 10 objectives out).
+    void playSuccesiveWonAnimation(int step);
+    // Objective line n (1 to 3) comes in.
+    void playObjectiveOutAnimation(int line);
+    // The unlocked-card panel for one power-up item.
+    void powerUpUnlocked(int item);
+    void showRateUsPop();
+    void playExplosionAnimation();
+    // The HUD's result screen; null before the flow and without a HUD.
+    ResultScreen* resultScreen() const;
+    // partial: the challenge flows only record that they started; their pop-ups come with the
+    // challenge screens (through ui::Openers, from the screens' side).
     void startGameOverWithFriendSelectionFlow();
     void startGameOverWithAcceptChallengeFlow();
     void startGameOverInReplyMode();
@@ -297,6 +316,11 @@ private:
     // Move pipeline steps.
     // The game-over flow of this game: the level's, or the challenge mode's.
     void runGameOverFlow();
+    // The level flow's two branches: what they save at once and the steps they queue.
+    void buildLossSequence(ResultScreen* screen, int level, std::vector<engine::Action*>& actions);
+    void buildWinSequence(ResultScreen* screen, int level, std::vector<engine::Action*>& actions);
+    // The level's reward on the result screen, granted and recorded when it is new.
+    void grantReward(ResultScreen* screen, int level);
     // Gravity over the holes, then new tiles into the holes that are left (scanned from the
     // bottom row up on tutorial levels).
     void fallAndRefill(bool bottomUp);

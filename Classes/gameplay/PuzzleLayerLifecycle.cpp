@@ -18,6 +18,7 @@
 #include "gameplay/MoveTimings.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
+#include "gameplay/ResultScreen.h"
 #include "gameplay/ScoreManager.h"
 #include "platform/Inventory.h"
 #include "platform/PlayMode.h"
@@ -74,8 +75,7 @@ void PuzzleLayer::onBackKey() {
             closeActionHandling();
             break;
         case BackKeyAction::ResultNext:
-            // partial: the result screen's "next" runs here once the HUD carries the result screen.
-            engine::log("Back key: result screen next");
+            if (ResultScreen* screen = resultScreen()) screen->nextButtonClicked(nullptr);
             break;
         case BackKeyAction::ClosePanel:
             if (hud) hud->closeActionHandling();

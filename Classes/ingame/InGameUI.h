@@ -13,6 +13,7 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "gameplay/LevelScreens.h"
+#include "ingame/PostGameScreen.h"
 #include "ui/Screen.h"
 
 class FlashText;
@@ -163,7 +164,7 @@ public:
     void resumeButtonCallBack(engine::Counted* sender = nullptr);
     // Pauses the HUD and the board and sets game state 3.
     void pauseButtonCallBack(engine::Counted* sender);
-    void setPauseButtonEnabled(bool enabled);
+    void setPauseButtonEnabled(bool enabled) override;
 
     // What the board uses of the HUD.
     // partial: the touch hand-over keeps nothing of a touch yet (the power-up panel and cards
@@ -203,6 +204,12 @@ public:
     void playBatsmanShot(const std::string& section) override;
     bool showTutorialMessage(const std::string& name, const std::string& coach, bool top) override;
     bool hideTutorialMessage() override;
+
+    // The level's result screen (InGameUIResult.cpp): read by the level-end flow, a child of
+    // the HUD once the flow adds it.
+    engine::Ref<PostGameScreen> postGameScreen;
+    ResultScreen* resultScreen() const override;
+    ResultScreen* loadResultScreen() override;
 
 private:
     void placeOwnMembers(float d, float& g, float& s);

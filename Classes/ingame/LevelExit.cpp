@@ -27,6 +27,10 @@ void LevelExit::resetScoreBoard() {
 void LevelExit::toLevelMap() {
     GamePlay::leaveLevel();  // the level data, the board's clean-up, both singletons and the
                              // HUD's animation manager
+    openLevelMap(kMapFade);
+}
+
+void LevelExit::openLevelMap(float fade) {
     engine::Node* next = nullptr;
     if (ui::Openers::has(ui::opener::LevelMap))
         next = ui::Openers::open(ui::opener::LevelMap);
@@ -37,5 +41,5 @@ void LevelExit::toLevelMap() {
         scene = engine::Scene::make();
         if (next) scene->add(next);
     }
-    engine::Stage::shared().replaceWithFade(scene, kMapFade);
+    engine::Stage::shared().replaceWithFade(scene, fade);
 }

@@ -12,6 +12,9 @@ public:
     // to it in 0.2 s. Until the map registers its opener the level goes for an empty scene, with
     // a log line.
     static void toLevelMap();
+    // The map's scene (a node that is not a scene is put in a new one), or an empty scene with a
+    // log line while the game has no map, faded to in `fade` seconds.
+    static void openLevelMap(float fade);
 
     LevelExit() = delete;
 };

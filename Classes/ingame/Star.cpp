@@ -1,5 +1,7 @@
 #include "ingame/Star.h"
 
+#include "ingame/StarLoader.h"
+
 const ui::Members<Star> Star::members = {
     {"starNode", &Star::starNode},
 };

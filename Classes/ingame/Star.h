@@ -5,8 +5,11 @@
 #include "engine/Node.h"
 #include "ui/Screen.h"
 
+class StarLoader;
+
 class Star : public engine::Node, public ui::Screen<Star> {
 public:
+    using Loader = StarLoader;
     static constexpr ui::LayoutInfo layout{"Star", "PostGameStar", ui::Scale::None, nullptr};
     static const ui::Members<Star> members;
     static const ui::Callbacks<Star> callbacks;

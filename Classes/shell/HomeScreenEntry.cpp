@@ -13,7 +13,7 @@
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
 #include "shell/HomeScreen.h"
-#include "shell/LevelFileStarter.h"
+#include "gameplay/LevelFileStarter.h"
 
 namespace {
 

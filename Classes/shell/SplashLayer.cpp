@@ -17,7 +17,7 @@
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
-#include "shell/LevelFileStarter.h"
+#include "gameplay/LevelFileStarter.h"
 #include "ui/Openers.h"
 
 std::string SplashLayer::assetHost;

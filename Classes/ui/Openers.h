@@ -24,6 +24,9 @@ namespace ui {
 
 namespace opener {
 // The names in use; a new opener adds its name here.
+// The rate-us pop-up (shell), opened on the level's result screen: made, added to it and
+// brought in ("In"); it enables the screen's button menus again when it closes.
+inline constexpr const char* RateUs = "RateUs";
 // The level map's scene (shell), not run: the level's exit (LevelExit) fades to it.
 inline constexpr const char* LevelMap = "LevelMap";
 inline constexpr const char* HomeScreen = "HomeScreen";                  // a new scene with a fresh hub (shell), not

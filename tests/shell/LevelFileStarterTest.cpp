@@ -9,7 +9,7 @@
 #include "SplashFixture.h"
 #include "engine/Settings.h"
 #include "engine/testing/Harness.h"
-#include "shell/LevelFileStarter.h"
+#include "gameplay/LevelFileStarter.h"
 
 using splash_test::startFile;
 
@@ -83,9 +83,9 @@ TEST_F(LevelStartData, TheRewardStringGrowsToOneMoreThanTheRewardsAndIsBoundsChe
     EXPECT_EQ(settings().textOf("RewardData"), std::string(40, '0') + "1");
     for (int index : {-1, 40, 100}) {
         const rewardData r = starter()->getRewarData(index);
-        EXPECT_EQ(r.rewardType, 0);
-        EXPECT_EQ(r.quantity, 0);
-        EXPECT_EQ(r.nextLevel, 0);
+        EXPECT_EQ(r.Rewardtype, 0);
+        EXPECT_EQ(r.Quantity, 0);
+        EXPECT_EQ(r.NextLevel, 0);
     }
     // A longer stored string is never shortened.
     settings().setText("RewardData", std::string(60, '1'));
@@ -105,8 +105,8 @@ TEST_F(LevelStartData, ThePacksFetchedAreOneToNAndTheirEntriesAreRecordedAfterAD
     EXPECT_EQ(starter()->m_LevelsInArea, std::vector<int>{3});
     EXPECT_EQ(starter()->m_StarsToUnlock, std::vector<int>{6});
     EXPECT_EQ(starter()->m_AreaHeadings, std::vector<std::string>{"One"});
-    EXPECT_EQ(starter()->getRewarData(0).rewardType, 13);
-    EXPECT_EQ(starter()->getRewarData(0).quantity, 2);
+    EXPECT_EQ(starter()->getRewarData(0).Rewardtype, 13);
+    EXPECT_EQ(starter()->getRewarData(0).Quantity, 2);
     EXPECT_EQ(settings().textOf("SaveData"), "000000000000000000000000000000000000");
     starter()->saveString();
     EXPECT_EQ(settings().textOf("SaveData").substr(0, 4), "4710");
@@ -168,13 +168,13 @@ TEST_F(LevelStartData, TheAppsOwnCopyCoversTheShippedLevels) {
     // Every level without a reward points at a later level that has one.
     for (int level = 1; level <= 50; ++level) {
         const rewardData r = starter()->getRewarData(level - 1);
-        EXPECT_GE(r.rewardType, 0);
-        EXPECT_LE(r.rewardType, 13);
-        if (r.rewardType == 0) {
-            EXPECT_GT(r.nextLevel, level);
-            EXPECT_NE(starter()->getRewarData(r.nextLevel - 1).rewardType, 0) << level;
+        EXPECT_GE(r.Rewardtype, 0);
+        EXPECT_LE(r.Rewardtype, 13);
+        if (r.Rewardtype == 0) {
+            EXPECT_GT(r.NextLevel, level);
+            EXPECT_NE(starter()->getRewarData(r.NextLevel - 1).Rewardtype, 0) << level;
         } else {
-            EXPECT_GT(r.quantity, 0) << level;
+            EXPECT_GT(r.Quantity, 0) << level;
         }
     }
     // Each area's stars can be earned: at most three per level up to its end.

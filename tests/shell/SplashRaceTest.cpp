@@ -8,7 +8,7 @@
 #include "engine/Settings.h"
 #include "engine/Weak.h"
 #include "gameplay/LevelManager.h"
-#include "shell/LevelFileStarter.h"
+#include "gameplay/LevelFileStarter.h"
 
 using namespace splash_test;
 

@@ -12,7 +12,7 @@
 
 #include "engine/Counted.h"
 #include "engine/Data.h"
-#include "shell/rewardData.h"
+#include "gameplay/rewardData.h"
 
 class LevelFileStarter {
 public:

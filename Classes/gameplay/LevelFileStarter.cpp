@@ -1,4 +1,4 @@
-#include "shell/LevelFileStarter.h"
+#include "gameplay/LevelFileStarter.h"
 
 #include <algorithm>
 #include <vector>
@@ -114,9 +114,9 @@ void LevelFileStarter::processLevelData() {
     for (size_t i = 0; rewards && i < rewards->count(); ++i) {
         const engine::Dict* entry = rewards->atAs<engine::Dict>(i);
         rewardData r;
-        r.rewardType = numberOf(entry, "Rewardtype");
-        r.quantity = numberOf(entry, "Quantity");
-        r.nextLevel = numberOf(entry, "NextLevel");
+        r.Rewardtype = numberOf(entry, "Rewardtype");
+        r.Quantity = numberOf(entry, "Quantity");
+        r.NextLevel = numberOf(entry, "NextLevel");
         m_Rewards.push_back(r);
     }
 }

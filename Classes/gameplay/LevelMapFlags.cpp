@@ -1,0 +1,3 @@
+#include "gameplay/LevelMapFlags.h"
+
+bool LevelMapFlags::showPreGameScreen = true;
