@@ -52,7 +52,7 @@ void InGameUI::setPauseButtonEnabled(bool enabled) {
 
 void InGameUI::homeButtonClicked(engine::Counted*) {
     LevelExit::resetScoreBoard();
-    LevelExit::toLevelMap();
+    LevelExit::toLevelMap(true);  // the home road: the map slides in from the area before
 }
 
 void InGameUI::powerUpClicked(engine::Counted*) {

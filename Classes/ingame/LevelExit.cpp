@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr float kMapFade = 0.2f;
+constexpr float kHomeFade = 0.2f;
+constexpr float kNextFade = 1.0f;
 
 }  // namespace
 
@@ -24,16 +25,16 @@ void LevelExit::resetScoreBoard() {
     if (hud && hud->scoreBoard) hud->scoreBoard->reset();
 }
 
-void LevelExit::toLevelMap() {
+void LevelExit::toLevelMap(bool homeRoad) {
     GamePlay::leaveLevel();  // the level data, the board's clean-up, both singletons and the
                              // HUD's animation manager
-    openLevelMap(kMapFade);
+    openLevelMap(homeRoad ? kHomeFade : kNextFade, homeRoad ? ui::opener::LevelMapFromHome : ui::opener::LevelMap);
 }
 
-void LevelExit::openLevelMap(float fade) {
+void LevelExit::openLevelMap(float fade, const char* opener) {
     engine::Node* next = nullptr;
-    if (ui::Openers::has(ui::opener::LevelMap))
-        next = ui::Openers::open(ui::opener::LevelMap);
+    if (ui::Openers::has(opener))
+        next = ui::Openers::open(opener);
     else
         engine::log("No level map to go back to: an empty scene instead");
     auto* scene = dynamic_cast<engine::Scene*>(next);

@@ -67,7 +67,7 @@ void QuitConfirmation::removeTheObject() {
     if (InGameUI* hud = InGameUI::current())
         hud->homeButtonClicked(nullptr);
     else
-        LevelExit::toLevelMap();
+        LevelExit::toLevelMap(true);
 }
 
 void QuitConfirmation::noClicked(engine::Counted*) {

@@ -2,6 +2,7 @@
 
 #include "engine/Layer.h"
 #include "shell/HomeScreen.h"
+#include "shell/MainMenu.h"
 #include "shell/RateUs.h"
 #include "ui/Openers.h"
 
@@ -22,5 +23,10 @@ void registerShellOpeners() {
     // A new scene with a fresh hub; the caller changes the scene with the fade it wants.
     ui::Openers::add(ui::opener::HomeScreen,
                      [](engine::Node*) -> engine::Node* { return HomeScreen::homeScreenScene(); });
+    // A new level map on the player's area; the caller puts it in a scene and fades to it.
+    ui::Openers::add(ui::opener::LevelMap,
+                     [](engine::Node*) -> engine::Node* { return MainMenu::openOnPlayerArea(false); });
+    ui::Openers::add(ui::opener::LevelMapFromHome,
+                     [](engine::Node*) -> engine::Node* { return MainMenu::openOnPlayerArea(true); });
     ui::Openers::add(ui::opener::RateUs, openRateUs);
 }

@@ -27,8 +27,12 @@ namespace opener {
 // The rate-us pop-up (shell), opened on the level's result screen: made, added to it and
 // brought in ("In"); it enables the screen's button menus again when it closes.
 inline constexpr const char* RateUs = "RateUs";
-// The level map's scene (shell), not run: the level's exit (LevelExit) fades to it.
+// The level map (shell) on the player's area, its page filled, not in a scene: the caller puts it
+// in a new scene and fades to it. LevelMap puts the background straight on the area (the hub's
+// play, the "next" buttons); LevelMapFromHome slides it in from the area before (the level's
+// home button, the quit confirmation, the result screen's close).
 inline constexpr const char* LevelMap = "LevelMap";
+inline constexpr const char* LevelMapFromHome = "LevelMapFromHome";
 inline constexpr const char* HomeScreen = "HomeScreen";                  // a new scene with a fresh hub (shell), not
                                                                          // run: the caller changes the scene
 inline constexpr const char* ChallengeSentPopUp = "ChallengeSentPopUp";  // challenges

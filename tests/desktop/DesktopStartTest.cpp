@@ -55,6 +55,7 @@ TEST(DesktopStart, HeadlessTheSplashRunsToTheHubsHandOverWithNothingMissing) {
     };
     EXPECT_TRUE(logged("/games-assets/Tolvaro/ver14/LevelStart.plist"));
     EXPECT_TRUE(logged("+File download didnt happen in allotted time"));
+    // The launch registers the shell's hub, so the splash hands over to it.
     EXPECT_FALSE(logged("the home hub is not built yet"));
     EXPECT_EQ(stub.requests(), std::vector<std::string>{"/games-assets/Tolvaro/ver14/LevelStart.plist"});
     EXPECT_TRUE(std::filesystem::exists(picture));

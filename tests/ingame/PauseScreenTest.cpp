@@ -124,13 +124,14 @@ struct Tickets {
     int consumed = 0;
 };
 
-// The level map's opener as the map registers it; this one counts and puts an empty scene on.
+// The map's openers (straight onto the area and slid in on the home road), counted; each answers
+// a stand-in for the map, which the leaving level puts in its new scene.
 void addMapOpener(int& opened) {
-    // The map's opener answers its new scene; the level's exit fades to it.
-    ui::Openers::add(ui::opener::LevelMap, [&opened](engine::Node*) -> engine::Node* {
-        ++opened;
-        return engine::Scene::make();
-    });
+    for (const char* name : {ui::opener::LevelMap, ui::opener::LevelMapFromHome})
+        ui::Openers::add(name, [&opened](engine::Node*) -> engine::Node* {
+            ++opened;
+            return engine::Layer::make();
+        });
 }
 
 std::string readAll(const std::string& path) {
@@ -397,7 +398,7 @@ TEST(PauseScreenTest, QuitYesTakesATicketOnlyWhenOneIsLeftAndLeavesAfterASecondA
         EXPECT_EQ(frames, 66);
         EXPECT_EQ(InGameUI::current(), nullptr);
         EXPECT_EQ(ConditionManager::existing(), nullptr);
-        h.advance(0.25);  // the 0.2 s fade
+        h.advance(0.25);  // the fade to the map
         EXPECT_NE(engine::Stage::shared().running(), levelScene.get());
         EXPECT_EQ(mapsOpened, c.mapOpener ? 1 : 0);
         EXPECT_EQ(h.logged("No level map to go back to"), !c.mapOpener);

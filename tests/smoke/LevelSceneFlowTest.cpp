@@ -332,7 +332,8 @@ TEST(LevelSceneTeardown, HomeOpensTheLevelMapOnceItExists) {
     Harness h;
     ChallengeEngine::isChallengeMode = false;
     engine::Ref<engine::Layer> map(engine::Layer::make());
-    ui::Openers::add(ui::opener::LevelMap, [&map](engine::Node* host) -> engine::Node* {
+    // The home road: the map slid in from the area before.
+    ui::Openers::add(ui::opener::LevelMapFromHome, [&map](engine::Node* host) -> engine::Node* {
         EXPECT_EQ(host, nullptr);
         return map.get();
     });

@@ -55,7 +55,11 @@ const ui::Callbacks<ScaffoldScreen> ScaffoldScreen::callbacks = {
 class ScreenScaffoldTest : public ::testing::Test {
 protected:
     // A window whose two design factors differ (2 and 2.37), so the scale rule shows which it took.
-    engine::testing::Harness h{engine::testing::HarnessOptions{{640, 1136}}};
+    engine::testing::Harness h{[] {
+        engine::testing::HarnessOptions o;
+        o.window = {640, 1136};
+        return o;
+    }()};
     void SetUp() override {
         engine::Files::shared().setResourceRoots(
             {TOLVARO_TEST_DATA, TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES});

@@ -9,11 +9,11 @@
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Scope.h"
+#include "engine/SequencePlayer.h"
 #include "engine/Settings.h"
 #include "engine/SpriteFrame.h"
-#include "engine/Texture.h"
-#include "engine/SequencePlayer.h"
 #include "engine/Stage.h"
+#include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "gameplay/Gem.h"
 #include "gameplay/LevelManager.h"
@@ -72,8 +72,7 @@ void feed(engine::Phase phase, engine::Point scene) {
 
 }  // namespace
 
-void HeadlessLevelDriver::prepareEngine(const std::vector<std::string>& resourceRoots,
-                                        const std::string& writable) {
+void HeadlessLevelDriver::prepareEngine(const std::vector<std::string>& resourceRoots, const std::string& writable) {
     engine::setLogSink([](const std::string&) {});
     engine::setAlertSink([](const std::string&, const std::string&) {});
     engine::Files::shared().setResourceRoots(resourceRoots);
@@ -134,6 +133,13 @@ bool HeadlessLevelDriver::start(int level) {
         stage.runFirst(scene);
     ballsNumbered_ = 0;
     return true;
+}
+
+bool HeadlessLevelDriver::attachRunning() {
+    engine::Scene* scene = engine::Stage::shared().running();
+    game_ = scene ? dynamic_cast<GamePlay*>(scene->childByTag(GamePlay::kSceneTag)) : nullptr;
+    ballsNumbered_ = 0;
+    return game_ != nullptr;
 }
 
 bool HeadlessLevelDriver::boardReady() const {

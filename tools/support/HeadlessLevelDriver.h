@@ -48,6 +48,9 @@ public:
     // Loads the level (old level data cleared first) and puts its scene on the stage; false
     // when the level cannot be loaded.
     bool start(int level);
+    // Plays the level scene already on the stage (one a screen of the game started); false when
+    // the running scene holds no level.
+    bool attachRunning();
     // Plays from the drop-in until the innings is over and its flow has begun, or until
     // `maxSeconds` of frame time have passed (then `finished` is false).
     Result play(const std::function<void(const Ball&)>& onBall = {}, double maxSeconds = 1200);
