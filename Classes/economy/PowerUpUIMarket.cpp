@@ -64,14 +64,8 @@ void PowerUpUIMarket::initData() {
     m_cards.clear();
     engine::List* entries = manager->powerUpPlist ? manager->powerUpPlist->list("PowerUp") : nullptr;
     if (!entries) return;
-    for (size_t i = 0; i < entries->count(); ++i) {
-        const auto* entry = entries->atAs<engine::Dict>(i);
-        CardData card = entry ? CardData::fromEntry(*entry) : CardData();
-        const auto item = Inventory::Items(int(i) + 1);
-        card.Qty = Inventory::getItemCount(item);
-        card.State = Inventory::getItemState(item);
-        m_cards.push_back(card);
-    }
+    for (size_t i = 0; i < entries->count(); ++i)
+        m_cards.push_back(CardData::fromListEntry(entries->atAs<engine::Dict>(i), i));
 }
 
 const CardData* PowerUpUIMarket::cardAt(int slot) const {
