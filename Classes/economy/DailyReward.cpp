@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "economy/CardFace.h"
+#include "ui/CardFace.h"
 #include "economy/DailyRewardLoader.h"
 #include "economy/RandomGift.h"
 #include "engine/Log.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "economy/CardFace.h"
+#include "ui/CardFace.h"
 #include "economy/FriendPicture.h"
 #include "economy/FriendsPopUpHost.h"
 #include "economy/RandomGift.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "economy/BuyScreen.h"
-#include "economy/CardFace.h"
 #include "economy/PowerUpUIMarketLoader.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
@@ -11,6 +10,8 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PowerUpManager.h"
 #include "platform/Inventory.h"
+#include "ui/CardFace.h"
+#include "ui/PanelCards.h"
 
 const ui::Members<PowerUpUIMarket> PowerUpUIMarket::members = {
     {"cardsNode", &PowerUpUIMarket::cardsNode},
@@ -58,15 +59,7 @@ PowerUpUIMarket* PowerUpUIMarket::loadPowerUpUI() {
     return ui::loadLayout<PowerUpUIMarket>("GameUI/InGamePowerUpUIMarket.ccbi");
 }
 
-void PowerUpUIMarket::initData() {
-    PowerUpManager* manager = PowerUpManager::getInstance();
-    manager->loadPowerUpPlist();
-    m_cards.clear();
-    engine::List* entries = manager->powerUpPlist ? manager->powerUpPlist->list("PowerUp") : nullptr;
-    if (!entries) return;
-    for (size_t i = 0; i < entries->count(); ++i)
-        m_cards.push_back(CardData::fromListEntry(entries->atAs<engine::Dict>(i), i));
-}
+void PowerUpUIMarket::initData() { m_cards = readPanelCards(); }
 
 const CardData* PowerUpUIMarket::cardAt(int slot) const {
     if (slot < 0 || slot >= kSlots || m_page < 0 || m_page >= kPages) return nullptr;

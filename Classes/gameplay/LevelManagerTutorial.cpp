@@ -44,9 +44,11 @@ ActionInfo readAction(const engine::Dict* d) {
     return a;
 }
 
-// partial: the pointing hand of the power-up tutorials (PowerUpTutorial) comes with the HUD's
-// screens; until then its sequences are logged.
-void playPowerUpPointer(const char* sequence) { engine::log("Power-up tutorial pointer: %s", sequence); }
+// The pointing hand of the power-up tutorials (the HUD's).
+void playPowerUpPointer(const char* sequence) {
+    engine::log("Power-up tutorial pointer: %s", sequence);
+    LevelScreens::current()->playPowerUpTutorial(sequence);
+}
 
 }  // namespace
 
@@ -194,6 +196,7 @@ void LevelManager::resolveAction(const std::string& type) {
     } else if (cardDrag) {
         hud->setCanClosePowerUps(true);
         engine::log("Tutorial card dropped: the power-up panel closes");
+        hud->closePowerUpPanel();
     }
 
     if (type == "play") {

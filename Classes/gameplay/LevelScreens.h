@@ -97,6 +97,10 @@ public:
     virtual void setPowerUpButtonVisible(bool visible) { (void)visible; }
     // Whether the back key may close the power-up panel.
     virtual void setCanClosePowerUps(bool can) { (void)can; }
+    // Closes the power-up panel as its exit button does (the tutorial's card drop).
+    virtual void closePowerUpPanel() {}
+    // The power-up tutorials' pointer runs a sequence ("Normal", "PowerUpBtnPointer").
+    virtual void playPowerUpTutorial(const std::string& sequence) { (void)sequence; }
 
     // ---- the tutorial pop-up
     // Shows message `name` of the level's tutorial pop-up: at the top with coach figure `coach`,

@@ -22,6 +22,12 @@
 #include "ingame/GamePlay.h"
 #include "ingame/GlassBreakEffect.h"
 #include "ingame/GridTint.h"
+#include "ingame/Card.h"
+#include "ingame/JokerTileEffect.h"
+#include "ingame/PowerUpButton.h"
+#include "ingame/PowerUpEffect.h"
+#include "ingame/PowerUpTutorial.h"
+#include "ingame/PowerUpUI.h"
 #include "ingame/PauseScreen.h"
 #include "ingame/QuitConfirmation.h"
 #include "ingame/ScoreBoard.h"
@@ -116,6 +122,10 @@ InGameUI::~InGameUI() {
     glassBreakAnimationManager = nullptr;
     pauseScreenAnimationManager = nullptr;
     quitConfirmationAnimationManager = nullptr;
+    panelAnimationManager = nullptr;
+    cardAnimationManager = nullptr;
+    powerUpButtonAnimationManager = nullptr;
+    powerUpTutorialAnimationManager = nullptr;
     if (ownsFtueAnimationManager) ftuePopUpAnimationManager = nullptr;
     engine::log("--Remove all animation manager");
     // The children and members go first, so the textures only they used are free to drop.
@@ -128,7 +138,12 @@ InGameUI::~InGameUI() {
     quitConfirmation = nullptr;
     ftuePopUp = nullptr;
     ftuePopUpAnimationManager = nullptr;
+    powerUpUI = nullptr;
+    card = nullptr;
     powerUpButton = nullptr;
+    jokerTileEffect = nullptr;
+    powerUpTutorial = nullptr;
+    powerUpEffect = nullptr;
     m_BG = m_topBG = m_scoreBoard = nullptr;
     m_color = nullptr;
     appealNode = noBallAppealNode = m_powerUpExit = m_powerUpEntry = m_pauseButton = nullptr;
@@ -249,26 +264,31 @@ void InGameUI::setScaleBasedOnDesignResoultion(float d) {
     float g = 0, s = 0;  // the grid box's height and the score board frame's
     placeOwnMembers(d, g, s);
     const float cardY = g + s / 2 + (H - g) / 2;
-    // partial: the power-up panel (z 1000) is added here once the power-up screens exist.
+    addPowerUpPanel(d, g, s);
+    addCard();
     if (m_scoreBoard) reorder(m_scoreBoard.get(), kScoreBoardFrameZ);
     cardSlotPositions = {engine::Point(W / 2 - 87 * d, cardY), engine::Point(W / 2, cardY),
                          engine::Point(W / 2 + 87 * d, cardY)};
-    // partial: the dragged card (z 5005) and the power-up button (z 1002) are added here once
-    // the power-up screens exist.
+    if (card) {
+        card->setPosition(5000, 5000);
+        card->state = 0;
+        reorder(card.get(), kCardZ);
+    }
+    addPowerUpButton(d, g, s);
     scaleBy(m_powerUpExit.get(), d);
     scaleBy(m_powerUpEntry.get(), d);
     if (m_powerUpEntry) m_powerUpEntry->setPosition(W, g + s);
     addScoreBoard(d, g, s);
     addFlashText(d, g);
-    // partial: the joker grid effect (z 1020) is added here once the power-up screens exist.
+    addJokerTileEffect(g);
     addPausePopUps();
     scaleBy(m_pauseButton.get(), d);
     if (m_powerUpExit) reorder(m_powerUpExit.get(), kPanelExitZ);
     addFtuePopUp(g, s);
     const float o = GameSharedData::getSharedInstance()->boardOffsetY;
     addScoreText(o);
-    // partial: the power-up tutorial pointer (z 4001) and the power-up effect (z 6000) are
-    // added here once the power-up screens exist.
+    addPowerUpTutorial(g, s, o);
+    addPowerUpEffect(g);
     addGlassBreakEffect(o);
 }
 
@@ -356,10 +376,8 @@ void InGameUI::setOutComeAnimation(int runs, bool joker) {
 
 void InGameUI::updatePuzzleLayerTutStates() { LevelManager::getInstance()->initializeCurrentAction(); }
 
-void InGameUI::playJokerEffect() {}
-
 void InGameUI::setOutComeAnimationToFlash(int runs) {
-    // partial: the joker grid effect is hidden here once it exists.
+    if (jokerTileEffect) jokerTileEffect->setVisible(false);
     if (flashText) flashText->setOutCome(runs);
 }
 

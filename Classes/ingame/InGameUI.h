@@ -15,12 +15,19 @@
 #include "gameplay/LevelScreens.h"
 #include "ingame/PostGameScreen.h"
 #include "ui/Screen.h"
+#include "ui/SwipeRecogniser.h"
 
+class Card;
 class FlashText;
 class FtuePopUpNew;
 class GamePlay;
 class GlassBreakEffect;
+class JokerTileEffect;
 class PauseScreen;
+class PowerUpButton;
+class PowerUpEffect;
+class PowerUpTutorial;
+class PowerUpUI;
 class QuitConfirmation;
 class ScoreBoard;
 class ScoreText;
@@ -96,7 +103,7 @@ public:
     static void updatePuzzleLayerTutStates();
     // Hides the joker grid effect and shows the outcome on the flash text.
     void setOutComeAnimationToFlash(int runs);
-    // partial: the joker grid effect comes with the power-up effects.
+    // The joker grid effect shows and plays "ball_spawn" once.
     void playJokerEffect();
 
     // Appeal windows (no flow opens them).
@@ -116,12 +123,20 @@ public:
     engine::Ref<ScoreText> scoreText;
     engine::Ref<GlassBreakEffect> glassBreakEffect;
     engine::Ref<FtuePopUpNew> ftuePopUp;  // tutorial levels only
-    // partial: the power-up panel, card, button, joker and power-up effects and the power-up
-    // tutorial pointer come with the power-up screens; the result screen with its own screen.
-    engine::Ref<engine::Node> powerUpButton;
     // The pause and quit pop-ups, children of the HUD (z 5020 and 5021).
     engine::Ref<PauseScreen> pauseScreen;
     engine::Ref<QuitConfirmation> quitConfirmation;
+    // The power-up side (InGameUIPowerUps.cpp).
+    engine::Ref<PowerUpUI> powerUpUI;
+    engine::Ref<Card> card;
+    engine::Ref<PowerUpButton> powerUpButton;
+    engine::Ref<JokerTileEffect> jokerTileEffect;
+    engine::Ref<PowerUpTutorial> powerUpTutorial;
+    engine::Ref<PowerUpEffect> powerUpEffect;
+    engine::Ref<engine::SequencePlayer> panelAnimationManager;
+    engine::Ref<engine::SequencePlayer> cardAnimationManager;
+    engine::Ref<engine::SequencePlayer> powerUpButtonAnimationManager;
+    engine::Ref<engine::SequencePlayer> powerUpTutorialAnimationManager;
     // Copies of the children's animation managers.
     engine::Ref<engine::SequencePlayer> scoreBoardAnimationManager;
     engine::Ref<engine::SequencePlayer> flashTextAnimationManager;
@@ -151,9 +166,12 @@ public:
     // Layout buttons.
     void homeButtonClicked(engine::Counted* sender);
     void pauseButtonClicked(engine::Counted* sender);
-    // partial: the power-up panel and button come with the power-up screens.
+    // The tag-driven power-up buttons: a board effect by the sender's tag, while cards are active.
     void powerUpClicked(engine::Counted* sender);
+    // Opens the power-up panel (not in challenge mode, nor while the button is out or the board
+    // is not in play); on a power-up tutorial it turns to the taught page and shows the pointer.
     void powerUpButtonClicked(engine::Counted* sender);
+    // Closes the panel, when it may be closed, and brings the button in.
     void powerUpExitClicked(engine::Counted* sender);
     void appealClicked(engine::Counted* sender);
     void doNotAppealClicked(engine::Counted* sender);
@@ -166,24 +184,57 @@ public:
     void pauseButtonCallBack(engine::Counted* sender);
     void setPauseButtonEnabled(bool enabled) override;
 
-    // What the board uses of the HUD.
-    // partial: the touch hand-over keeps nothing of a touch yet (the power-up panel and cards
-    // come with the power-up screens); the board always goes on.
-    void handleTouchBegan(engine::Point p) override { (void)p; }
-    void handleTouchMoved(engine::Point p) override { (void)p; }
-    void handleTouchUp(engine::Point p) override { (void)p; }
+    // What the board uses of the HUD: the touch hand-over (none of them takes the touch from
+    // the board). Touches in the board band (below the grid box and the score board) are the
+    // board's unless a card is held; touches are the HUD's only while the button is out.
+    void handleTouchBegan(engine::Point p) override;
+    void handleTouchMoved(engine::Point p) override;
+    void handleTouchUp(engine::Point p) override;
+    // The screen third (1, 2, 3) of a point.
+    int checkForBlock(engine::Point p) const;
+    // True only for state 1 (available); state 0 logs "Show buy pop". The first argument is not used.
+    bool processCardState(int unused, int state);
+    // The pick, 0.2 s after the touch began in screen third `third`.
+    void handleTouchForCard(engine::Point p, int third);
     // The bounding box of the grid frame "m_BG"; empty without one.
     engine::Rect getGridBoundingBox() const override { return m_BG ? m_BG->boundingBox() : engine::Rect(); }
     bool isPowerUpButtonIn() const override { return powerUpButtonIn; }
     void setPowerUpButtonIn(bool in) { powerUpButtonIn = in; }
-    // The power-up button leaves while a chain is drawn and comes back after it.
-    void powerUpButtonExit() override { powerUpButtonIn = false; }
-    void powerUpButtonExitOnPuzzleTouch() override { powerUpButtonIn = false; }
-    void powerUpButtonEnter() override { powerUpButtonIn = true; }
+    // The button slides out when a chain starts and comes back after it; a chain started with
+    // the panel open closes the panel.
+    void powerUpButtonExit() override;
+    void powerUpButtonExitOnPuzzleTouch() override;
+    void powerUpButtonEnter() override;
     void setPowerUpButtonVisible(bool visible) override;
     void setCanClosePowerUps(bool can) override { canClosePowerUps = can; }
     bool canClosePowerUps = true;
-    bool powerUpButtonIn = false;
+    bool powerUpButtonIn = true;
+    // The card use: its sequence on the power-up effect (the tint up and the effect at once, the
+    // card's board effect 1.5 s later, the tint down 1 s after that), and its steps.
+    void spawnPowerUpEffect(int cardIndex);
+    void showVisualEffectForPowerUp();
+    void playPowerUpEffect();
+    void spawnPowerUpFromCallBack(int cardIndex);
+    void spawnPowerUp(int cardIndex);
+    void tintDownPowerUp();
+    // The pointer of the power-up tutorials runs a sequence (the tutorial script's).
+    void playPowerUpTutorial(const std::string& sequence) override;
+    // The tutorial script's card drop closes the panel.
+    void closePowerUpPanel() override { powerUpExitClicked(nullptr); }
+
+    // The recogniser's hooks; only the swipe does anything: it turns the panel's page.
+    void xtTapGesture(engine::Point p) { (void)p; }
+    void xtDoubleTapGesture(engine::Point p) { (void)p; }
+    void xtLongTapGesture(engine::Point p) { (void)p; }
+    void xtSwipeGesture(ui::SwipeDirection direction, float distance, float speed);
+    void tapHandler(engine::Counted* sender) { (void)sender; }
+
+    // The touch side's fields.
+    bool isTouchDown = false;
+    engine::Point currentTouchPoint, lastTouchPoint;
+    bool isTouchMoved = false;
+    engine::Point touchMovePoint;
+    ui::SwipeRecogniser recogniser;
 
     // What the board's intro, pause and back key use of the HUD (InGameUIPause.cpp).
     void pauseButtonClicked() override { pauseButtonClicked(nullptr); }
@@ -219,4 +270,16 @@ private:
     void addScoreText(float o);
     void addGlassBreakEffect(float o);
     void addPausePopUps();
+    // The power-up children (InGameUIPowerUps.cpp).
+    void addPowerUpPanel(float d, float g, float s);
+    void addCard();
+    void addPowerUpButton(float d, float g, float s);
+    void addJokerTileEffect(float g);
+    void addPowerUpTutorial(float g, float s, float o);
+    void addPowerUpEffect(float g);
+    // The board band's top: grid box height plus score board height.
+    float boardBandTop() const;
+    bool cardHeld() const;
+    // The drop of the held card on the board.
+    void useHeldCard();
 };

@@ -55,22 +55,6 @@ void InGameUI::homeButtonClicked(engine::Counted*) {
     LevelExit::toLevelMap(true);  // the home road: the map slides in from the area before
 }
 
-void InGameUI::powerUpClicked(engine::Counted*) {
-    // partial: the power-up panel comes with the power-up screens.
-    engine::log("power-up panel not built yet");
-}
-
-void InGameUI::powerUpButtonClicked(engine::Counted*) {
-    // partial: opening the power-up panel comes with the power-up screens.
-    engine::log("power-up panel not built yet");
-}
-
-void InGameUI::powerUpExitClicked(engine::Counted*) {
-    // partial: closing the power-up panel comes with the power-up screens; the button is in once
-    // it is closed.
-    engine::log("power-up panel not built yet");
-}
-
 void InGameUI::appealClicked(engine::Counted*) {
     if (PuzzleLayer* board = PuzzleLayer::current()) board->appealClicked();
     runSequence("AppealWindowMoveOut");

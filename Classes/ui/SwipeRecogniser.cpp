@@ -41,16 +41,31 @@ TouchGesture classifyTouch(engine::Point start, engine::Point end, long long ela
     return g;
 }
 
-void SwipeRecogniser::began(engine::Point p) {
+void SwipeRecogniser::began(engine::Point p) { began(p, engine::Clock::shared().wallMillis()); }
+
+void SwipeRecogniser::began(engine::Point p, long long nowMillis) {
     start_ = p;
-    startMillis_ = engine::Clock::shared().wallMillis();
+    startMillis_ = nowMillis;
 }
 
+void SwipeRecogniser::stamp() { stamp(engine::Clock::shared().wallMillis()); }
+
 TouchGesture SwipeRecogniser::ended(engine::Point p, engine::Size window) {
+    return ended(p, window, engine::Clock::shared().wallMillis());
+}
+
+TouchGesture SwipeRecogniser::ended(engine::Point p, engine::Size window, long long nowMillis) {
     end_ = p;
-    const long long elapsed = engine::Clock::shared().wallMillis() - startMillis_;
+    const long long elapsed = nowMillis - startMillis_;
     TouchGesture g = classifyTouch(start_, end_, elapsed, window, limits_);
     if (g.kind == TouchGesture::Swipe) lastDirection_ = g.direction;
+    if (g.kind == TouchGesture::Tap) {
+        if (tapCount_ == 0) {
+            startMillis_ = nowMillis;
+            g.startsTapTimer = true;
+        }
+        ++tapCount_;
+    }
     return g;
 }
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "EconomyFixture.h"
-#include "economy/CardFace.h"
+#include "ui/CardFace.h"
 #include "economy/RandomGift.h"
 
 using namespace economy_test;

@@ -69,3 +69,53 @@ TEST(SwipeRecogniserTest, MeasuresTheTouchOnTheClock) {
     EXPECT_EQ(g.kind, TouchGesture::LongPress);
     EXPECT_EQ(r.lastDirection(), ui::SwipeLeft) << "only swipes change the last direction";
 }
+
+// The whole recogniser from began to ended with the start time far up the 64-bit range, where
+// milliseconds kept in an int would have wrapped long ago: tap, the double tap within the tap
+// interval, the long tap and the four swipes, each measured from its own start.
+TEST(SwipeRecogniserTest, EveryGestureWithAStartTimeNearThe64BitRange) {
+    const engine::Size window{640, 960};  // 2 % is 12.8 points across and 19.2 up
+    const long long base = 9223372036854775807LL - 100000;  // 100 s short of the largest value
+    struct Case {
+        const char* what;
+        long long startOffset, heldMillis;
+        float dx, dy;
+        TouchGesture::Kind kind;
+        int direction;
+        bool startsTapTimer;
+        int tapsAfter;
+    };
+    const Case cases[] = {
+        {"first tap", 0, 80, 0, 0, TouchGesture::Tap, 0, true, 1},
+        {"second tap 150 ms later: a double tap only counts", 230, 50, 1, 0, TouchGesture::Tap, 0, false, 2},
+        {"still touch of 1999 ms", 1000, 1999, 0, 0, TouchGesture::Tap, 0, false, 3},
+        {"still touch of exactly 2000 ms", 5000, 2000, 0, 0, TouchGesture::LongPress, 0, false, 3},
+        {"finger moved right", 9000, 300, 60, 0, TouchGesture::Swipe, ui::SwipeRight, false, 3},
+        {"finger moved left", 10000, 300, -60, 5, TouchGesture::Swipe, ui::SwipeLeft, false, 3},
+        {"finger moved up", 11000, 300, 4, 60, TouchGesture::Swipe, ui::SwipeUp, false, 3},
+        {"finger moved down", 12000, 300, -4, -60, TouchGesture::Swipe, ui::SwipeDown, false, 3},
+        {"a swipe of 700 ms is none", 13000, 700, -60, 0, TouchGesture::Tap, 0, false, 4},
+        {"12.8 points is not more than 2 %", 15000, 100, 12.8f, 0, TouchGesture::Tap, 0, false, 5},
+        {"equal across and up", 16000, 100, 40, 40, TouchGesture::Tap, 0, false, 6},
+    };
+    ui::SwipeRecogniser r;
+    for (const Case& c : cases) {
+        const engine::Point start{320, 700};
+        const engine::Point end{start.x + c.dx, start.y + c.dy};
+        const long long at = base + c.startOffset;
+        r.began(start, at);
+        const TouchGesture g = r.ended(end, window, at + c.heldMillis);
+        EXPECT_EQ(g.kind, c.kind) << c.what;
+        if (c.kind == TouchGesture::Swipe) {
+            EXPECT_EQ(g.direction, c.direction) << c.what;
+            EXPECT_EQ(r.lastDirection(), c.direction) << c.what;
+            EXPECT_FLOAT_EQ(g.speed, 60.0f / 300.0f) << c.what;
+        }
+        EXPECT_EQ(g.startsTapTimer, c.startsTapTimer) << c.what;
+        EXPECT_EQ(r.tapCount(), c.tapsAfter) << c.what;
+        if (c.startsTapTimer) {
+            EXPECT_EQ(r.startMillis(), at + c.heldMillis) << "the first tap restamps the start";
+        }
+    }
+    EXPECT_FLOAT_EQ(r.limits().tapIntervalMillis, 250.0f);
+}

@@ -1,4 +1,4 @@
-#include "economy/CardFace.h"
+#include "ui/CardFace.h"
 
 #include <cstdio>
 
