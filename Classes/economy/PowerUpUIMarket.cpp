@@ -3,8 +3,6 @@
 #include <cstdio>
 
 #include "economy/BuyScreen.h"
-#include "ui/CardFace.h"
-#include "ui/PanelCards.h"
 #include "economy/PowerUpUIMarketLoader.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
@@ -12,6 +10,8 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PowerUpManager.h"
 #include "platform/Inventory.h"
+#include "ui/CardFace.h"
+#include "ui/PanelCards.h"
 
 const ui::Members<PowerUpUIMarket> PowerUpUIMarket::members = {
     {"cardsNode", &PowerUpUIMarket::cardsNode},

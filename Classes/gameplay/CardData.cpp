@@ -1,6 +1,15 @@
 #include "gameplay/CardData.h"
 
 #include "engine/Data.h"
+#include "platform/Inventory.h"
+
+CardData CardData::fromListEntry(const engine::Dict* entry, size_t index) {
+    CardData card = entry ? fromEntry(*entry) : CardData();
+    const auto item = Inventory::Items(int(index) + 1);
+    card.Qty = Inventory::getItemCount(item);
+    card.State = Inventory::getItemState(item);
+    return card;
+}
 
 CardData CardData::fromEntry(const engine::Dict& entry) {
     CardData c;

@@ -1,5 +1,6 @@
 #pragma once
 // One power-up card as the power-up list ("PowerUp.plist") describes it. Copied by value.
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,9 @@ public:
     CardData() = default;
     // Every field from the entry's keys; a missing number reads 0 and a missing text empty.
     static CardData fromEntry(const engine::Dict& entry);
+    // The card of the power-up list's entry `index` (0-based; null entry: an empty card) with the
+    // count and state the inventory holds for its item (index + 1).
+    static CardData fromListEntry(const engine::Dict* entry, size_t index);
 
     std::string Name;
     int CardType = 0;         // the card face: 0 joker, 1 rainbow, 2 cleaner, 3 blocker, 4 wicket bomb, 5 power play

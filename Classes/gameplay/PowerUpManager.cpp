@@ -39,11 +39,7 @@ void PowerUpManager::loadPowerUpPlist() {
     cards.clear();
     if (engine::List* entries = file->list("PowerUp")) {
         for (size_t i = 0; i < entries->count(); ++i) {
-            const auto* entry = entries->atAs<engine::Dict>(i);
-            CardData card = entry ? CardData::fromEntry(*entry) : CardData();
-            const auto item = Inventory::Items(int(i) + 1);
-            card.Qty = Inventory::getItemCount(item);
-            card.State = Inventory::getItemState(item);
+            CardData card = CardData::fromListEntry(entries->atAs<engine::Dict>(i), i);
             card.InventoryBundle = 0;
             card.SKUID.clear();
             cards.push_back(card);

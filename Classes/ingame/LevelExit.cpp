@@ -28,7 +28,10 @@ void LevelExit::resetScoreBoard() {
 void LevelExit::toLevelMap(bool homeRoad) {
     GamePlay::leaveLevel();  // the level data, the board's clean-up, both singletons and the
                              // HUD's animation manager
-    const char* opener = homeRoad ? ui::opener::LevelMapFromHome : ui::opener::LevelMap;
+    openLevelMap(homeRoad ? kHomeFade : kNextFade, homeRoad ? ui::opener::LevelMapFromHome : ui::opener::LevelMap);
+}
+
+void LevelExit::openLevelMap(float fade, const char* opener) {
     engine::Node* next = nullptr;
     if (ui::Openers::has(opener))
         next = ui::Openers::open(opener);
@@ -39,5 +42,5 @@ void LevelExit::toLevelMap(bool homeRoad) {
         scene = engine::Scene::make();
         if (next) scene->add(next);
     }
-    engine::Stage::shared().replaceWithFade(scene, homeRoad ? kHomeFade : kNextFade);
+    engine::Stage::shared().replaceWithFade(scene, fade);
 }

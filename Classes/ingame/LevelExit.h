@@ -1,5 +1,7 @@
 #pragma once
 // The roads out of a level that the HUD, the pause and the quit pop-ups take.
+#include "ui/Openers.h"
+
 class LevelExit {
 public:
     // Shows the game layer's loading overlay (the game layer is the HUD's parent).
@@ -13,6 +15,9 @@ public:
     // on the home roads (the HUD's home button, the quit), slid in from the area before in 0.2 s.
     // Until the map registers its opener the level goes for an empty scene, with a log line.
     static void toLevelMap(bool homeRoad = false);
+    // The map as `opener` makes it (a node that is not a scene is put in a new one), or an empty
+    // scene with a log line while the game has no map, faded to in `fade` seconds.
+    static void openLevelMap(float fade, const char* opener = ui::opener::LevelMap);
 
     LevelExit() = delete;
 };

@@ -8,6 +8,7 @@
 #include "engine/Stage.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/LevelMapFlags.h"
 #include "gameplay/PuzzleLayer.h"
 #include "ingame/ClickSounds.h"
 #include "ingame/GamePlay.h"
@@ -243,7 +244,7 @@ void PauseScreen::showConfirmationScreen() {
 void PauseScreen::retryClicked(engine::Counted*) {
     LevelExit::showLoadingOverlay();
     if (LeanPlumVariable::getLifes() == 0) {
-        // partial: MainMenu::showPreGameScreen := false comes with the level map.
+        LevelMapFlags::showPreGameScreen = false;
         if (!Ostrel::qorid.empty()) Ostrel::logCounter("event_log", Ostrel::qorid, "tickets_over");
         LeanPlumVariable::logOnLeanPlum("Tickets_Over");
         backButtonAfterTicketIsZero();

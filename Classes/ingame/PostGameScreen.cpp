@@ -16,6 +16,7 @@
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "ingame/GamePlay.h"
+#include "ingame/LevelExit.h"
 #include "ingame/InGameUI.h"
 #include "ingame/PostGameScreenLoader.h"
 #include "ingame/ScoreBoard.h"
@@ -180,22 +181,6 @@ void leaveLevel() {
     engine::log("++Remove game ui");
     GamePlay::leaveLevel();
     engine::log("--Remove game ui");
-}
-
-// The level map (its scene, or a layer put in a new scene; put on the player's area by
-// `opener`), or an empty scene while the game has none; faded in.
-void openLevelMap(float fade, const char* opener = ui::opener::LevelMap) {
-    engine::Node* map = nullptr;
-    if (ui::Openers::has(opener))
-        map = ui::Openers::open(opener);
-    else
-        engine::log("No level map yet: an empty scene instead");
-    auto* scene = dynamic_cast<engine::Scene*>(map);
-    if (!scene) {
-        scene = engine::Scene::make();
-        if (map) scene->add(map);
-    }
-    engine::Stage::shared().replaceWithFade(scene, fade);
 }
 
 }  // namespace
@@ -455,7 +440,7 @@ void PostGameScreen::processNextButton() {
     logLeavingLevel();
     leaveLevel();
     // partial: the map's panel for the player's area (setPanelBasedOnArea) is the map's own.
-    openLevelMap(1.0f);
+    LevelExit::openLevelMap(1.0f);
 }
 
 void PostGameScreen::processReplayButton(int level) {
@@ -466,7 +451,7 @@ void PostGameScreen::processReplayButton(int level) {
     lm->currentLevel = level;
     if (!lm->loadLevelWithID(level)) {
         engine::log("The level %d can't be loaded again", level);
-        openLevelMap(0.5f);
+        LevelExit::openLevelMap(0.5f);
         return;
     }
     engine::Stage::shared().replaceWithFade(GamePlay::scene(level), 0.5f);

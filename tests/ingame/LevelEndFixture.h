@@ -103,7 +103,7 @@ private:
     void start() {
         // As the last ball leaves them: the innings over, the power-up button in its place.
         board->levelState->isGameOver = true;
-        hud->setPowerUpButtonIn(true);
+        hud->powerUpButtonEnter();
         board->startGameOverFlow();
         frames_ = 0;
     }

@@ -107,7 +107,7 @@ TEST(PostGameButtonsTest, ReplayWithoutATicketGoesToTheMapWithoutItsStartPopUp) 
     EXPECT_TRUE(ticketsOver);
     h.advance(0.2);
     EXPECT_EQ(PuzzleLayer::current(), nullptr);
-    EXPECT_TRUE(h.logged("No level map yet: an empty scene instead"));
+    EXPECT_TRUE(h.logged("No level map to go back to: an empty scene instead"));
     h.advance(1.2);
     EXPECT_EQ(runningLevel(), nullptr);
 }
@@ -146,7 +146,7 @@ TEST(PostGameButtonsTest, CloseLeavesThroughTheHomeButton) {
     h.clearLog();
     ASSERT_TRUE(h.press("closeButtonClicked"));
     EXPECT_EQ(PuzzleLayer::current(), nullptr);
-    EXPECT_TRUE(h.logged("No level map to go back to"));
+    EXPECT_TRUE(h.logged("No level map to go back to: an empty scene instead"));
     EXPECT_FALSE(h.sound()->musicPlaying());
     h.advance(0.5);
     EXPECT_EQ(runningLevel(), nullptr);
@@ -160,11 +160,8 @@ TEST(PostGameButtonsTest, TheBackKeyMeansNextOnceTheLossIsShown) {
     level.lose(9, 2, 1);
     level.at(0.75);
     ASSERT_TRUE(level.board->isPostGameOver);
-    // The power-up button's own sequences may have taken it out meanwhile; out, the back key
-    // closes the power-up panel instead.
-    level.hud->setPowerUpButtonIn(true);
     h.back();
     h.advance(0.6);
     EXPECT_EQ(PuzzleLayer::current(), nullptr);
-    EXPECT_TRUE(h.logged("No level map yet: an empty scene instead"));
+    EXPECT_TRUE(h.logged("No level map to go back to: an empty scene instead"));
 }
