@@ -9,6 +9,7 @@
 #include "gameplay/GameSharedData.h"
 #include "ingame/BackGroundLayer.h"
 #include "ingame/InGameUI.h"
+#include "ui/LoadingScreen.h"
 #include "ingame/TopLayer.h"
 
 namespace {
@@ -29,7 +30,6 @@ GamePlay::GamePlay()
 
 GamePlay::~GamePlay() {
     engine::log("++GamePlay destroyed");
-    // partial: the loading overlay's animation manager is released here once LoadingScreen exists.
     engine::log("--GamePlay destroyed");
 }
 
@@ -101,11 +101,11 @@ void GamePlay::buildLevel() {
     add(puzzleLayer, kBoardZ);
     engine::log("--Puzzle Layer");
 
-    // partial: the loading overlay is a LoadingScreen once the shell's overlay can be reached
-    // from here; until then a hidden plain node holds its place.
-    loadingScreen = engine::Node::make();
-    loadingScreen->setVisible(false);
-    add(loadingScreen, kLoadingZ);
+    loadingScreen = LoadingScreen::getLoadingScreen();
+    if (loadingScreen) {
+        loadingScreen->setVisible(false);
+        add(loadingScreen, kLoadingZ);
+    }
 
     setTouchEnabled(true);
     setBackKeyEnabled(true);
@@ -114,8 +114,10 @@ void GamePlay::buildLevel() {
 void GamePlay::touchesBegan(const std::vector<engine::TouchPoint*>&) { engine::log("I am here"); }
 
 void GamePlay::playAnimationForLoadingScreen() {
-    if (loadingScreen) loadingScreen->setVisible(true);
-    // partial: the overlay's "Idle" loops come with LoadingScreen.
+    if (!loadingScreen) return;
+    loadingScreen->setVisible(true);
+    loadingScreen->playTextAnim("Idle", true);
+    loadingScreen->playAnimationForBatsManAnim("Idle", true);
 }
 
 void GamePlay::setVisibilityForPauseButton(bool visible) {

@@ -13,6 +13,7 @@ class Scene;
 }
 class BackGroundLayer;
 class InGameUI;
+class LoadingScreen;
 class PuzzleLayer;
 class TopLayer;
 
@@ -56,9 +57,9 @@ public:
     int& gameState;
     // 1 in a challenge game.
     int& isChallengeGame;
-    // The loading overlay, hidden until a leaving flow shows it; the board ignores the back key
-    // while it is visible. partial: a plain node until LoadingScreen exists.
-    engine::Node* loadingScreen = nullptr;
+    // The loading overlay (a child), hidden until a leaving flow shows it; the board ignores the
+    // back key while it is visible. Null when its layout could not be read.
+    LoadingScreen* loadingScreen = nullptr;
     // Children of the layer (null when their layout could not be read).
     BackGroundLayer* backGroundLayer = nullptr;
     TopLayer* topLayer = nullptr;

@@ -16,6 +16,7 @@
 #include "ingame/TopLayer.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
+#include "ui/LoadingScreen.h"
 #include "ui/Openers.h"
 
 void InGameUI::pauseButtonClicked(engine::Counted*) {

@@ -17,7 +17,7 @@ constexpr float kNextFade = 1.0f;
 
 void LevelExit::showLoadingOverlay() {
     InGameUI* hud = InGameUI::current();
-    if (hud && hud->gamePlay && hud->gamePlay->loadingScreen) hud->gamePlay->loadingScreen->setVisible(true);
+    if (hud && hud->gamePlay) hud->gamePlay->playAnimationForLoadingScreen();
 }
 
 void LevelExit::resetScoreBoard() {

@@ -4,8 +4,8 @@
 
 class LevelExit {
 public:
-    // Shows the game layer's loading overlay (the game layer is the HUD's parent).
-    // partial: shows the overlay node until the game layer plays its loading animation.
+    // Shows the game layer's loading overlay with its "Idle" loops (the game layer is the HUD's
+    // parent).
     static void showLoadingOverlay();
     // Empties the HUD's score board and the score keeper's numbers (the teardowns' first step).
     static void resetScoreBoard();

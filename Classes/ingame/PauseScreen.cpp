@@ -20,6 +20,7 @@
 #include "ingame/QuitConfirmation.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "ui/LoadingScreen.h"
 #include "ui/Openers.h"
 
 namespace {
@@ -256,11 +257,7 @@ void PauseScreen::retryClicked(engine::Counted*) {
     if (PuzzleLayer* board = PuzzleLayer::current()) board->setVisible(false);
     LevelExit::showLoadingOverlay();
     GamePlay::leaveLevel();
-    engine::Scene* loading = engine::Scene::make();
-    if (ui::Openers::has(ui::opener::LoadingScreen))
-        ui::Openers::open(ui::opener::LoadingScreen, loading);
-    else
-        engine::log("No loading screen yet: the level restarts behind an empty scene");
+    engine::Scene* loading = LoadingScreen::waitingScene();
     engine::Stage::shared().replace(loading);
     loading->scheduleOnce([] { processRetryButton(); }, kRetryDelay);
 }

@@ -24,6 +24,7 @@
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
 #include "platform/SpriteFrameHelper.h"
+#include "ui/LoadingScreen.h"
 #include "ui/Openers.h"
 
 // The first half binds the panels, the objective lines' texts and marks, the star places, the
@@ -421,8 +422,7 @@ void PostGameScreen::replayClicked(engine::Counted* sender) {
     if (PuzzleLayer* board = PuzzleLayer::current()) board->setVisible(false);
     showLoadingOverlay();
     leaveLevel();
-    // partial: the loading screen of the shell stands in this scene once it is opened by name.
-    engine::Scene* waiting = engine::Scene::make();
+    engine::Scene* waiting = LoadingScreen::waitingScene();
     engine::Stage::shared().replace(waiting);
     waiting->run(engine::Action::chain(
         {engine::Action::wait(0.5f), engine::Action::call(waiting, [level] { processReplayButton(level); })}));

@@ -24,7 +24,7 @@
 #include "shell/FbLoading.h"
 #include "shell/GameQuit.h"
 #include "shell/HomeScreenLoader.h"
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 #include "ui/ClickSound.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
 #include "shell/HomeScreen.h"
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 #include "ui/Openers.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/Ostrel.h"
 #include "shell/AreaUnlockRules.h"
 #include "shell/FbLoading.h"
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 #include "shell/MainMenuLoader.h"
 #include "shell/MapPanelRules.h"
 #include "shell/MapWithCells.h"

@@ -39,9 +39,6 @@ inline constexpr const char* ChallengeSentPopUp = "ChallengeSentPopUp";  // chal
 inline constexpr const char* ChallengeWonPopUp = "ChallengeWonPopUp";    // challenges
 inline constexpr const char* ChallengeLostPopUp = "ChallengeLostPopUp";  // challenges
 inline constexpr const char* TicketCounterUI = "TicketCounterUI";        // the tickets pop-up (economy)
-// The loading screen (shell) as the only child of its host scene, its batsman and text playing
-// "Idle" on a loop: what a level restarts behind.
-inline constexpr const char* LoadingScreen = "LoadingScreen";
 }  // namespace opener
 
 class Openers {

@@ -6,6 +6,7 @@
 #include "engine/Audio.h"
 #include "gameplay/LifecycleRules.h"
 #include "gameplay/ScoreManager.h"
+#include "ui/LoadingScreen.h"
 
 using boardtest::BoardScene;
 using engine::testing::Harness;
@@ -106,9 +107,7 @@ TEST(LifecycleBackKeyTest, BackKeyIsIgnoredInTheCasesOfTheTable) {
         {"challenge", [](BoardScene&) { ChallengeEngine::isChallengeMode = true; }},
         {"loading overlay",
          [](BoardScene& s) {
-             auto* overlay = engine::Node::make();
-             s.game->add(overlay, 102);
-             s.game->loadingScreen = overlay;
+             s.game->playAnimationForLoadingScreen();
          }},
         {"panel open", [](BoardScene& s) { s.hud->setPowerUpButtonIn(false); }},
         {"game over, no result screen", [](BoardScene& s) { s.game->isGameOver = true; }},
@@ -134,10 +133,8 @@ TEST(LifecycleBackKeyTest, BackKeyIsIgnoredInTheCasesOfTheTable) {
 TEST(LifecycleBackKeyTest, AHiddenLoadingOverlayDoesNotBlockTheKey) {
     Harness h;
     PlayingBoard p(h);
-    auto* overlay = engine::Node::make();
-    overlay->setVisible(false);
-    p.s.game->add(overlay, 102);
-    p.s.game->loadingScreen = overlay;
+    ASSERT_NE(p.s.game->loadingScreen, nullptr);
+    EXPECT_FALSE(p.s.game->loadingScreen->visible());
     h.back();
     EXPECT_TRUE(p.paused());
 }

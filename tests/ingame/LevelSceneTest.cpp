@@ -24,6 +24,7 @@
 #include "ingame/ScoreText.h"
 #include "ingame/StadiumPlaceholder.h"
 #include "ingame/TopLayer.h"
+#include "ui/LoadingScreen.h"
 
 using engine::Point;
 using engine::testing::Harness;

@@ -27,7 +27,7 @@
 #include "gameplay/LevelManager.h"
 #include "ingame/GamePlay.h"
 #include "shell/GameQuit.h"
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 
 using hubtest::HubJava;
 

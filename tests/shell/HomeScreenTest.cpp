@@ -24,7 +24,7 @@
 #include "gameplay/GameSharedData.h"
 #include "shell/FbLoading.h"
 #include "shell/GameQuit.h"
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 
 using hubtest::HubJava;
 

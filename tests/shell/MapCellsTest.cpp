@@ -12,7 +12,7 @@
 #include "gameplay/LevelManager.h"
 #include "ingame/GamePlay.h"
 #include "ingame/PreGameScreen.h"
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 
 using namespace maptest;
 using hubtest::runningLayer;

@@ -15,7 +15,7 @@
 #include "platform/AppLinks.h"
 #include "platform/Inventory.h"
 #include "shell/GameQuit.h"
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 #include "shell/RateUs.h"
 
 using engine::testing::Harness;

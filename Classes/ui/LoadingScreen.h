@@ -28,6 +28,9 @@ public:
     // batsman clip into "batAnim" and the text clip into "loadingAnim". The caller adds it,
     // hidden until needed.
     static LoadingScreen* getLoadingScreen();
+    // A new scene with a loading overlay as its only child, its batsman and text playing "Idle"
+    // on a loop: what a level restarts behind. Without the overlay's layout, an empty scene.
+    static engine::Scene* waitingScene();
     // "colorGradient", "label", "tipLabel", "dot" by f; "batAnim", "loadingAnim" by f × 0.5;
     // "bg" by the larger design scale.
     void setScaleBasedOnDesignResolution(float f);

@@ -1,7 +1,7 @@
 #pragma once
 // Makes the loading overlay for the layout reader (registered as "LoadingUI").
 #include "engine/NodeLoader.h"
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 
 class LoadingScreenLoader : public engine::LoaderOf<LoadingScreen> {
 public:

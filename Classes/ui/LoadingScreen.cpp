@@ -1,9 +1,10 @@
-#include "shell/LoadingScreen.h"
+#include "ui/LoadingScreen.h"
 
 #include <cstdlib>
 
 #include "gameplay/GameSharedData.h"
-#include "shell/LoadingScreenLoader.h"
+#include "engine/Stage.h"
+#include "ui/LoadingScreenLoader.h"
 
 const ui::Members<LoadingScreen> LoadingScreen::members = {
     {"colorGradient", &LoadingScreen::colorGradient},
@@ -42,6 +43,16 @@ LoadingScreen* LoadingScreen::getLoadingScreen() {
     if (overlay->batAnim && overlay->batsManAnim) overlay->batAnim->add(overlay->batsManAnim.get());
     if (overlay->loadingAnim && overlay->textAnim) overlay->loadingAnim->add(overlay->textAnim.get());
     return overlay;
+}
+
+engine::Scene* LoadingScreen::waitingScene() {
+    engine::Scene* scene = engine::Scene::make();
+    if (LoadingScreen* overlay = getLoadingScreen()) {
+        scene->add(overlay);
+        overlay->playAnimationForBatsManAnim("Idle", true);
+        overlay->playTextAnim("Idle", true);
+    }
+    return scene;
 }
 
 void LoadingScreen::setScaleBasedOnDesignResolution(float f) {
