@@ -295,3 +295,55 @@ TEST_F(CareerAway, AnywhereAtFiftyRandomFramesThePausesAreResumedAndTheCareerEnd
 }
 
 }  // namespace
+
+namespace {
+
+double secondsIn(const std::string& line, const std::string& prefix) {
+    return line.rfind(prefix, 0) == 0 ? std::atof(line.c_str() + prefix.size()) : -1;
+}
+
+// A later launch with no lives left, the next one due ten minutes in: the hub's PLAY tells of it
+// and still opens the map, where the level's cell opens the tickets pop-up; the career says it
+// waits, and plays on once the life is there.
+TEST_F(Career, WithNoLivesTheCareerMeetsTheHubsAndMapsPathsAndWaitsForTheLife) {
+    ASSERT_FALSE(folder.empty());
+    const long long epoch = 1798675200;  // the harness's wall clock at frame 0
+    {
+        std::ofstream lives(folder + kLivesFile);
+        lives << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>lives</key><string>0</string>"
+              << "<key>nextLifeAt</key><string>" << epoch + 600 << "</string></dict></plist>";
+    }
+    {
+        std::ofstream settings(folder + "settings.xml");
+        settings << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>IsLevelLoadedFirstTime</key>"
+                 << "<string>0</string><key>CurrentProgress</key><string>3</string></dict></plist>";
+    }
+    std::vector<std::string> toasts;
+    CareerOptions c;
+    c.levels = 1;
+    c.beforeTearDown = [&toasts] {
+        auto* java = dynamic_cast<DesktopJavaSide*>(engine::Jni::backend());
+        if (java)
+            for (const DesktopJavaSide::Toast& t : java->toasts()) toasts.push_back(t.text);
+    };
+    const Played p = playCareer(folder, c);
+    ASSERT_TRUE(p.summary.finished) << p.summary.stopped << "\n" << transcript(p);
+    // The hub's PLAY, the map's own opening of the level reached, the cell the player tapped.
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "No Tickets..... "), 3);
+    const auto waiting = std::find_if(p.lines.begin(), p.lines.end(),
+                                      [](const std::string& l) { return l.rfind("wait: no lives at ", 0) == 0; });
+    ASSERT_NE(waiting, p.lines.end()) << transcript(p);
+    ASSERT_NE(waiting + 1, p.lines.end());
+    const double from = secondsIn(*waiting, "wait: no lives at "),
+                 to = secondsIn(*(waiting + 1), "wait: a life came back at ");
+    EXPECT_GT(from, 0);
+    // Back by the time it was due (the lives timer on the map may give it up to a minute early).
+    EXPECT_LE(to, 600.0 + 1.0 / 60);
+    EXPECT_GE(to, 540.0);
+    const std::vector<std::string> scenes = scenesOf(p);
+    EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 4),
+              (std::vector<std::string>{"SplashLayer", "HomeScreen", "MainMenu", "GamePlay"}));
+    EXPECT_EQ(resultsOf(p).size(), 1u);
+}
+
+}  // namespace
