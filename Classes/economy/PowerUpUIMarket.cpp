@@ -4,7 +4,6 @@
 
 #include "economy/BuyScreen.h"
 #include "ui/CardFace.h"
-#include "ui/PanelCards.h"
 #include "economy/PowerUpUIMarketLoader.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
@@ -59,7 +58,21 @@ PowerUpUIMarket* PowerUpUIMarket::loadPowerUpUI() {
     return ui::loadLayout<PowerUpUIMarket>("GameUI/InGamePowerUpUIMarket.ccbi");
 }
 
-void PowerUpUIMarket::initData() { m_cards = readPanelCards(); }
+void PowerUpUIMarket::initData() {
+    PowerUpManager* manager = PowerUpManager::getInstance();
+    manager->loadPowerUpPlist();
+    m_cards.clear();
+    engine::List* entries = manager->powerUpPlist ? manager->powerUpPlist->list("PowerUp") : nullptr;
+    if (!entries) return;
+    for (size_t i = 0; i < entries->count(); ++i) {
+        const auto* entry = entries->atAs<engine::Dict>(i);
+        CardData card = entry ? CardData::fromEntry(*entry) : CardData();
+        const auto item = Inventory::Items(int(i) + 1);
+        card.Qty = Inventory::getItemCount(item);
+        card.State = Inventory::getItemState(item);
+        m_cards.push_back(card);
+    }
+}
 
 const CardData* PowerUpUIMarket::cardAt(int slot) const {
     if (slot < 0 || slot >= kSlots || m_page < 0 || m_page >= kPages) return nullptr;
