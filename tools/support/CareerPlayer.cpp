@@ -182,15 +182,17 @@ void CareerPlayer::onHub() {
 }
 
 void CareerPlayer::onMap(MainMenu* map) {
+    // The map may go while the player waits (the frames run on); it is asked about only while it lives.
+    const engine::Weak<MainMenu> m(map);
     if (map->ticketPopUpOpen) {
         // The map's no-lives path: the tickets pop-up. Wait there, then put it away.
         waitForLife();
         if (const engine::MenuItem* close = SceneButtons::find("tktCloseButtonClicked")) tap(close);
-        waitFor([map] { return !map->ticketPopUpOpen; }, kLeaveSeconds);
+        waitFor([&m] { return !m || !m->ticketPopUpOpen; }, kLeaveSeconds);
         return;
     }
     if (map->preGameOpen) {
-        waitFor([] { return false; }, kLookSeconds);
+        waitFor([] { return false; }, kLookSeconds);  // a look at the pop-up first
         const engine::MenuItem* play = SceneButtons::find("playButtonClicked");
         if (!play) return;
         if (!tapAndLeave(play, kLeaveSeconds) && LeanPlumVariable::getLifes() < 1) waitForLife();
@@ -208,7 +210,7 @@ void CareerPlayer::onMap(MainMenu* map) {
         return;
     }
     tap(cell);
-    waitFor([map] { return map->preGameOpen || map->ticketPopUpOpen; }, kLeaveSeconds);
+    waitFor([&m] { return !m || m->preGameOpen || m->ticketPopUpOpen; }, kLeaveSeconds);
 }
 
 void CareerPlayer::onLevel(GamePlay* level) {
