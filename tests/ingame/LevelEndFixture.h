@@ -101,7 +101,8 @@ public:
 
 private:
     void start() {
-        // As the last ball leaves them: the innings over, the power-up button in its place.
+        // The innings over, the power-up button in its place (with the button out, the back key
+        // first closes the power-up panel, as it does during play, and only then means "next").
         board->levelState->isGameOver = true;
         hud->powerUpButtonEnter();
         board->startGameOverFlow();
