@@ -82,7 +82,8 @@ static void BM_FriendRowBatch(benchmark::State& state) {
     const size_t n = b.popUp->sendList.entries.size();
     for (auto _ : state) {
         b.popUp->sendRows.discard();
-        b.popUp->sendRows.createBatch(n, [&](size_t k) { return b.popUp->sendList.entries[k].fname; }, b.popUp.get());
+        b.popUp->sendRows.createBatch(
+            n, [&](size_t k) { return b.popUp->sendList.entries[k].fname; }, b.popUp.get());
         b.popUp->sendRows.place(n, b.popUp.get());
         engine::Stage::shared().step();  // the frame it lands in (and the pool drained)
     }
@@ -120,7 +121,8 @@ static void BM_FriendSelectAll(benchmark::State& state) {
     b.open();
     const size_t n = b.popUp->sendList.entries.size();
     while (b.popUp->sendRows.rows.size() < n) {
-        b.popUp->sendRows.createBatch(n, [&](size_t k) { return b.popUp->sendList.entries[k].fname; }, b.popUp.get());
+        b.popUp->sendRows.createBatch(
+            n, [&](size_t k) { return b.popUp->sendList.entries[k].fname; }, b.popUp.get());
         b.popUp->sendRows.place(n, b.popUp.get());
     }
     for (auto _ : state) {

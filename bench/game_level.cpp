@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "challenges/ChallengeEngine.h"
 #include "HeadlessLevelDriver.h"
+#include "challenges/ChallengeEngine.h"
 
 static void BM_GameLevel(benchmark::State& state) {
     const int level = int(state.range(0));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "HeadlessLevelDriver.h"
 #include "challenges/ChallengeEngine.h"
 #include "engine/Clock.h"
 #include "engine/Renderer.h"
@@ -17,7 +18,6 @@
 #include "gameplay/Gem.h"
 #include "gameplay/PuzzleLayer.h"
 #include "ingame/GamePlay.h"
-#include "HeadlessLevelDriver.h"
 
 namespace {
 

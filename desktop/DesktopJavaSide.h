@@ -16,7 +16,7 @@
 class DesktopJavaSide : public engine::FakeJavaSide {
 public:
     static constexpr int kMaxLives = 5;
-    static constexpr int kMaxCount = 999;          // lives bought or granted may pass the maximum
+    static constexpr int kMaxCount = 999;            // lives bought or granted may pass the maximum
     static constexpr long kRefillSeconds = 30 * 60;  // one life back per half hour
     static constexpr double kToastSeconds = 2.5;     // how long a toast shows
 

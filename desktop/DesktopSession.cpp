@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "DesktopJavaSide.h"
+#include "HeadlessLevelDriver.h"
 #include "WindowHost.h"
 #include "challenges/ChallengeEngine.h"
 #include "engine/Audio.h"
@@ -19,7 +20,6 @@
 #include "engine/MixerAudio.h"
 #include "engine/Settings.h"
 #include "engine/Stage.h"
-#include "HeadlessLevelDriver.h"
 #include "platform/Ostrel.h"
 #include "shell/SplashLayer.h"
 #include "shell/SurfaceInit.h"

@@ -33,7 +33,7 @@ private:
     void prepareEngine();
     HostOptions opts_;
     std::string writable_;
-    bool temporary_ = false;  // the writable folder is removed at the end
+    bool temporary_ = false;           // the writable folder is removed at the end
     DesktopJavaSide* java_ = nullptr;  // owned by the engine's Java backend slot
     std::unique_ptr<WindowHost> host_;
     std::unique_ptr<HeadlessLevelDriver> level_;

@@ -20,7 +20,8 @@ bool windowSize(const std::string& text, engine::Size& out) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
     double w = 0, h = 0;
-    if (!number(text.substr(0, x).c_str(), 100, 4096, w) || !number(text.substr(x + 1).c_str(), 100, 4096, h)) return false;
+    if (!number(text.substr(0, x).c_str(), 100, 4096, w) || !number(text.substr(x + 1).c_str(), 100, 4096, h))
+        return false;
     if (w != std::floor(w) || h != std::floor(h)) return false;
     out = engine::Size(float(w), float(h));
     return true;
@@ -41,7 +42,8 @@ bool webHost(const std::string& text, std::string& out) {
 }  // namespace
 
 const char* HostOptions::usage() {
-    return "usage: tolvaro [--level N] [--window WxH] [--data DIR] [--resources DIR] [--asset-host URL] [--software] [--log]\n"
+    return "usage: tolvaro [--level N] [--window WxH] [--data DIR] [--resources DIR] [--asset-host URL] [--software] "
+           "[--log]\n"
            "       tolvaro --headless [--level N] --screenshot FILE [--at SECONDS] [options above]\n";
 }
 
@@ -77,7 +79,8 @@ bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std
         } else if (a == "--resources") {
             o.resources = value();
         } else if (a == "--asset-host") {
-            if (!webHost(value(), o.assetHost)) return bad("--asset-host: expected http://host[:port] or https://host[:port]");
+            if (!webHost(value(), o.assetHost))
+                return bad("--asset-host: expected http://host[:port] or https://host[:port]");
         } else if (a == "--screenshot") {
             o.screenshot = value();
         } else {

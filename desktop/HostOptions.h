@@ -8,7 +8,7 @@
 #include "engine/Geometry.h"
 
 struct HostOptions {
-    int level = 0;  // 0: the app's own start (the splash); else straight onto that level
+    int level = 0;                  // 0: the app's own start (the splash); else straight onto that level
     engine::Size window{640, 960};  // the window the game sees, in points
     bool headless = false;
     std::string screenshot;  // headless: the picture to write

@@ -33,8 +33,8 @@ WindowHost::WindowHost(const Options& options) : opts_(options), toasts_(std::ma
     if (size.width < 1 || size.height < 1) size = options.hidden ? options.view : fitted(options.view);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(size.width), int(size.height), flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                               int(size.height), flags);
     if (!window_) {
         engine::log("desktop: no window: %s", SDL_GetError());
         return;
@@ -106,11 +106,8 @@ void WindowHost::onWindowEvent(const SDL_WindowEvent& e) {
                 engine::enterForeground();
             }
             break;
-        case SDL_WINDOWEVENT_CLOSE:
-            quit_ = true;
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        default: break;
     }
 }
 
@@ -118,12 +115,8 @@ bool WindowHost::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT:
-                quit_ = true;
-                break;
-            case SDL_WINDOWEVENT:
-                onWindowEvent(e.window);
-                break;
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT: onWindowEvent(e.window); break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
                                       e.key.keysym.sym == SDLK_AC_BACK))
@@ -151,15 +144,14 @@ bool WindowHost::pumpEvents() {
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window_, &ww, &wh);
                 const engine::Point at = toView(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
-                const engine::Phase phase = e.type == SDL_FINGERDOWN   ? engine::Phase::Began
+                const engine::Phase phase = e.type == SDL_FINGERDOWN ? engine::Phase::Began
                                             : e.type == SDL_FINGERUP ? engine::Phase::Ended
                                                                      : engine::Phase::Moved;
                 touch(int(phase), slot + 1, at);
                 if (e.type == SDL_FINGERUP) fingers_[size_t(slot)] = -1;
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
     // The game ended itself (the quit pop-up's "yes").

@@ -7,11 +7,9 @@
 
 using engine::Jni;
 
-#define TOLVARO_EXPORT(topic, receiver)                                                          \
-    extern "C" JNIEXPORT void JNICALL Java_com_qor_games_tolvaro_Tolvaro_##topic(JNIEnv* env,    \
-                                                                                 jobject,        \
-                                                                                 jstring text) { \
-        Ostrel::receiver(Jni::text(env, text));                                                  \
+#define TOLVARO_EXPORT(topic, receiver)                                                                                \
+    extern "C" JNIEXPORT void JNICALL Java_com_qor_games_tolvaro_Tolvaro_##topic(JNIEnv* env, jobject, jstring text) { \
+        Ostrel::receiver(Jni::text(env, text));                                                                        \
     }
 
 extern "C" JNIEXPORT void JNICALL Java_com_qor_games_tolvaro_Tolvaro_lifesUpdated(JNIEnv*, jobject) {

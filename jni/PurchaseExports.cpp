@@ -6,9 +6,8 @@
 #include "platform/PurchaseDelivery.h"
 
 extern "C" JNIEXPORT void JNICALL Java_com_qor_games_tolvaro_Tolvaro_onConsumed(JNIEnv* env, jobject,
-                                                                              jstring productId) {
+                                                                                jstring productId) {
     deliverPurchase(engine::Jni::text(env, productId));
 }
 
-extern "C" JNIEXPORT void JNICALL Java_com_qor_games_vrelks_Vrelks_LeanplumVariablesCallback(JNIEnv*,
-                                                                                           jobject) {}
+extern "C" JNIEXPORT void JNICALL Java_com_qor_games_vrelks_Vrelks_LeanplumVariablesCallback(JNIEnv*, jobject) {}

@@ -65,10 +65,14 @@ void ChallengeEngine::appendGCMsToTheDict(const std::string& text) {
         for (auto m = message.MemberBegin(); m != message.MemberEnd(); ++m) {
             const rapidjson::Value& v = m->value;
             std::string value;
-            if (v.IsString()) value.assign(v.GetString(), v.GetStringLength());
-            else if (v.IsInt64()) value = std::to_string(v.GetInt64());
-            else if (v.IsNumber()) value = std::to_string(v.GetDouble());
-            else continue;
+            if (v.IsString())
+                value.assign(v.GetString(), v.GetStringLength());
+            else if (v.IsInt64())
+                value = std::to_string(v.GetInt64());
+            else if (v.IsNumber())
+                value = std::to_string(v.GetDouble());
+            else
+                continue;
             record[std::string(m->name.GetString(), m->name.GetStringLength())] = value;
         }
         records.push_back(record);

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "ui/CardFace.h"
 #include "economy/DailyRewardLoader.h"
 #include "economy/RandomGift.h"
 #include "engine/Log.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "ui/CardFace.h"
 #include "ui/ClickSound.h"
 #include "ui/HubHost.h"
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ui/CardFace.h"
 #include "economy/FriendPicture.h"
 #include "economy/FriendsPopUpHost.h"
 #include "economy/RandomGift.h"
@@ -14,6 +13,7 @@
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "ui/CardFace.h"
 #include "ui/ClickSound.h"
 
 const ui::Members<FriendsMFS> FriendsMFS::members = {

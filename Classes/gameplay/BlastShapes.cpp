@@ -20,24 +20,18 @@ std::vector<GridCell> blastCells(int kind, int row, int col, int rows, int cols)
     std::vector<GridCell> out;
     switch (kind) {
         case BLAST_SURROUNDING: {
-            const GridCell around[8] = {{row, col - 1},     {row, col + 1},     {row + 1, col},
-                                        {row + 1, col - 1}, {row + 1, col + 1}, {row - 1, col},
-                                        {row - 1, col - 1}, {row - 1, col + 1}};
+            const GridCell around[8] = {{row, col - 1},     {row, col + 1}, {row + 1, col},     {row + 1, col - 1},
+                                        {row + 1, col + 1}, {row - 1, col}, {row - 1, col - 1}, {row - 1, col + 1}};
             for (const GridCell& c : around) addIfOnBoard(out, c.row, c.col, rows, cols);
             break;
         }
-        case BLAST_COLUMN:
-            addColumn(out, col, rows, cols);
-            break;
-        case BLAST_ROW:
-            addRow(out, row, rows, cols);
-            break;
+        case BLAST_COLUMN: addColumn(out, col, rows, cols); break;
+        case BLAST_ROW: addRow(out, row, rows, cols); break;
         case BLAST_ROW_COLUMN:
             addColumn(out, col, rows, cols);
             addRow(out, row, rows, cols);
             break;
-        default:
-            break;
+        default: break;
     }
     return out;
 }

@@ -17,10 +17,10 @@ public:
     static CardData fromListEntry(const engine::Dict* entry, size_t index);
 
     std::string Name;
-    int CardType = 0;         // the card face: 0 joker, 1 rainbow, 2 cleaner, 3 blocker, 4 wicket bomb, 5 power play
-    int Qty = 0;              // in the file the starting count; in the in-game list the inventory count
+    int CardType = 0;  // the card face: 0 joker, 1 rainbow, 2 cleaner, 3 blocker, 4 wicket bomb, 5 power play
+    int Qty = 0;       // in the file the starting count; in the in-game list the inventory count
     std::string Text;
-    int Amount = 0;           // tiles the card changes; 0 for "all"
+    int Amount = 0;  // tiles the card changes; 0 for "all"
     std::string TileSprite;
     int State = 0;            // 0 buy, 1 available, 2 locked (file: starting state; list: inventory state)
     int InventoryId = 0;      // the inventory item, 1 to 12

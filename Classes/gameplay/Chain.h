@@ -27,13 +27,21 @@ struct ChainHooks {
     template <class Tile>
     void joining(Tile*) {}  // `t` is about to join (it is a neighbour not yet in the chain)
     template <class Tile>
-    void appended(Tile* previous, Tile* t) { (void)previous, (void)t; }
+    void appended(Tile* previous, Tile* t) {
+        (void)previous, (void)t;
+    }
     template <class Tile>
-    void leaving(Tile* last, size_t length) { (void)last, (void)length; }  // a step back, before it leaves
+    void leaving(Tile* last, size_t length) {
+        (void)last, (void)length;
+    }  // a step back, before it leaves
     template <class Line>
-    void left(const engine::Ref<Line>& line) { (void)line; }  // after it left, with its line (may be null)
+    void left(const engine::Ref<Line>& line) {
+        (void)line;
+    }  // after it left, with its line (may be null)
     template <class Tile>
-    void rainbowTakes(Tile* t) { (void)t; }  // a rainbow of the chain takes the colour of `t`
+    void rainbowTakes(Tile* t) {
+        (void)t;
+    }  // a rainbow of the chain takes the colour of `t`
 };
 
 template <class Tile, class Line>
@@ -42,9 +50,7 @@ public:
     // Tiles that join a chain of any colour without changing its colour.
     static bool isWild(const Tile* t) { return t->tileType == SPECIALTILE || t->tileType == JOKER; }
     // The tiles a chain may start on: a colour ball, a special tile, a joker or a rainbow.
-    static bool mayStart(const Tile* t) {
-        return isColourTile(t->tileType) || isWild(t) || t->tileType == RAINBOW;
-    }
+    static bool mayStart(const Tile* t) { return isColourTile(t->tileType) || isWild(t) || t->tileType == RAINBOW; }
     // A tile under the finger that stops the move at once: the chain goes on from its head.
     static bool stopsTheMove(const Tile* t) { return isChainBlocking(t->tileType); }
 

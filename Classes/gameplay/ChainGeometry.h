@@ -18,5 +18,4 @@ float lineRotation(engine::Point from, engine::Point to);
 
 // Whether a candidate may join by colour: the same colour id as the reference, or a wild kind
 // (special tile or joker, rainbow).
-bool colourMatches(const std::string& candidateColourId, const std::string& referenceColourId, bool wild,
-                   bool rainbow);
+bool colourMatches(const std::string& candidateColourId, const std::string& referenceColourId, bool wild, bool rainbow);

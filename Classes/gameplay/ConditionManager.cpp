@@ -68,8 +68,8 @@ void ConditionManager::notifyAllListeners(ConditionInfo* info) {
 }
 
 bool ConditionManager::checkCondition(ConditionInfo* info) const {
-    int counter = CounterManager::getInstance()->getCounterValue(
-        CountersObjective::COUNTERS_OBJECTIVE(info->counterId));
+    int counter =
+        CounterManager::getInstance()->getCounterValue(CountersObjective::COUNTERS_OBJECTIVE(info->counterId));
     return objectiveMet(info->compareType, counter, info->value, firstBallRuns, lastBallRuns);
 }
 

@@ -13,9 +13,9 @@ constexpr int kMaxBucketBound = 100000;  // nor above 6300
 constexpr int kMinBallValue = -10;       // an out costs at most the innings' ten wickets
 constexpr int kMaxBallValue = 100;       // runs off one ball
 constexpr int kMaxHits = 100;
-constexpr int kMaxDimensions = 8;        // the board's side
+constexpr int kMaxDimensions = 8;  // the board's side
 constexpr int kMaxPercent = 100;
-constexpr int kMaxSpecialChain = 99;     // 99: no special tile
+constexpr int kMaxSpecialChain = 99;  // 99: no special tile
 constexpr int kMaxLevelPacks = 1000;
 
 std::vector<int> intsOf(const engine::List* list) {
@@ -186,8 +186,7 @@ bool readPacksAndJoker(const engine::Dict* c, ConstantData& out, std::string& er
         out.jokerPTable.push_back(entry);
     }
     if (out.jokerPTable.size() < size_t(ConstantData::kJokerLengths)) {
-        error = "JokerPTable: lengths 3 to " + std::to_string(2 + out.jokerPTable.size()) +
-                " only, needs 3 to 8";
+        error = "JokerPTable: lengths 3 to " + std::to_string(2 + out.jokerPTable.size()) + " only, needs 3 to 8";
         return false;
     }
     return true;
@@ -198,8 +197,8 @@ bool checkCoverage(const ConstantData& out, std::string& error) {
     for (int power = out.bowlingMin; power <= out.bowlingMax; ++power) {
         for (int length = kShortestChain; length <= kLongestChain; ++length) {
             if (findBucket(out.buckets, ballPercentage(length, power)) < 0) {
-                error = "Bucket: no bucket holds a chain of " + std::to_string(length) +
-                        " against bowling power " + std::to_string(power);
+                error = "Bucket: no bucket holds a chain of " + std::to_string(length) + " against bowling power " +
+                        std::to_string(power);
                 return false;
             }
         }
@@ -223,9 +222,8 @@ bool readConstantData(const engine::Dict* root, ConstantData& out, std::string& 
     // The upper bound keeps the coverage check below short; a bowling power beyond the longest
     // chain could never be beaten anyway.
     if (out.bowlingMin < 1 || out.bowlingMin > out.bowlingMax || out.bowlingMax > ConstantData::kMaxBowlingPower) {
-        error = "BowlingPowerRange: Min " + std::to_string(out.bowlingMin) + ", Max " +
-                std::to_string(out.bowlingMax) + " (needs 1 <= Min <= Max <= " +
-                std::to_string(ConstantData::kMaxBowlingPower) + ")";
+        error = "BowlingPowerRange: Min " + std::to_string(out.bowlingMin) + ", Max " + std::to_string(out.bowlingMax) +
+                " (needs 1 <= Min <= Max <= " + std::to_string(ConstantData::kMaxBowlingPower) + ")";
         return false;
     }
     return readBuckets(c, out, error) && readOutcomes(c, out, error) && readBucketValues(c, out, error) &&

@@ -89,9 +89,7 @@ void GemManager::hitBlastedTiles(const std::function<void(Gem*)>& destroy) {
     }
 }
 
-bool GemManager::isAtSameIndex(const Gem* a, const Gem* b) {
-    return a && b && a->row == b->row && a->col == b->col;
-}
+bool GemManager::isAtSameIndex(const Gem* a, const Gem* b) { return a && b && a->row == b->row && a->col == b->col; }
 
 void GemManager::findColouredTiles(const engine::List* grid) {
     colouredTiles->clear();

@@ -17,7 +17,7 @@ enum class FallCell { Tile, Hole, Void };
 using FallGrid = std::vector<std::vector<FallCell>>;
 
 struct FallMove {
-    int row = 0;    // where the tile stands before the pass
+    int row = 0;  // where the tile stands before the pass
     int col = 0;
     int toRow = 0;  // where it lands
     bool operator==(const FallMove& o) const { return row == o.row && col == o.col && toRow == o.toRow; }

@@ -4,7 +4,7 @@
 namespace engine {
 class Counted;
 class List;
-}
+}  // namespace engine
 class Gem;
 
 // The tile in (row, col), or null when the grid is missing, the cell is outside it or the cell

@@ -14,7 +14,7 @@ enum class InningsEnd {
     ContinuesWithoutLabel,  // challenge games that set a score: no label
     Won,
     Lost,
-    NotChecked,             // an unknown challenge mode: the innings does not end here
+    NotChecked,  // an unknown challenge mode: the innings does not end here
 };
 
 // After a ball. A normal level and challenge mode 3 play to the target: lost when no wicket is

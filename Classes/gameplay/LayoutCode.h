@@ -3,16 +3,16 @@
 #include <string>
 
 enum class LayoutTile {
-    DiceBall,      // 1, 2: a ball of a colour from the level's dice
-    SpecialTile,   // 3
-    Blocker,       // 4
-    TimeBomb,      // 5
-    WicketBomb,    // 6
-    Joker,         // 7
-    RainBow,       // 8
-    VisibleVoid,   // 9: a void cell with a random picture
-    FixedBall,     // 101..107: a ball of colour code - 100
-    HiddenVoid,    // 1001..1011: a hidden void cell with picture code - 1000
+    DiceBall,     // 1, 2: a ball of a colour from the level's dice
+    SpecialTile,  // 3
+    Blocker,      // 4
+    TimeBomb,     // 5
+    WicketBomb,   // 6
+    Joker,        // 7
+    RainBow,      // 8
+    VisibleVoid,  // 9: a void cell with a random picture
+    FixedBall,    // 101..107: a ball of colour code - 100
+    HiddenVoid,   // 1001..1011: a hidden void cell with picture code - 1000
     Unknown,
 };
 

@@ -30,8 +30,7 @@ struct LevelData {
     int wicketBombTurnsToTrigger = 0, wicketBombTurnsToSpawn = 0, wicketBombChanceToSpawn = 0;
     int jokerTurnsToSpawn = 0, jokerChanceToSpawn = 0;
     int rainbowTurnsToSpawn = 0, rainbowChanceToSpawn = 0;
-    int blockerTurnsToDuplicate = 0, blockerChanceToDuplicate = 0, blockerTurnsToSpawn = 0,
-        blockerChanceToSpawn = 0;
+    int blockerTurnsToDuplicate = 0, blockerChanceToDuplicate = 0, blockerTurnsToSpawn = 0, blockerChanceToSpawn = 0;
     bool specialTileActive = true;
 };
 

@@ -41,7 +41,8 @@ bool LevelManager::readConstantFile(const std::string& path, ConstantData& out) 
     constantDict = constantPlist ? constantPlist->dict("Constant") : nullptr;
     std::string error;
     bool ok = constantPlist && readConstantData(constantPlist.get(), out, error);
-    if (!ok) engine::log("Constant list %s is not usable: %s", path.c_str(), constantPlist ? error.c_str() : "unreadable");
+    if (!ok)
+        engine::log("Constant list %s is not usable: %s", path.c_str(), constantPlist ? error.c_str() : "unreadable");
     unloadConstantData();
     return ok;
 }

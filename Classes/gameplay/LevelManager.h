@@ -105,8 +105,7 @@ public:
     int wicketBombTurnsToSpawn = 0, wicketBombChanceToSpawn = 0, wicketBombTurnsToTrigger = 0;
     int jokerTurnsToSpawn = 0, jokerChanceToSpawn = 0;
     int rainbowTurnsToSpawn = 0, rainbowChanceToSpawn = 0;
-    int blockerTurnsToDuplicate = 0, blockerChanceToDuplicate = 0, blockerTurnsToSpawn = 0,
-        blockerChanceToSpawn = 0;
+    int blockerTurnsToDuplicate = 0, blockerChanceToDuplicate = 0, blockerTurnsToSpawn = 0, blockerChanceToSpawn = 0;
     bool isSpecialTileActive = true;
 
     // Held only while a load runs.

@@ -10,11 +10,11 @@
 #include "engine/Settings.h"
 #include "gameplay/Gem.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/LevelScreens.h"
 #include "gameplay/MoveTimings.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/TutorialRules.h"
-#include "gameplay/LevelScreens.h"
 #include "platform/LeanPlumVariable.h"
 
 namespace {

@@ -11,11 +11,11 @@ enum class BackKeyAction {
 };
 
 struct BackKeyState {
-    bool challengeMode = false;       // PlayMode::challenge (ChallengeEngine::isChallengeMode)
-    bool loadingOverlayShown = false; // the level scene's loading overlay is visible
-    bool powerUpButtonIn = false;     // the HUD's power-up button is on screen (panel closed)
-    bool gameOver = false;            // GamePlay::isGameOver
-    bool postGameOver = false;        // PuzzleLayer::isPostGameOver (result screen up)
+    bool challengeMode = false;        // PlayMode::challenge (ChallengeEngine::isChallengeMode)
+    bool loadingOverlayShown = false;  // the level scene's loading overlay is visible
+    bool powerUpButtonIn = false;      // the HUD's power-up button is on screen (panel closed)
+    bool gameOver = false;             // GamePlay::isGameOver
+    bool postGameOver = false;         // PuzzleLayer::isPostGameOver (result screen up)
 };
 
 // In order: challenge mode or the loading overlay ignore the key; with the panel closed a running

@@ -102,8 +102,7 @@ void PowerUpManager::collectTiles(std::vector<engine::Ref<Gem>>& tiles, std::vec
     });
 }
 
-void PowerUpManager::morphTiles(const std::vector<engine::Ref<Gem>>& tiles, const std::vector<size_t>& chosen,
-                                int to) {
+void PowerUpManager::morphTiles(const std::vector<engine::Ref<Gem>>& tiles, const std::vector<size_t>& chosen, int to) {
     PuzzleLayer* board = PuzzleLayer::current();
     if (!board || chosen.empty()) return;
     for (size_t i : chosen) {

@@ -53,7 +53,7 @@ public:
 
     bool isActive = false;
     engine::Ref<engine::Dict> powerUpPlist;  // "PowerUp.plist" once read
-    std::vector<CardData> cards;              // file order; index = item - 1
+    std::vector<CardData> cards;             // file order; index = item - 1
     // The board's rows: set when a board is made, cleared when its level is left, and never
     // keeping a board's grid alive past the board.
     engine::Weak<engine::List> grid;

@@ -60,7 +60,8 @@ void PuzzleLayer::createPuzzle(int rows, int cols) {
         const std::vector<int>& column = lm->gridInit[size_t(col)];
         for (int row = 0; row < int(column.size()); ++row) {
             if (col >= cols || row >= rows) {
-                engine::log("Layout code %d at column %d, row %d lies outside the board", column[size_t(row)], col, row);
+                engine::log("Layout code %d at column %d, row %d lies outside the board", column[size_t(row)], col,
+                            row);
                 continue;
             }
             place(makeTileForCode(column[size_t(row)], col, row), col, row);
@@ -216,16 +217,15 @@ Gem* PuzzleLayer::getTileType(int type) {
         case RAINBOW: return getRainBow();
         case TNONE:
         case HAZARD: return nullptr;
-        default:
-            engine::log("Bug : Its not possible");
-            return nullptr;
+        default: engine::log("Bug : Its not possible"); return nullptr;
     }
 }
 
 Gem* PuzzleLayer::getNormalTileType(int n) { return getColorGem(n); }
 
 void PuzzleLayer::setFight(int type) {
-    static const char* const names[] = {nullptr, "TRED", "TVIOLET", "TBLUE", "TBROWN", "TWHITE", "TPBLUE", "TGREEN",
-                                        "HAZARD", "SPECIALTILE", "BLOCKER", "TIMEBOMB", "WICKETBOMB", "JOKER", "RAINBOW"};
+    static const char* const names[] = {nullptr,   "TRED",     "TVIOLET",    "TBLUE",  "TBROWN",
+                                        "TWHITE",  "TPBLUE",   "TGREEN",     "HAZARD", "SPECIALTILE",
+                                        "BLOCKER", "TIMEBOMB", "WICKETBOMB", "JOKER",  "RAINBOW"};
     if (type >= 1 && type <= 14) engine::log("%s", names[type]);
 }

@@ -71,17 +71,14 @@ void PuzzleLayer::onBackKey() {
     s.gameOver = isGameOver();
     s.postGameOver = isPostGameOver;
     switch (backKeyAction(s)) {
-        case BackKeyAction::PauseLevel:
-            closeActionHandling();
-            break;
+        case BackKeyAction::PauseLevel: closeActionHandling(); break;
         case BackKeyAction::ResultNext:
             if (ResultScreen* screen = resultScreen()) screen->nextButtonClicked(nullptr);
             break;
         case BackKeyAction::ClosePanel:
             if (hud) hud->closeActionHandling();
             break;
-        case BackKeyAction::None:
-            break;
+        case BackKeyAction::None: break;
     }
 }
 

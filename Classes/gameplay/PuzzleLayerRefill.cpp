@@ -4,9 +4,9 @@
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "gameplay/Gem.h"
-#include "gameplay/GridCells.h"
 #include "gameplay/GemManager.h"
 #include "gameplay/GravityRules.h"
+#include "gameplay/GridCells.h"
 #include "gameplay/GridWalk.h"
 #include "gameplay/Joker.h"
 #include "gameplay/LayoutCode.h"
@@ -129,8 +129,9 @@ void PuzzleLayer::morphGemIntoSpecialTile(Gem* unused) {
 
 Gem* PuzzleLayer::morphGemFromTo(Gem* from, Gem* to) {
     if (!from || !to || to->tileType == TNONE) {
-        engine::log("error: no tile to swap (%s); the board is left as it is",
-                    !from ? "old tile missing" : !to ? "new tile missing" : "new tile has no kind");
+        engine::log("error: no tile to swap (%s); the board is left as it is", !from ? "old tile missing"
+                                                                               : !to ? "new tile missing"
+                                                                                     : "new tile has no kind");
         return nullptr;
     }
     engine::Ref<Gem> keep(from);  // the grid may hold the last reference
@@ -266,8 +267,6 @@ void PuzzleLayer::runGameOverFlow() {
         case 0: startGameOverWithFriendSelectionFlow(); break;
         case 3: startGameOverWithAcceptChallengeFlow(); break;
         case 4: startGameOverInReplyMode(); break;
-        default:
-            engine::log("error: no game-over flow for challenge mode %d", PlayMode::challengeKind);
-            break;
+        default: engine::log("error: no game-over flow for challenge mode %d", PlayMode::challengeKind); break;
     }
 }

@@ -228,7 +228,8 @@ void PuzzleLayer::resetFlags() {
 void PuzzleLayer::setZOrderForBalls(engine::List* tiles) {
     if (tiles)
         for (engine::Counted* o : tiles->items())
-            if (auto* n = dynamic_cast<engine::Node*>(o); n && n->parent() == boardNode) boardNode->reorder(n, kRaisedZ);
+            if (auto* n = dynamic_cast<engine::Node*>(o); n && n->parent() == boardNode)
+                boardNode->reorder(n, kRaisedZ);
     if (handSprite && handSprite->parent() == boardNode) boardNode->reorder(handSprite, kRaisedHandZ);
 }
 

@@ -149,8 +149,8 @@ int ScoreManager::updateCricketMetaGame(int length) {
     runsToWin = runsToWinFor(runs, target);
 
     LevelScreens* hud = LevelScreens::current();
-    InningsEnd end = inningsEndAfterBall(PlayMode::challenge, PlayMode::challengeKind, runs,
-                                         target, wicketsLeft, ballsLeft);
+    InningsEnd end =
+        inningsEndAfterBall(PlayMode::challenge, PlayMode::challengeKind, runs, target, wicketsLeft, ballsLeft);
     if (end == InningsEnd::Continues) {
         hud->setOutComeLabel(outcomeLabel);
         hud->playAnimation("LabelAnimation");

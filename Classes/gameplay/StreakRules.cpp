@@ -7,13 +7,9 @@ using namespace CountersObjective;
 
 namespace {
 
-StreakChange objective(int counter, bool add, int value) {
-    return {StreakChange::Objective, counter, add, value};
-}
+StreakChange objective(int counter, bool add, int value) { return {StreakChange::Objective, counter, add, value}; }
 
-StreakChange analytics(int counter, bool add, int value) {
-    return {StreakChange::Analytics, counter, add, value};
-}
+StreakChange analytics(int counter, bool add, int value) { return {StreakChange::Analytics, counter, add, value}; }
 
 // The objective streak counter of a run value, and the analytics counter beside it (0: none).
 bool streakOf(int runs, int& objectiveCounter, int& analyticsCounter) {
@@ -22,8 +18,14 @@ bool streakOf(int runs, int& objectiveCounter, int& analyticsCounter) {
         case 1: objectiveCounter = OBJ_SINGLES_IN_ROW; return true;
         case 2: objectiveCounter = OBJ_TWOS_IN_ROW; return true;
         case 3: objectiveCounter = OBJ_THREES_IN_ROW; return true;
-        case 4: objectiveCounter = OBJ_FOURS_IN_ROW; analyticsCounter = FOURS_IN_ROW; return true;
-        case 6: objectiveCounter = OBJ_SIXES_IN_ROW; analyticsCounter = SIXES_IN_ROW; return true;
+        case 4:
+            objectiveCounter = OBJ_FOURS_IN_ROW;
+            analyticsCounter = FOURS_IN_ROW;
+            return true;
+        case 6:
+            objectiveCounter = OBJ_SIXES_IN_ROW;
+            analyticsCounter = SIXES_IN_ROW;
+            return true;
         default: break;
     }
     if (runs < 0) {

@@ -2,8 +2,8 @@
 
 int tutorialDragItem(const std::string& actionType) {
     static const char* const kTypes[] = {
-        "powerupdrag_joker",       "powerupdrag_tworainbow",     "powerupdrag_twopcleaner",
-        "powerupdrag_sixblocker",  "powerupdrag_onewicketbomb",  "powerupdrag_powerplay",
+        "powerupdrag_joker",      "powerupdrag_tworainbow",    "powerupdrag_twopcleaner",
+        "powerupdrag_sixblocker", "powerupdrag_onewicketbomb", "powerupdrag_powerplay",
     };
     for (int i = 0; i < 6; ++i)
         if (actionType == kTypes[i]) return i + 1;

@@ -3,14 +3,14 @@
 #include "engine/Log.h"
 #include "engine/Scope.h"
 #include "engine/Stage.h"
+#include "gameplay/GameSharedData.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
-#include "gameplay/GameSharedData.h"
 #include "ingame/BackGroundLayer.h"
 #include "ingame/InGameUI.h"
-#include "ui/LoadingScreen.h"
 #include "ingame/TopLayer.h"
+#include "ui/LoadingScreen.h"
 
 namespace {
 

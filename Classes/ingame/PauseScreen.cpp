@@ -13,7 +13,6 @@
 #include "ingame/ClickSounds.h"
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
-#include "gameplay/LevelMapFlags.h"
 #include "ingame/LevelExit.h"
 #include "ingame/ObjectiveLines.h"
 #include "ingame/PauseScreenLoader.h"

@@ -47,9 +47,7 @@ void Analytics::resetValues(Counters from, Counters to) {
 
 void Analytics::initRunCounters() { engine::log("Analytics::initRunCounters"); }
 
-std::string Analytics::filePath() {
-    return engine::Files::shared().writableFolder() + "analytics.dat";
-}
+std::string Analytics::filePath() { return engine::Files::shared().writableFolder() + "analytics.dat"; }
 
 bool Analytics::save() {
     std::vector<uint8_t> out;

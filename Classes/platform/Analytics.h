@@ -35,7 +35,7 @@ enum Counters : int {
 
 class Analytics {
 public:
-    static constexpr int kCounters = 24;  // value 0 has no name and nothing feeds it
+    static constexpr int kCounters = 24;                    // value 0 has no name and nothing feeds it
     static constexpr size_t kFileSize = 1 + 4 * kCounters;  // 97 bytes
 
     static Analytics* sharedAnalytics();

@@ -23,13 +23,10 @@ bool getU16(const std::vector<uint8_t>& in, size_t at, uint16_t& v) {
 
 bool getU32(const std::vector<uint8_t>& in, size_t at, uint32_t& v) {
     if (at > in.size() || in.size() - at < 4) return false;
-    v = uint32_t(in[at]) | (uint32_t(in[at + 1]) << 8) | (uint32_t(in[at + 2]) << 16) |
-        (uint32_t(in[at + 3]) << 24);
+    v = uint32_t(in[at]) | (uint32_t(in[at + 1]) << 8) | (uint32_t(in[at + 2]) << 16) | (uint32_t(in[at + 3]) << 24);
     return true;
 }
 
-void reportOpenFailure(const std::string& path) {
-    engine::log("Could not open file: %s", path.c_str());
-}
+void reportOpenFailure(const std::string& path) { engine::log("Could not open file: %s", path.c_str()); }
 
 }  // namespace bytes

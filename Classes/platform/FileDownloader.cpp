@@ -88,9 +88,8 @@ void FileDownloader::startDownload() {
         engine::log("%s", url->s.c_str());
         engine::HttpRequest* request = engine::HttpRequest::get(url->s);
         // The request keeps the downloader alive until its reply is delivered.
-        request->onReply(this, [this, batch](engine::HttpReply* reply) {
-            fileDownloadCallback(nullptr, reply, batch);
-        });
+        request->onReply(this,
+                         [this, batch](engine::HttpReply* reply) { fileDownloadCallback(nullptr, reply, batch); });
         engine::Http::shared().send(request);
     }
     engine::log("-FileDownloader::startDownload()");
@@ -119,16 +118,14 @@ bool FileDownloader::writeFile(const std::string& name, const std::string& data)
 
 std::unique_ptr<uint8_t[]> FileDownloader::readFile(const std::string& name, unsigned long& size) {
     std::vector<uint8_t> data;
-    if (!usableFileName(name) || !engine::Files::shared().readAll(m_WriteDir + name, data))
-        return nullptr;
+    if (!usableFileName(name) || !engine::Files::shared().readAll(m_WriteDir + name, data)) return nullptr;
     std::unique_ptr<uint8_t[]> buffer(new uint8_t[data.size() ? data.size() : 1]);
     std::copy(data.begin(), data.end(), buffer.get());
     size = static_cast<unsigned long>(data.size());
     return buffer;
 }
 
-void FileDownloader::fileDownloadCallback(engine::Counted*, engine::HttpReply* response,
-                                          uint64_t batch) {
+void FileDownloader::fileDownloadCallback(engine::Counted*, engine::HttpReply* response, uint64_t batch) {
     engine::log("+FileDownloader::fileDownloadCallback");
     if (!response) return;
     engine::log("response code: %ld", response->status());
@@ -138,8 +135,7 @@ void FileDownloader::fileDownloadCallback(engine::Counted*, engine::HttpReply* r
         return;
     }
     const std::string data(response->body().begin(), response->body().end());
-    const std::string name =
-        fileNameFromUrl(response->request() ? response->request()->url() : std::string());
+    const std::string name = fileNameFromUrl(response->request() ? response->request()->url() : std::string());
     engine::log("m_WriteDir: %s fname: %s", m_WriteDir.c_str(), name.c_str());
 
     bool written;
@@ -151,8 +147,7 @@ void FileDownloader::fileDownloadCallback(engine::Counted*, engine::HttpReply* r
     if (!written) {
         engine::log("FileDownloader: %s could not be written", name.c_str());
     } else if (batch != batch_) {
-        engine::log("FileDownloader: %s belongs to an earlier list; written, not counted",
-                    name.c_str());
+        engine::log("FileDownloader: %s belongs to an earlier list; written, not counted", name.c_str());
     } else if (size_t(finished_) == urlCount() && target_) {
         // The callback may clear or replace itself, or start the next list.
         engine::Ref<engine::Counted> keep(target_);
@@ -160,6 +155,5 @@ void FileDownloader::fileDownloadCallback(engine::Counted*, engine::HttpReply* r
         engine::Ref<engine::Counted> self(this);
         if (selector) selector(this);
     }
-    engine::log("-FileDownloader::fileDownloadCallback Downloaded: %d Count: %d", finished_,
-                int(urlCount()));
+    engine::log("-FileDownloader::fileDownloadCallback Downloaded: %d Count: %d", finished_, int(urlCount()));
 }

@@ -97,8 +97,8 @@ bool readInvitee(const rapidjson::Value& element, friendInvitePerson& out) {
 bool readRequest(const rapidjson::Value& element, giftReceivedUser& out, bool& isGift) {
     const rapidjson::Value* from = member(element, "from");
     giftReceivedUser read;
-    if (!from || !directString(*from, "name", read.senderName) ||
-        !directString(*from, "id", read.senderId) || !directString(element, "id", read.requestId)) {
+    if (!from || !directString(*from, "name", read.senderName) || !directString(*from, "id", read.senderId) ||
+        !directString(element, "id", read.requestId)) {
         engine::log("request data: a request without a sender name, sender id or id; skipped");
         return false;
     }

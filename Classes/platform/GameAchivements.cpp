@@ -96,8 +96,7 @@ void GameAchivements::notify(Task task) {
     Ostrel::unlockAchievement(task.googleID);
     const std::vector<GameAchivementsListener*> listeners = listeners_;
     for (GameAchivementsListener* l : listeners) {
-        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end())
-            l->achivementUnlocked(task);
+        if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end()) l->achivementUnlocked(task);
     }
     addUnlockedAchivement(task.id);
     saveAch();
@@ -105,8 +104,8 @@ void GameAchivements::notify(Task task) {
 
 bool GameAchivements::isAchivementUnlocked(int id) {
     const uint16_t key = uint16_t(id);
-    return std::find(UnlockedAchievementIDs, UnlockedAchievementIDs + numAchievementsUnlocked,
-                     key) != UnlockedAchievementIDs + numAchievementsUnlocked;
+    return std::find(UnlockedAchievementIDs, UnlockedAchievementIDs + numAchievementsUnlocked, key) !=
+           UnlockedAchievementIDs + numAchievementsUnlocked;
 }
 
 void GameAchivements::addUnlockedAchivement(int id) {
@@ -118,9 +117,7 @@ void GameAchivements::addUnlockedAchivement(int id) {
     UnlockedAchievementIDs[numAchievementsUnlocked++] = uint16_t(id);
 }
 
-std::string GameAchivements::filePath() {
-    return engine::Files::shared().writableFolder() + kFileName;
-}
+std::string GameAchivements::filePath() { return engine::Files::shared().writableFolder() + kFileName; }
 
 bool GameAchivements::saveAch() { return saveToFile(filePath()); }
 
@@ -152,8 +149,7 @@ bool GameAchivements::loadFromFile(const std::string& path) {
     uint16_t count = 0;
     bytes::getU16(in, kFileSize - 2, count);
     if (count > kMaxUnlocked) {
-        engine::log("achievements: %s counts %u ids, kept %d", path.c_str(), unsigned(count),
-                    kMaxUnlocked);
+        engine::log("achievements: %s counts %u ids, kept %d", path.c_str(), unsigned(count), kMaxUnlocked);
         count = kMaxUnlocked;
     }
     for (int i = 0; i < kMaxUnlocked; ++i) bytes::getU16(in, 1 + 2 * size_t(i), UnlockedAchievementIDs[i]);
@@ -163,8 +159,7 @@ bool GameAchivements::loadFromFile(const std::string& path) {
 
 void GameAchivements::addListener(GameAchivementsListener* listener) {
     if (!listener) return;
-    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
-        listeners_.push_back(listener);
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
 }
 
 void GameAchivements::removeListener(GameAchivementsListener* listener) {

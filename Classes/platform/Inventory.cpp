@@ -109,8 +109,7 @@ bool Inventory::loadFromFile(const std::string& path) {
 }
 
 const char* Inventory::getCurrJNI() {
-    engine::JavaResult r =
-        engine::Jni::callStatic(kHostHelperClass, "getDeviceModel", "()Ljava/lang/String;");
+    engine::JavaResult r = engine::Jni::callStatic(kHostHelperClass, "getDeviceModel", "()Ljava/lang/String;");
     if (!r.called) return nullptr;
     // Autoreleased: the text lives until the release pool is drained at the end of the frame.
     engine::Str* model = engine::Str::make(r.asText());

@@ -6,8 +6,8 @@
 #include "engine/Log.h"
 #include "platform/PlayMode.h"
 
-using engine::Jni;
 using engine::JavaResult;
+using engine::Jni;
 
 int LeanPlumVariable::lifes = 6;
 int LeanPlumVariable::timeDiff = 1;
@@ -55,19 +55,13 @@ void LeanPlumVariable::logOnLeanPlum(const std::string& event, double value) {
     callStatic("logEventWithSingleParameter", "(Ljava/lang/String;D)V", {event, value});
 }
 
-void LeanPlumVariable::logOnLeanPlumWithParams(const std::string& event, const std::string& param,
-                                               double value) {
-    callActivity("logEventWithParameters", "(Ljava/lang/String;Ljava/lang/String;D)V",
-                 {event, param, value});
+void LeanPlumVariable::logOnLeanPlumWithParams(const std::string& event, const std::string& param, double value) {
+    callActivity("logEventWithParameters", "(Ljava/lang/String;Ljava/lang/String;D)V", {event, param, value});
 }
 
-void LeanPlumVariable::setNotificationSwitch(int on) {
-    callStatic("setNotificationSwitch", "(I)V", {int32_t(on)});
-}
+void LeanPlumVariable::setNotificationSwitch(int on) { callStatic("setNotificationSwitch", "(I)V", {int32_t(on)}); }
 
-bool LeanPlumVariable::getNotificationStatus() {
-    return callStatic("getNotificationStatus", "()I").asBool();
-}
+bool LeanPlumVariable::getNotificationStatus() { return callStatic("getNotificationStatus", "()I").asBool(); }
 
 bool LeanPlumVariable::isInstalledFromZelto() {
     const JavaResult r = callStatic("isInstalledFromZelto", "()I");
@@ -101,10 +95,6 @@ std::string LeanPlumVariable::getAdSourceJSON() {
     return callStatic("getAdSourceJSON", "()Ljava/lang/String;").asText();
 }
 
-void showToastMsg(const std::string& message) {
-    callActivity("showToastMsg", "(Ljava/lang/String;)V", {message});
-}
+void showToastMsg(const std::string& message) { callActivity("showToastMsg", "(Ljava/lang/String;)V", {message}); }
 
-void buyJni(const std::string& productId) {
-    callActivity("buyJni", "(Ljava/lang/String;)V", {productId});
-}
+void buyJni(const std::string& productId) { callActivity("buyJni", "(Ljava/lang/String;)V", {productId}); }

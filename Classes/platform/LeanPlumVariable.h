@@ -24,8 +24,7 @@ public:
 
     static void logOnLeanPlum(const std::string& event);
     static void logOnLeanPlum(const std::string& event, double value);
-    static void logOnLeanPlumWithParams(const std::string& event, const std::string& param,
-                                        double value);
+    static void logOnLeanPlumWithParams(const std::string& event, const std::string& param, double value);
 
     static void setNotificationSwitch(int on);
     static bool getNotificationStatus();

@@ -55,16 +55,15 @@ void post(const char* name) { engine::Notifications::shared().post(name); }
 // What a log may say about an answer: its status and how many records it carried, never the
 // text itself (it holds tokens and the player's friends).
 std::string summary(const std::string& status, size_t records) {
-    return "status " + (status.empty() ? std::string("(none)") : status) + ", " +
-           std::to_string(records) + " records";
+    return "status " + (status.empty() ? std::string("(none)") : status) + ", " + std::to_string(records) + " records";
 }
 
 std::string sizeOnly(const std::string& text) { return std::to_string(text.size()) + " bytes"; }
 
 // Appends the records of a list answer to `list`; the status goes to `status`.
 template <class Record, class Reader>
-void appendFriends(const std::string& text, const char* what, bool logFor, bool logCompare,
-                   std::vector<Record>& list, std::string& status, Reader read) {
+void appendFriends(const std::string& text, const char* what, bool logFor, bool logCompare, std::vector<Record>& list,
+                   std::string& status, Reader read) {
     rapidjson::Document doc;
     Ostrel::fillGameData(doc, text);
     status = friendjson::statusOf(doc);
@@ -79,9 +78,8 @@ void appendFriends(const std::string& text, const char* what, bool logFor, bool 
     }
 }
 
-void appendInAppFriends(const std::string& text, const char* what, friendjson::Source source,
-                        bool logFor, bool logCompare, std::vector<friendInAppPerson>& list,
-                        std::string& status) {
+void appendInAppFriends(const std::string& text, const char* what, friendjson::Source source, bool logFor,
+                        bool logCompare, std::vector<friendInAppPerson>& list, std::string& status) {
     appendFriends(text, what, logFor, logCompare, list, status,
                   [source](const rapidjson::Value& e, friendInAppPerson& r) {
                       return friendjson::readInAppFriend(e, source, r);
@@ -131,23 +129,18 @@ void Ostrel::clearFbData(const std::vector<std::string>& requestIds) {
 
 // ---- push messages and challenges ----
 
-std::string Ostrel::getAllNotifications() {
-    return call("getAllNotifications", "()Ljava/lang/String;").asText();
-}
+std::string Ostrel::getAllNotifications() { return call("getAllNotifications", "()Ljava/lang/String;").asText(); }
 
 void Ostrel::sendGcmWithFbIds(const std::string& fbIdsJson, const std::string& messageJson) {
     call("sendGcmWithFbIds", kSS, {fbIdsJson, messageJson});
 }
 
-void Ostrel::processBotsChallange(const std::string& t0, const std::string& t1,
-                                  const std::string& t2, const std::string& t3,
-                                  const std::string& t4, const std::string& t5,
-                                  const std::string& t6, const std::string& t7,
-                                  const std::string& t8, const std::string& t9,
-                                  const std::string& t10, const std::string& t11,
-                                  const std::string& t12, const std::string& t13,
-                                  const std::string& t14, const std::string& t15, bool isBot,
-                                  bool botWins) {
+void Ostrel::processBotsChallange(const std::string& t0, const std::string& t1, const std::string& t2,
+                                  const std::string& t3, const std::string& t4, const std::string& t5,
+                                  const std::string& t6, const std::string& t7, const std::string& t8,
+                                  const std::string& t9, const std::string& t10, const std::string& t11,
+                                  const std::string& t12, const std::string& t13, const std::string& t14,
+                                  const std::string& t15, bool isBot, bool botWins) {
     std::string sig = "(";
     for (int i = 0; i < 16; ++i) sig += "Ljava/lang/String;";
     sig += "ZZ)V";
@@ -183,32 +176,25 @@ void Ostrel::sharePhotoOnFB(const std::string& path) {
     if (isLoggedInFB()) call("sharePhotoOnFB", kS, {path});
 }
 
-void Ostrel::logCounter(const std::string& kind, const std::string& qorId, const std::string& d1,
-                        const std::string& d2, const std::string& d3, const std::string& d4,
-                        const std::string& d5, const std::string& d6, const std::string& d7,
-                        const std::string& d8) {
+void Ostrel::logCounter(const std::string& kind, const std::string& qorId, const std::string& d1, const std::string& d2,
+                        const std::string& d3, const std::string& d4, const std::string& d5, const std::string& d6,
+                        const std::string& d7, const std::string& d8) {
     std::string sig = "(";
     for (int i = 0; i < 10; ++i) sig += "Ljava/lang/String;";
     sig += ")V";
     call("logCounter", sig.c_str(), {kind, qorId, d1, d2, d3, d4, d5, d6, d7, d8});
 }
 
-void Ostrel::Log(const std::string& tag, const std::string& message) {
-    call("Log", kSS, {tag, message});
-}
+void Ostrel::Log(const std::string& tag, const std::string& message) { call("Log", kSS, {tag, message}); }
 
-void Ostrel::showToastWithMsg(const std::string& message) {
-    Jni::callActivity(kCls, "showToastMsg", kS, {message});
-}
+void Ostrel::showToastWithMsg(const std::string& message) { Jni::callActivity(kCls, "showToastMsg", kS, {message}); }
 
 void Ostrel::showLoading(const std::string& text) { call("showLoading", kS, {text}); }
 void Ostrel::removeLoading() { call("removeLoading", "()V"); }
 void Ostrel::openURL(const std::string& url) { call("openURL", kS, {url}); }
 void Ostrel::openWifiSettings() { call("openWifiSettings", "()V"); }
 
-void Ostrel::setUserData(const std::string& key, const std::string& value) {
-    call("setUserData", kSS, {key, value});
-}
+void Ostrel::setUserData(const std::string& key, const std::string& value) { call("setUserData", kSS, {key, value}); }
 
 // ---- wrappers without callers ----
 
@@ -230,25 +216,20 @@ void Ostrel::getInAppGoogleFriends() { call("getInAppGoogleFriends", "()V"); }
 void Ostrel::sendGCM(const std::string& a, const std::string& b) { call("sendGCM", kSS, {a, b}); }
 void Ostrel::getQorIdsForFbIds(const std::string& fbIds) { call("getQorIdsForFbIds", kS, {fbIds}); }
 
-void Ostrel::clearUserFromList(const std::string& a, const std::string& b) {
-    call("clearUserFromList", kSS, {a, b});
-}
+void Ostrel::clearUserFromList(const std::string& a, const std::string& b) { call("clearUserFromList", kSS, {a, b}); }
 
 void Ostrel::sendGiftRequestFb(const std::string& text) { call("sendGiftRequestFb", kS, {text}); }
 void Ostrel::shareIntent(const std::string& text) { call("shareIntent", kS, {text}); }
 
-void Ostrel::sharePhotoIntent(const std::string& a, const std::string& b) {
-    call("sharePhotoIntent", kSS, {a, b});
-}
+void Ostrel::sharePhotoIntent(const std::string& a, const std::string& b) { call("sharePhotoIntent", kSS, {a, b}); }
 
 void Ostrel::openFacebookPage(const std::string& page) { call("openFacebookPage", kS, {page}); }
 void Ostrel::setUserDataBulk(const std::string& json) { call("setUserDataBulk", kS, {json}); }
 
 std::string Ostrel::getUserDataLocal(const std::string& key, const std::string& fallback) {
     // A null Java answer reads as empty text, so an empty answer also falls back.
-    const JavaResult r = call("getUserDataLocal",
-                              "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
-                              {key, fallback});
+    const JavaResult r =
+        call("getUserDataLocal", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", {key, fallback});
     return r.called && !r.asText().empty() ? r.asText() : fallback;
 }
 
@@ -279,8 +260,7 @@ std::string Ostrel::vectorToJson(const std::string& key, const std::vector<std::
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-std::string Ostrel::findAndReplace(std::string& text, const std::string& search,
-                                   const std::string& replacement) {
+std::string Ostrel::findAndReplace(std::string& text, const std::string& search, const std::string& replacement) {
     const size_t at = search.empty() ? std::string::npos : text.find(search);
     if (at != std::string::npos) text.replace(at, search.size(), replacement);
     return text;
@@ -398,8 +378,7 @@ void Ostrel::onFBInAppFriendData(const std::string& text) {
     inAppFbFriendsJson = text;
     inAppFbFriends.clear();
     std::string status;
-    appendInAppFriends(text, "setFBInAppFriendData", friendjson::Source::FbInApp, true, false,
-                       inAppFbFriends, status);
+    appendInAppFriends(text, "setFBInAppFriendData", friendjson::Source::FbInApp, true, false, inAppFbFriends, status);
     Log("Ostrel", "setFbInAppFriends : " + summary(status, inAppFbFriends.size()));
     post("FBINAPPFRIENDS_DATA_JSON");
 }
@@ -408,16 +387,15 @@ void Ostrel::onFBAllFriendData(const std::string& text) {
     allFbFriendsJson = text;
     inviteFbFriends.clear();
     std::string status;
-    appendFriends(text, "setFBAllFriendData", false, true, inviteFbFriends, status,
-                  friendjson::readInvitee);
+    appendFriends(text, "setFBAllFriendData", false, true, inviteFbFriends, status, friendjson::readInvitee);
     post("FBALLFRIENDS_DATA_JSON");
 }
 
 void Ostrel::onGPlusInAppFriendData(const std::string& text) {
     inAppGpFriendsJson = text;
     std::string status;
-    appendInAppFriends(text, "setGPlusInAppFriendData", friendjson::Source::GpInApp, true, false,
-                       inAppGpFriends, status);
+    appendInAppFriends(text, "setGPlusInAppFriendData", friendjson::Source::GpInApp, true, false, inAppGpFriends,
+                       status);
     Log("Ostrel", "setGpInAppfriendsData : " + summary(status, inAppGpFriends.size()));
     post("GPINAPPFRIENDS_DATA_JSON");
 }
@@ -425,8 +403,7 @@ void Ostrel::onGPlusInAppFriendData(const std::string& text) {
 void Ostrel::onGPlusAllFriendData(const std::string& text) {
     allGpFriendsJson = text;
     std::string status;
-    appendInAppFriends(text, "setGPlusAllFriendData", friendjson::Source::GpAll, false, true,
-                       allGpFriends, status);
+    appendInAppFriends(text, "setGPlusAllFriendData", friendjson::Source::GpAll, false, true, allGpFriends, status);
     Log("Ostrel", "setGPlusAllFriendData : " + summary(status, allGpFriends.size()));
     post("GPALLFRIENDS_DATA_JSON");
 }

@@ -66,15 +66,12 @@ public:
     // ---- push messages and challenges ----
     static std::string getAllNotifications();
     static void sendGcmWithFbIds(const std::string& fbIdsJson, const std::string& messageJson);
-    static void processBotsChallange(const std::string& t0, const std::string& t1,
-                                     const std::string& t2, const std::string& t3,
-                                     const std::string& t4, const std::string& t5,
-                                     const std::string& t6, const std::string& t7,
-                                     const std::string& t8, const std::string& t9,
-                                     const std::string& t10, const std::string& t11,
-                                     const std::string& t12, const std::string& t13,
-                                     const std::string& t14, const std::string& t15, bool isBot,
-                                     bool botWins);
+    static void processBotsChallange(const std::string& t0, const std::string& t1, const std::string& t2,
+                                     const std::string& t3, const std::string& t4, const std::string& t5,
+                                     const std::string& t6, const std::string& t7, const std::string& t8,
+                                     const std::string& t9, const std::string& t10, const std::string& t11,
+                                     const std::string& t12, const std::string& t13, const std::string& t14,
+                                     const std::string& t15, bool isBot, bool botWins);
 
     // ---- platform game service (nothing happens unless logged in to it) ----
     static void displayAllLeaderboards();
@@ -86,11 +83,10 @@ public:
     // ---- sharing, analytics, log and screen ----
     static void sharePhotoOnFB(const std::string& path);
     // One analytics counter: kind, the player's Qor id, then up to eight details.
-    static void logCounter(const std::string& kind, const std::string& qorId,
-                           const std::string& d1 = {}, const std::string& d2 = {},
-                           const std::string& d3 = {}, const std::string& d4 = {},
-                           const std::string& d5 = {}, const std::string& d6 = {},
-                           const std::string& d7 = {}, const std::string& d8 = {});
+    static void logCounter(const std::string& kind, const std::string& qorId, const std::string& d1 = {},
+                           const std::string& d2 = {}, const std::string& d3 = {}, const std::string& d4 = {},
+                           const std::string& d5 = {}, const std::string& d6 = {}, const std::string& d7 = {},
+                           const std::string& d8 = {});
     static void Log(const std::string& tag, const std::string& message);
     static void showToastWithMsg(const std::string& message);
     static void showLoading(const std::string& text);
@@ -127,8 +123,7 @@ public:
     // {"key":["a","b"]} written by a JSON writer, so quotes and controls in the ids are escaped.
     static std::string vectorToJson(const std::string& key, const std::vector<std::string>& texts);
     // Replaces the first occurrence of `search` in `text` (in place) and returns the result.
-    static std::string findAndReplace(std::string& text, const std::string& search,
-                                      const std::string& replacement);
+    static std::string findAndReplace(std::string& text, const std::string& search, const std::string& replacement);
     // The string member `name` of a JSON object; " " when missing, null or not a string.
     static std::string checkAndGetString(const rapidjson::Value& object, const char* name);
     // Parses through parseJavaJson (size cap, no recursion); logs "Error Parsing: ..." and

@@ -28,16 +28,17 @@ void addFrameFromPlist(const char* frameName, const char* sheetPath) {
         engine::Dict* metadata = dict->dict("metadata");
         const std::string textureName = metadata ? metadata->textOf("textureFileName") : "";
         const std::string texturePath =
-            textureName.empty() ? sheetTexturePath(full)
-                                : engine::Files::shared().resolveBeside(textureName, full);
+            textureName.empty() ? sheetTexturePath(full) : engine::Files::shared().resolveBeside(textureName, full);
         engine::Texture* texture = engine::TextureCache::shared().load(texturePath);
         if (texture) {
             // "frame", "rotated" (format 2 only), "offset" and "sourceSize"; a frame that does
             // not fit its texture is refused with a log.
             const int format = metadata ? metadata->intOf("format") : 0;
             engine::SpriteFrame* frame = engine::FrameCache::frameFromDict(entry, texture, format);
-            if (frame) engine::FrameCache::shared().add(frame, name);
-            else engine::log("addFrameFromPlist: frame %s of %s is not usable", name.c_str(), sheet.c_str());
+            if (frame)
+                engine::FrameCache::shared().add(frame, name);
+            else
+                engine::log("addFrameFromPlist: frame %s of %s is not usable", name.c_str(), sheet.c_str());
         }
     }
     engine::log("-addFrameFromPlist(%s, %s)", name.c_str(), sheet.c_str());

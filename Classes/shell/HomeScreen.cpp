@@ -24,8 +24,8 @@
 #include "shell/FbLoading.h"
 #include "shell/GameQuit.h"
 #include "shell/HomeScreenLoader.h"
-#include "ui/LoadingScreen.h"
 #include "ui/ClickSound.h"
+#include "ui/LoadingScreen.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/Settings.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/GameSharedData.h"
+#include "gameplay/LevelFileStarter.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
 #include "shell/HomeScreen.h"
-#include "gameplay/LevelFileStarter.h"
 
 namespace {
 

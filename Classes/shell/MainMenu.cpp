@@ -20,11 +20,11 @@
 #include "platform/Ostrel.h"
 #include "shell/AreaUnlockRules.h"
 #include "shell/FbLoading.h"
-#include "ui/LoadingScreen.h"
 #include "shell/MainMenuLoader.h"
 #include "shell/MapPanelRules.h"
 #include "shell/MapWithCells.h"
 #include "ui/ClickSound.h"
+#include "ui/LoadingScreen.h"
 
 namespace {
 

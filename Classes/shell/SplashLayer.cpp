@@ -12,12 +12,12 @@
 #include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "gameplay/GameSharedData.h"
+#include "gameplay/LevelFileStarter.h"
 #include "platform/Analytics.h"
 #include "platform/FileDownloader.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
-#include "gameplay/LevelFileStarter.h"
 #include "ui/Openers.h"
 
 std::string SplashLayer::assetHost;

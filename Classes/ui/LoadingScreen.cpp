@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "gameplay/GameSharedData.h"
 #include "engine/Stage.h"
+#include "gameplay/GameSharedData.h"
 #include "ui/LoadingScreenLoader.h"
 
 const ui::Members<LoadingScreen> LoadingScreen::members = {

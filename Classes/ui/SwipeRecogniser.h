@@ -1,7 +1,7 @@
 #pragma once
 // Tells a finished touch apart as a swipe, a long press or a tap, from where and when it began
-// and where it ended. Times are 64-bit milliseconds of the engine's wall clock. Screens that page with the finger (the store's cards, the level's power-up
-// panel, the challenge hub) keep one and call their own hooks with what it answers.
+// and where it ended. Times are 64-bit milliseconds of the engine's wall clock. Screens that page with the finger (the
+// store's cards, the level's power-up panel, the challenge hub) keep one and call their own hooks with what it answers.
 //
 //   recogniser.began(touch->location());                 // in touchBegan, while enabled
 //   ui::TouchGesture g = recogniser.ended(touch->location(), window);
@@ -14,10 +14,10 @@ namespace ui {
 enum SwipeDirection : int { SwipeRight = 0, SwipeLeft = 1, SwipeDown = 2, SwipeUp = 3 };
 
 struct SwipeLimits {
-    float minDistancePercent = 2;  // of the window width (horizontal) or height (vertical); strictly more
-    float maxSwipeMillis = 700;    // a swipe ends strictly sooner
-    float longPressMillis = 2000;  // a touch that is no swipe and lasts at least this long
-    float tapIntervalMillis = 250; // the tap timer's interval
+    float minDistancePercent = 2;   // of the window width (horizontal) or height (vertical); strictly more
+    float maxSwipeMillis = 700;     // a swipe ends strictly sooner
+    float longPressMillis = 2000;   // a touch that is no swipe and lasts at least this long
+    float tapIntervalMillis = 250;  // the tap timer's interval
 };
 
 struct TouchGesture {

@@ -6,8 +6,8 @@
 #include <stdlib.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -52,9 +52,8 @@ Harness::Harness(HarnessOptions o) : opts_(o), strict_(o.strict) {
 
     logs_.clear();
     setLogSink([this](const std::string& line) { logs_.push_back(line); });
-    setAlertSink([this](const std::string& text, const std::string& title) {
-        alerts_.push_back("[" + title + "] " + text);
-    });
+    setAlertSink(
+        [this](const std::string& text, const std::string& title) { alerts_.push_back("[" + title + "] " + text); });
     clearMisses();
 
     // Whatever an earlier test left behind goes first.
@@ -133,9 +132,7 @@ void Harness::step(int frames) {
     for (int i = 0; i < frames; ++i) Stage::shared().step();
 }
 
-void Harness::advance(double seconds) {
-    step(int(std::lround(seconds / Clock::shared().interval())));
-}
+void Harness::advance(double seconds) { step(int(std::lround(seconds / Clock::shared().interval()))); }
 
 namespace {
 

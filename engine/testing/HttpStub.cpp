@@ -47,9 +47,7 @@ struct HttpStub::State {
 
 namespace {
 
-std::string normalised(const std::string& path) {
-    return !path.empty() && path[0] == '/' ? path : "/" + path;
-}
+std::string normalised(const std::string& path) { return !path.empty() && path[0] == '/' ? path : "/" + path; }
 
 }  // namespace
 
@@ -69,8 +67,7 @@ void HttpStub::State::answer(const httplib::Request& req, httplib::Response& res
     requests.push_back(path);
     changed.notify_all();
     Rule rule = rules.count(path) ? rules[path] : Rule();
-    if (rule.delay > 0)
-        changed.wait_for(lock, std::chrono::duration<double>(rule.delay), [&] { return stopping; });
+    if (rule.delay > 0) changed.wait_for(lock, std::chrono::duration<double>(rule.delay), [&] { return stopping; });
     changed.wait(lock, [&] { return stopping || !rules.count(path) || !rules[path].held; });
     if (stopping) {
         res.status = 503;
@@ -79,8 +76,10 @@ void HttpStub::State::answer(const httplib::Request& req, httplib::Response& res
     rule = rules.count(path) ? rules[path] : Rule();
     std::string body;
     bool found = rule.hasBody;
-    if (found) body = rule.body;
-    else found = readFile(path, body);
+    if (found)
+        body = rule.body;
+    else
+        found = readFile(path, body);
     lock.unlock();
 
     res.status = rule.status ? rule.status : (found ? 200 : 404);
@@ -89,27 +88,25 @@ void HttpStub::State::answer(const httplib::Request& req, httplib::Response& res
     } else if (rule.drip > 0) {
         auto shared = std::make_shared<std::string>(std::move(body));
         const double every = rule.drip;
-        res.set_chunked_content_provider("application/octet-stream",
-                                         [this, shared, every](size_t offset, httplib::DataSink& sink) {
-                                             if (offset >= shared->size()) {
-                                                 sink.done();
-                                                 return true;
-                                             }
-                                             if (!sink.write(shared->data() + offset, 1)) return false;
-                                             std::unique_lock<std::mutex> wait(mutex);
-                                             changed.wait_for(wait, std::chrono::duration<double>(every),
-                                                              [this] { return stopping; });
-                                             return !stopping;
-                                         });
+        res.set_chunked_content_provider(
+            "application/octet-stream", [this, shared, every](size_t offset, httplib::DataSink& sink) {
+                if (offset >= shared->size()) {
+                    sink.done();
+                    return true;
+                }
+                if (!sink.write(shared->data() + offset, 1)) return false;
+                std::unique_lock<std::mutex> wait(mutex);
+                changed.wait_for(wait, std::chrono::duration<double>(every), [this] { return stopping; });
+                return !stopping;
+            });
     } else if (rule.chunked) {
         auto shared = std::make_shared<std::string>(std::move(body));
-        res.set_chunked_content_provider("application/octet-stream",
-                                         [shared](size_t offset, httplib::DataSink& sink) {
-                                             const size_t n = std::min<size_t>(4096, shared->size() - offset);
-                                             if (n > 0) sink.write(shared->data() + offset, n);
-                                             if (offset + n >= shared->size()) sink.done();
-                                             return true;
-                                         });
+        res.set_chunked_content_provider("application/octet-stream", [shared](size_t offset, httplib::DataSink& sink) {
+            const size_t n = std::min<size_t>(4096, shared->size() - offset);
+            if (n > 0) sink.write(shared->data() + offset, n);
+            if (offset + n >= shared->size()) sink.done();
+            return true;
+        });
     } else {
         res.set_content(body, "application/octet-stream");
     }
@@ -120,8 +117,10 @@ HttpStub::HttpStub(std::string folder, const std::string& certFile, const std::s
     State* s = state_.get();
     s->folder = std::move(folder);
     s->tls = !certFile.empty();
-    if (s->tls) s->server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
-    else s->server = std::make_unique<httplib::Server>();
+    if (s->tls)
+        s->server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
+    else
+        s->server = std::make_unique<httplib::Server>();
     httplib::Server& server = *s->server;
     // Enough threads for every request a test keeps in flight, held ones included.
     server.new_task_queue = [] { return new httplib::ThreadPool(32); };
@@ -137,8 +136,7 @@ HttpStub::HttpStub(std::string folder, const std::string& certFile, const std::s
     if (s->port > 0 && s->listenSocket >= 0) ::listen(s->listenSocket, 128);
     s->thread = std::thread([s] { s->server->listen_after_bind(); });
     // stop() only reaches a server that is already listening.
-    while (s->port > 0 && !server.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (s->port > 0 && !server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 HttpStub::~HttpStub() {
@@ -190,9 +188,7 @@ void HttpStub::setDrip(const std::string& path, double seconds) {
     state_->rules[normalised(path)].drip = seconds;
 }
 
-void HttpStub::hold(const std::string& path) {
-    holdUntil(path, std::numeric_limits<double>::infinity());
-}
+void HttpStub::hold(const std::string& path) { holdUntil(path, std::numeric_limits<double>::infinity()); }
 
 void HttpStub::holdUntil(const std::string& path, double frameTime) {
     std::lock_guard<std::mutex> lock(state_->mutex);

@@ -144,8 +144,11 @@ TEST_F(DesktopJava, ToastsShowOneAfterAnotherAndOtherCallsTakeTheirFallbacks) {
         double seconds;
         const char* showing;  // null: none
     };
-    const At table[] = {{0, "No Tickets..... "}, {2.4, "No Tickets..... "}, {2.5, "No more matches possible"},
-                        {4.9, "No more matches possible"}, {5.0, nullptr}};
+    const At table[] = {{0, "No Tickets..... "},
+                        {2.4, "No Tickets..... "},
+                        {2.5, "No more matches possible"},
+                        {4.9, "No more matches possible"},
+                        {5.0, nullptr}};
     for (const At& a : table) {
         const DesktopJavaSide::Toast* t = java->showing(t0 + a.seconds);
         if (!a.showing) {

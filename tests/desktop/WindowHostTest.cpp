@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DesktopJavaSide.h"
+#include "HeadlessLevelDriver.h"
 #include "HostOptions.h"
 #include "WindowHost.h"
 #include "challenges/ChallengeEngine.h"
@@ -24,7 +25,6 @@
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
 #include "ingame/GamePlay.h"
-#include "HeadlessLevelDriver.h"
 #include "platform/LeanPlumVariable.h"
 
 using engine::Point;
@@ -134,7 +134,10 @@ protected:
         for (size_t i = 0; i <= path.size() + 1; ++i) {
             const Point p = path[std::min(i == 0 ? 0 : i - 1, path.size() - 1)];
             if (host) {
-                mouse(*host, i == 0 ? SDL_MOUSEBUTTONDOWN : i <= path.size() ? SDL_MOUSEMOTION : SDL_MOUSEBUTTONUP,
+                mouse(*host,
+                      i == 0             ? SDL_MOUSEBUTTONDOWN
+                      : i <= path.size() ? SDL_MOUSEMOTION
+                                         : SDL_MOUSEBUTTONUP,
                       inWindow(p));
             } else if (i == 0) {
                 h.down(0, p);
@@ -147,8 +150,14 @@ protected:
         }
         for (int i = 0; i < 60 * 10 && score->ballsLeft == ballsBefore; ++i) frame();
         for (int i = 0; i < 60 * 4; ++i) frame();  // the refill and the turn's end
-        out = {ballsBefore - score->ballsLeft, score->chainLength, score->runs, score->outcomeRuns, score->ballsLeft, score->wicketsLeft,
-               score->outcomeLabel, {}};
+        out = {ballsBefore - score->ballsLeft,
+               score->chainLength,
+               score->runs,
+               score->outcomeRuns,
+               score->ballsLeft,
+               score->wicketsLeft,
+               score->outcomeLabel,
+               {}};
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c) {
                 const Gem* g = b->getGemWithRowAndCol(r, c);
@@ -196,8 +205,8 @@ struct TouchProbe : engine::Layer {
     void note(const char* what, const std::vector<engine::TouchPoint*>& ts) {
         for (engine::TouchPoint* t : ts) {
             const Point v = t->viewLocation();
-            heard.push_back(std::string(what) + " " + std::to_string(t->id()) + " at " + std::to_string(int(v.x)) + "," +
-                            std::to_string(int(v.y)));
+            heard.push_back(std::string(what) + " " + std::to_string(t->id()) + " at " + std::to_string(int(v.x)) +
+                            "," + std::to_string(int(v.y)));
         }
     }
     void touchesBegan(const std::vector<engine::TouchPoint*>& ts) override { note("began", ts); }
@@ -371,12 +380,14 @@ TEST(HostOptions, TheCommandLineIsReadAndRefusedWhereItIsWrong) {
     for (const Case& c : table) {
         HostOptions o;
         std::string error;
-        EXPECT_EQ(HostOptions::parse(int(c.args.size()), c.args.data(), o, error), c.ok) << c.args.back() << " " << error;
+        EXPECT_EQ(HostOptions::parse(int(c.args.size()), c.args.data(), o, error), c.ok)
+            << c.args.back() << " " << error;
         EXPECT_EQ(error.empty(), c.ok);
     }
     HostOptions o;
     std::string error;
-    const char* args[] = {"tolvaro", "--headless", "--level", "7", "--screenshot", "x.png", "--at", "3", "--window", "720x1280"};
+    const char* args[] = {"tolvaro", "--headless", "--level", "7",        "--screenshot",
+                          "x.png",   "--at",       "3",       "--window", "720x1280"};
     ASSERT_TRUE(HostOptions::parse(10, args, o, error));
     EXPECT_EQ(o.level, 7);
     EXPECT_DOUBLE_EQ(o.at, 3);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "EconomyFixture.h"
-#include "ui/CardFace.h"
 #include "economy/RandomGift.h"
+#include "ui/CardFace.h"
 
 using namespace economy_test;
 

@@ -24,13 +24,20 @@ namespace {
 using Receiver = void (*)(const std::string&);
 
 const Receiver kReceivers[] = {
-    Ostrel::onErrorResponse,          Ostrel::onNewGcm,
-    Ostrel::onExternalPath,           Ostrel::onFBPickerInvitableFriendData,
-    Ostrel::onGameUserData,           Ostrel::onGPlusUserData,
-    Ostrel::onCanonicalIds,           Ostrel::onFbUserData,
-    Ostrel::onQorUserData,            Ostrel::onFbRequestData,
-    Ostrel::onFBInAppFriendData,      Ostrel::onFBAllFriendData,
-    Ostrel::onGPlusInAppFriendData,   Ostrel::onGPlusAllFriendData,
+    Ostrel::onErrorResponse,
+    Ostrel::onNewGcm,
+    Ostrel::onExternalPath,
+    Ostrel::onFBPickerInvitableFriendData,
+    Ostrel::onGameUserData,
+    Ostrel::onGPlusUserData,
+    Ostrel::onCanonicalIds,
+    Ostrel::onFbUserData,
+    Ostrel::onQorUserData,
+    Ostrel::onFbRequestData,
+    Ostrel::onFBInAppFriendData,
+    Ostrel::onFBAllFriendData,
+    Ostrel::onGPlusInAppFriendData,
+    Ostrel::onGPlusAllFriendData,
     deliverPurchase,
 };
 

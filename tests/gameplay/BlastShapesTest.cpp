@@ -31,8 +31,8 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {"surrounding, middle: left, right, below (mid, left, right), above (mid, left, right)", BLAST_SURROUNDING, 3, 4,
-     8, 8, "3,3 3,5 4,4 4,3 4,5 2,4 2,3 2,5"},
+    {"surrounding, middle: left, right, below (mid, left, right), above (mid, left, right)", BLAST_SURROUNDING, 3, 4, 8,
+     8, "3,3 3,5 4,4 4,3 4,5 2,4 2,3 2,5"},
     {"surrounding, top-left corner: three cells", BLAST_SURROUNDING, 0, 0, 8, 8, "0,1 1,0 1,1"},
     {"surrounding, bottom-right corner: three cells", BLAST_SURROUNDING, 7, 7, 8, 8, "7,6 6,7 6,6"},
     {"surrounding, top edge: five cells", BLAST_SURROUNDING, 0, 3, 8, 8, "0,2 0,4 1,3 1,2 1,4"},
@@ -65,10 +65,10 @@ TEST(TileHit, OneHitNeverBelowZero) {
         HitResult result;
         int after;
     } cases[] = {
-        {1, HitResult::Destroyed, 0},   // a ball, cleaner, joker or rainbow
-        {2, HitResult::Survives, 1},    // a blocker that needs two
-        {0, HitResult::Spent, 0},       // a time bomb, or a tile the chain already took
-        {-3, HitResult::Spent, 0},      // a broken count is put back to 0, not destroyed
+        {1, HitResult::Destroyed, 0},       // a ball, cleaner, joker or rainbow
+        {2, HitResult::Survives, 1},        // a blocker that needs two
+        {0, HitResult::Spent, 0},           // a time bomb, or a tile the chain already took
+        {-3, HitResult::Spent, 0},          // a broken count is put back to 0, not destroyed
         {2000, HitResult::Survives, 1999},  // a void cell
     };
     for (const Case& c : cases) {

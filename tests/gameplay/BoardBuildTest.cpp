@@ -229,8 +229,8 @@ TEST(BoardBuildTest, PowerUpAccessFollowsTheLevelNumberAndTutorial) {
         bool tutorial;
         bool touchable, canClose, tappable;
     };
-    for (const Case& c : {Case{11, false, true, false, true}, Case{12, false, true, true, true},
-                          Case{12, true, false, false, false}}) {
+    for (const Case& c :
+         {Case{11, false, true, false, true}, Case{12, false, true, true, true}, Case{12, true, false, false, false}}) {
         Harness h;
         boardtest::loadLevel(36);
         LevelManager* lm = LevelManager::getInstance();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameplayFixtures.h"
+#include "challenges/ChallengeEngine.h"
 #include "engine/Layer.h"
 #include "engine/Stage.h"
 #include "engine/testing/Harness.h"
@@ -15,7 +16,6 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
-#include "challenges/ChallengeEngine.h"
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
 
@@ -47,14 +47,22 @@ inline std::vector<std::vector<int>> layoutFromRows(const std::vector<std::strin
         for (size_t c = 0; c < rows[r].size() && c < 8; ++c) {
             const char ch = rows[r][c];
             int code = 105;  // white filler
-            if (balls.find(ch) != std::string::npos) code = 101 + int(balls.find(ch));
-            else if (ch == 'J') code = 7;
-            else if (ch == 'W') code = 8;
-            else if (ch == 'S') code = 3;
-            else if (ch == 'K') code = 4;
-            else if (ch == 'T') code = 5;
-            else if (ch == 'B') code = 6;
-            else if (ch == 'X') code = 1001;
+            if (balls.find(ch) != std::string::npos)
+                code = 101 + int(balls.find(ch));
+            else if (ch == 'J')
+                code = 7;
+            else if (ch == 'W')
+                code = 8;
+            else if (ch == 'S')
+                code = 3;
+            else if (ch == 'K')
+                code = 4;
+            else if (ch == 'T')
+                code = 5;
+            else if (ch == 'B')
+                code = 6;
+            else if (ch == 'X')
+                code = 1001;
             cols[c][r] = code;
         }
     }
@@ -84,7 +92,9 @@ public:
         const float cell = board->cellSize;
         return engine::Point(col * cell, -row * cell) + board->boardNode->position() + board->boardAnchor->position();
     }
-    void finishIntro() { h_.stepUntil([this] { return board->isIntroDone(); }, 3.0); }
+    void finishIntro() {
+        h_.stepUntil([this] { return board->isIntroDone(); }, 3.0);
+    }
 
     // Down on the first cell, one move per cell (one frame each), no lift.
     void drawPath(const std::vector<std::pair<int, int>>& cells) {

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "BoardFixture.h"
-#include "engine/Sprite.h"
 #include "engine/Audio.h"
+#include "engine/Sprite.h"
 #include "gameplay/MyLine.h"
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/RainBow.h"
@@ -63,19 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"RedJokerBlue", {"rJb"}, {{0, 0}, {0, 1}, {0, 2}}, {{0, 0}, {0, 1}}},
         ChainCase{"RedJokerRed", {"rJr"}, {{0, 0}, {0, 1}, {0, 2}}, {{0, 0}, {0, 1}, {0, 2}}},
         // the first blue sets the rainbow's colour; the next blue joins, the red after it does not
-        ChainCase{"RainbowThenBlueBlueThenRed", {"rWbbr"}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}},
+        ChainCase{"RainbowThenBlueBlueThenRed",
+                  {"rWbbr"},
+                  {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}},
                   {{0, 0}, {0, 1}, {0, 2}, {0, 3}}},
         // started on a joker: any colour may follow it, then the chain keeps that colour
         ChainCase{"StartedOnJoker", {"Jbbr"}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, {{0, 0}, {0, 1}, {0, 2}}},
         ChainCase{"StartedOnJokerThenOtherColour", {"Jbrr"}, {{0, 0}, {0, 1}, {0, 2}}, {{0, 0}, {0, 1}}},
         ChainCase{"StepBackRemovesTheLast", {"rrrr"}, {{0, 0}, {0, 1}, {0, 2}, {0, 1}}, {{0, 0}, {0, 1}}},
-        ChainCase{"BackAndForthNeverDuplicates", {"rrrr"}, {{0, 0}, {0, 1}, {0, 0}, {0, 1}, {0, 0}, {0, 1}},
+        ChainCase{"BackAndForthNeverDuplicates",
+                  {"rrrr"},
+                  {{0, 0}, {0, 1}, {0, 0}, {0, 1}, {0, 0}, {0, 1}},
                   {{0, 0}, {0, 1}}},
         // a blocker under the finger changes nothing; the chain goes on from its head
-        ChainCase{"BlockerUnderTheFinger", {"rrK", "  r"}, {{0, 0}, {0, 1}, {0, 2}, {1, 2}},
-                  {{0, 0}, {0, 1}, {1, 2}}},
-        ChainCase{"BombAndVoidUnderTheFinger", {"rrBX", "    "}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}},
-                  {{0, 0}, {0, 1}}},
+        ChainCase{"BlockerUnderTheFinger", {"rrK", "  r"}, {{0, 0}, {0, 1}, {0, 2}, {1, 2}}, {{0, 0}, {0, 1}, {1, 2}}},
+        ChainCase{"BombAndVoidUnderTheFinger", {"rrBX", "    "}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}}, {{0, 0}, {0, 1}}},
         ChainCase{"NotANeighbour", {"rr r"}, {{0, 0}, {0, 1}, {0, 3}}, {{0, 0}, {0, 1}}}),
     [](const ::testing::TestParamInfo<ChainCase>& i) { return std::string(i.param.name); });
 
@@ -309,7 +311,8 @@ TEST(ChainDrawTest, PlaceholderCellsAreSkippedByEveryWalker) {
     // The finger crosses both holes: nothing joins there, and the cleaner's preview passes them by.
     s.drawPath({{0, 0}, {0, 1}, {0, 2}, {1, 1}});
     EXPECT_EQ(s.chainCells(), (Cells{{0, 0}, {0, 1}}));
-    for (auto [row, col] : Cells{{0, 0}, {1, 0}, {1, 2}}) EXPECT_TRUE(s.tile(row, col)->isPcEffectOn) << row << "," << col;
+    for (auto [row, col] : Cells{{0, 0}, {1, 0}, {1, 2}})
+        EXPECT_TRUE(s.tile(row, col)->isPcEffectOn) << row << "," << col;
     s.lift(1, 1);
     EXPECT_FALSE(s.board->chain.drawn());
     for (auto [row, col] : Cells{{0, 0}, {0, 1}, {1, 0}, {1, 2}}) {

@@ -30,11 +30,11 @@ engine::Counted* makeCell(char ch, int row, int col) {
     Gem* t = nullptr;
     if (ch == 'S' || ch == '|' || ch == '-' || ch == '+' || ch == '?') {
         SpecialGem* s = SpecialGem::create();
-        s->explosionKind = ch == 'S' ? BLAST_SURROUNDING
-                         : ch == '|' ? BLAST_COLUMN
-                         : ch == '-' ? BLAST_ROW
-                         : ch == '+' ? BLAST_ROW_COLUMN
-                                     : 0;
+        s->explosionKind = ch == 'S'   ? BLAST_SURROUNDING
+                           : ch == '|' ? BLAST_COLUMN
+                           : ch == '-' ? BLAST_ROW
+                           : ch == '+' ? BLAST_ROW_COLUMN
+                                       : 0;
         s->tileType = SPECIALTILE;
         s->colorId = "100";
         s->color = 100;
@@ -45,9 +45,9 @@ engine::Counted* makeCell(char ch, int row, int col) {
             char ch;
             int type, hits;
             const char* colorId;
-        } kinds[] = {{'o', TRED, 1, "1"},        {'.', TBLUE, 1, "3"},     {'B', BLOCKER, 2, "102"},
-                     {'b', BLOCKER, 1, "102"},   {'T', TIMEBOMB, 0, "101"}, {'W', WICKETBOMB, 1, "101"},
-                     {'V', TVOID, 2000, ""},     {'J', JOKER, 1, "100"},   {'R', RAINBOW, 1, "101"}};
+        } kinds[] = {{'o', TRED, 1, "1"},      {'.', TBLUE, 1, "3"},      {'B', BLOCKER, 2, "102"},
+                     {'b', BLOCKER, 1, "102"}, {'T', TIMEBOMB, 0, "101"}, {'W', WICKETBOMB, 1, "101"},
+                     {'V', TVOID, 2000, ""},   {'J', JOKER, 1, "100"},    {'R', RAINBOW, 1, "101"}};
         bool known = false;
         for (const Kind& k : kinds) {
             if (k.ch != ch) continue;
@@ -146,12 +146,18 @@ TEST_F(GemManagerTest, BlastListsAndTheirOrder) {
          {"....", "SSS.", "S...", "...."},
          {{1, 0}},
          {"1,1 2,0 2,1 0,0 0,1", "1,0 1,2 2,2 0,2", "1,3 2,3 0,3", "3,0 3,1"}},
-        {"a column blast takes its own cell, whose second run catches nothing", {".|.", "...", "..."}, {{0, 1}},
+        {"a column blast takes its own cell, whose second run catches nothing",
+         {".|.", "...", "..."},
+         {{0, 1}},
          {"0,1 1,1 2,1"}},
         {"a row blast", {"...", "..-", "..."}, {{1, 2}}, {"1,0 1,1 1,2"}},
-        {"a row-and-column blast: the column, then the rest of the row", {"...", ".+.", "..."}, {{1, 1}},
+        {"a row-and-column blast: the column, then the rest of the row",
+         {"...", ".+.", "..."},
+         {{1, 1}},
          {"0,1 1,1 2,1 1,0 1,2"}},
-        {"a row blast sets off a column cleaner in its row", {"...", "-.|", "..."}, {{1, 0}},
+        {"a row blast sets off a column cleaner in its row",
+         {"...", "-.|", "..."},
+         {{1, 0}},
          {"1,0 1,1 1,2", "0,2 2,2"}},
         {"a row cleaner caught by its chained neighbour catches that neighbour back",
          {"S-", ".."},
@@ -199,7 +205,8 @@ TEST_F(GemManagerTest, BlastHitTakesOneHitPerCollapse) {
     ASSERT_EQ(lists(), (std::vector<std::string>{"0,1 1,0 1,1", "1,2"}));
 
     // The chain's own hit comes first: each cleaner is destroyed by it.
-    for (GridCell c : std::vector<GridCell>{{0, 0}, {0, 2}}) EXPECT_EQ(takeHit(at(c.row, c.col)->hitsLeft), HitResult::Destroyed);
+    for (GridCell c : std::vector<GridCell>{{0, 0}, {0, 2}})
+        EXPECT_EQ(takeHit(at(c.row, c.col)->hitsLeft), HitResult::Destroyed);
 
     std::vector<std::string> destroyed;
     gm->hitBlastedTiles([&](Gem* t) { destroyed.push_back(std::to_string(t->row) + "," + std::to_string(t->col)); });
@@ -225,7 +232,8 @@ TEST_F(GemManagerTest, ChainedAndBlastedTileIsDestroyedOnce) {
     // hit finds them spent and destroys only the balls around them, in list order.
     build({"SS.", "..."});
     blastChain({{0, 0}, {0, 1}});
-    for (GridCell c : std::vector<GridCell>{{0, 0}, {0, 1}}) EXPECT_EQ(takeHit(at(c.row, c.col)->hitsLeft), HitResult::Destroyed);
+    for (GridCell c : std::vector<GridCell>{{0, 0}, {0, 1}})
+        EXPECT_EQ(takeHit(at(c.row, c.col)->hitsLeft), HitResult::Destroyed);
 
     std::vector<std::string> destroyed;
     gm->hitBlastedTiles([&](Gem* t) { destroyed.push_back(std::to_string(t->row) + "," + std::to_string(t->col)); });

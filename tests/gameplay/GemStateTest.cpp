@@ -98,12 +98,11 @@ TEST(GemStateTest, EachKindPlaysItsSectionOncePerStateChange) {
         SCOPED_TRACE(k.name);
         Gem* g = k.make();
         playedBy(g).clear();
-        for (int state : {0, 0, 1, 1, 3, 3, 4, 4, 2, 2, 5, 7, 0})
-            request(g, state);
+        for (int state : {0, 0, 1, 1, 3, 3, 4, 4, 2, 2, 5, 7, 0}) request(g, state);
         const std::string selected = k.special ? "ball_selected*" : "ball_selected_rotation*";
         const std::string longer = k.special ? "ball_selected*" : "ball_selected_rotation_longer_chain*";
         EXPECT_EQ(playedBy(g), (std::vector<std::string>{"ball_normal*", selected, selected, longer, "ball_on_release",
-                                                          "ball_normal*"}));
+                                                         "ball_normal*"}));
         if (k.hasClip) {
             EXPECT_EQ(g->animNode->section(), "ball_normal");
         }
@@ -127,9 +126,9 @@ TEST(GemStateTest, VoidCellPlaysNothing) {
 TEST(GemStateTest, EveryKindStartsWithColourZeroAndStateFive) {
     Harness h;
     boardtest::loadLevel(36);
-    for (Gem* g : std::initializer_list<Gem*>{Gem::create(), SpecialGem::create(), BlockerGem::create(),
-                                              TimeBombGem::create(), WicketBomb::create(), Joker::create(),
-                                              RainBow::create(), VoidGem::create()}) {
+    for (Gem* g :
+         std::initializer_list<Gem*>{Gem::create(), SpecialGem::create(), BlockerGem::create(), TimeBombGem::create(),
+                                     WicketBomb::create(), Joker::create(), RainBow::create(), VoidGem::create()}) {
         EXPECT_EQ(g->color, 0);
         EXPECT_EQ(g->currentState, 5);
         EXPECT_EQ(g->requestedState, 0);
@@ -149,7 +148,8 @@ TEST(GemStateTest, SpawnEndsInTheNormalSection) {
         tiles.push_back(g);
     }
     h.advance(0.5);
-    const char* expected[] = {"ball_normal", "ball_normal*", nullptr, nullptr, "ball_normal*", "ball_normal*", "ball_normal*"};
+    const char* expected[] = {"ball_normal",  "ball_normal*", nullptr,       nullptr,
+                              "ball_normal*", "ball_normal*", "ball_normal*"};
     for (size_t i = 0; i < tiles.size(); ++i) {
         SCOPED_TRACE(kinds()[i].name);
         if (expected[i]) {

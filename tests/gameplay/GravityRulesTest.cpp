@@ -51,7 +51,8 @@ TEST_P(GravityCaseTest, TilesLandWhereTheRuleSays) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GravityCaseTest,
     ::testing::Values(
-        FallCase{"NoHoleNoMove", {"t", "t", "v", "t", "t", "t", "t", "t"}, {}, {"t", "t", "v", "t", "t", "t", "t", "t"}},
+        FallCase{
+            "NoHoleNoMove", {"t", "t", "v", "t", "t", "t", "t", "t"}, {}, {"t", "t", "v", "t", "t", "t", "t", "t"}},
         // the tile of row 3 passes the void of row 4 and lands in the hole of row 5; every tile
         // above moves one cell, and row 0 is left for the refill
         FallCase{"VoidInRow4HoleInRow5",
@@ -68,12 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"t", ".", "v", ".", "t", "t", "t", "t"},
                  {{0, 0, 3}},
                  {".", ".", "v", "t", "t", "t", "t", "t"}},
-        FallCase{"VoidsNeverMove", {"v", ".", "t", "t", "t", "t", "t", "t"}, {}, {"v", ".", "t", "t", "t", "t", "t", "t"}},
+        FallCase{
+            "VoidsNeverMove", {"v", ".", "t", "t", "t", "t", "t", "t"}, {}, {"v", ".", "t", "t", "t", "t", "t", "t"}},
         // several columns: the moves come in row-major order of the cells they leave
-        FallCase{"MovesInRowMajorOrder",
-                 {"ttt", "t.t", ".tt"},
-                 {{0, 0, 1}, {0, 1, 1}, {1, 0, 2}},
-                 {"..t", "ttt", "ttt"}}),
+        FallCase{
+            "MovesInRowMajorOrder", {"ttt", "t.t", ".tt"}, {{0, 0, 1}, {0, 1, 1}, {1, 0, 2}}, {"..t", "ttt", "ttt"}}),
     [](const ::testing::TestParamInfo<FallCase>& i) { return std::string(i.param.name); });
 
 TEST(RefillOrderTest, TopDownOrBottomUpThenLeftToRightAndTheFirstCarriesTheFollowUp) {

@@ -110,13 +110,17 @@ TEST_F(Innings, ScriptedInningsOfLevel1MatchesTheDrand48Model) {
 
     const int bucketMin[6] = {-100, -25, 0, 25, 50, 100};
     const int bucketMax[6] = {-25, 0, 25, 50, 100, 10000};
-    const int counts[6][7] = {{40, 20, 5, 0, 0, 0, 35}, {30, 30, 12, 3, 5, 0, 20}, {20, 30, 20, 5, 12, 3, 10},
+    const int counts[6][7] = {{40, 20, 5, 0, 0, 0, 35},  {30, 30, 12, 3, 5, 0, 20},  {20, 30, 20, 5, 12, 3, 10},
                               {10, 25, 22, 8, 20, 8, 7}, {5, 15, 20, 10, 28, 17, 5}, {0, 5, 10, 10, 35, 38, 2}};
     const int values[7] = {0, 1, 2, 3, 4, 6, -1};
     const char* names[7] = {"Dot Ball", "1 Run", "2 Runs", "3 Runs", "4 Runs", "6 Runs", "out"};
 
-    struct Chain { int length; bool wicketBomb; };
-    const Chain script[] = {{3, false}, {3, false}, {5, true}, {8, false}, {12, false}, {6, false}, {6, false}, {6, false}};
+    struct Chain {
+        int length;
+        bool wicketBomb;
+    };
+    const Chain script[] = {{3, false},  {3, false}, {5, true},  {8, false},
+                            {12, false}, {6, false}, {6, false}, {6, false}};
     int runs = 0, wickets = 4, balls = 8;
     std::vector<std::string> labels;
     bool over = false;
@@ -129,10 +133,14 @@ TEST_F(Innings, ScriptedInningsOfLevel1MatchesTheDrand48Model) {
         int bucket = 0;
         while (!(float(bucketMin[bucket]) <= x && x < float(bucketMax[bucket]))) ++bucket;
         int id = 0;
-        for (int seen = counts[bucket][0]; seen <= place; seen += counts[bucket][++id]) {}
+        for (int seen = counts[bucket][0]; seen <= place; seen += counts[bucket][++id]) {
+        }
         int r = c.wicketBomb ? -1 : values[id];
         std::string label = c.wicketBomb ? "out" : names[id];
-        if (r < 0) wickets += r; else runs += r;
+        if (r < 0)
+            wickets += r;
+        else
+            runs += r;
         balls -= 1;
         over = runs > 8 || wickets <= 0 || balls == 0;
 
@@ -228,7 +236,10 @@ TEST_F(Innings, JokerPathsWithTheTutorialList) {
 }
 
 TEST_F(Innings, WonOnlyAboveTheTargetWithBallsLeftOrNot) {
-    struct Case { int runsBefore, ballsBefore; bool won; };
+    struct Case {
+        int runsBefore, ballsBefore;
+        bool won;
+    };
     for (Case c : {Case{14, 1, false}, Case{15, 1, true}, Case{15, 5, true}}) {
         startLevel(4);
         sm->target = 20;

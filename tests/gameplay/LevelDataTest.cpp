@@ -190,7 +190,10 @@ TEST(ShippedLevelData, EveryObjectiveCounterHasASourceOnItsLevel) {
 TEST(ShippedLevelData, ChallengeListsHoldTheirLevels) {
     engine::testing::Harness h;
     startClean();
-    struct List { const char* file; int first, last; };
+    struct List {
+        const char* file;
+        int first, last;
+    };
     for (List l : {List{"LevelData/Challenge/PVPEasy.plist", 1, 1}, List{"LevelData/Challenge/PVPMedium.plist", 11, 20},
                    List{"LevelData/Challenge/PVPHard.plist", 21, 30}}) {
         EXPECT_EQ(shipped(l.file)->count(), size_t(l.last - l.first + 1)) << l.file;
@@ -209,7 +212,11 @@ TEST(ShippedLevelData, ChallengeListsHoldTheirLevels) {
 TEST(ConstantValidation, RefusesBrokenLists) {
     engine::testing::Harness h;
     using Change = std::function<void(engine::Dict*)>;
-    struct Case { const char* what; Change change; const char* error; };
+    struct Case {
+        const char* what;
+        Change change;
+        const char* error;
+    };
     const Case cases[] = {
         {"shipped list", [](engine::Dict*) {}, nullptr},
         {"no Constant", [](engine::Dict* r) { r->erase("Constant"); }, "\"Constant\" missing"},
@@ -221,10 +228,15 @@ TEST(ConstantValidation, RefusesBrokenLists) {
          "BowlingPowerRange"},
         {"min above max", [](engine::Dict* r) { setInt(constantOf(r)->dict("BowlingPowerRange"), "Min", 7); },
          "BowlingPowerRange"},
-        {"counts sum to 99", [](engine::Dict* r) { constantOf(r)->dict("OutComes")->set("Bucket2", ints({30, 30, 12, 3, 5, 0, 19})); },
+        {"counts sum to 99",
+         [](engine::Dict* r) {
+             constantOf(r)->dict("OutComes")->set("Bucket2", ints({30, 30, 12, 3, 5, 0, 19}));
+         },
          "Bucket2 sums to 99"},
         {"counts that wrap round to 100",
-         [](engine::Dict* r) { constantOf(r)->dict("OutComes")->set("Bucket2", ints({2147483647, 2147483647, 102})); },
+         [](engine::Dict* r) {
+             constantOf(r)->dict("OutComes")->set("Bucket2", ints({2147483647, 2147483647, 102}));
+         },
          "Bucket2 sums to 4294967396"},
         {"fewer tables than buckets", [](engine::Dict* r) { constantOf(r)->dict("OutComes")->erase("Bucket6"); },
          "5 tables for 6 buckets"},
@@ -232,9 +244,11 @@ TEST(ConstantValidation, RefusesBrokenLists) {
          "Bucket: Bucket3 missing"},
         {"short joker table", [](engine::Dict* r) { constantOf(r)->dict("JokerPTable")->erase("ChainLength8"); },
          "needs 3 to 8"},
-        {"long chains uncovered", [](engine::Dict* r) { setInt(constantOf(r)->dict("Bucket")->dict("Bucket6"), "Max", 1000); },
+        {"long chains uncovered",
+         [](engine::Dict* r) { setInt(constantOf(r)->dict("Bucket")->dict("Bucket6"), "Max", 1000); },
          "no bucket holds a chain of"},
-        {"short chains uncovered", [](engine::Dict* r) { setInt(constantOf(r)->dict("Bucket")->dict("Bucket1"), "Min", -40); },
+        {"short chains uncovered",
+         [](engine::Dict* r) { setInt(constantOf(r)->dict("Bucket")->dict("Bucket1"), "Min", -40); },
          "no bucket holds a chain of 3 against bowling power 6"},
         {"outcome without a value",
          [](engine::Dict* r) {
@@ -249,7 +263,8 @@ TEST(ConstantValidation, RefusesBrokenLists) {
              constantOf(r)->dict("SpecialTile")->set("SpecialTile9", slot);
          },
          "at most 8"},
-        {"no level packs", [](engine::Dict* r) { setInt(constantOf(r)->dict("LevelPacks"), "Count", 0); }, "LevelPacks"},
+        {"no level packs", [](engine::Dict* r) { setInt(constantOf(r)->dict("LevelPacks"), "Count", 0); },
+         "LevelPacks"},
     };
     for (const Case& c : cases) {
         engine::Dict* root = shippedConstant();
@@ -272,24 +287,40 @@ TEST(LevelValidation, RefusesBrokenLevels) {
     auto setCode = [](engine::Dict* l, size_t col, size_t row, int code) {
         l->list("GridInit")->atAs<engine::List>(col)->replaceAt(row, engine::Str::make(std::to_string(code)));
     };
-    struct Case { const char* what; Change change; const char* error; };
+    struct Case {
+        const char* what;
+        Change change;
+        const char* error;
+    };
     const Case cases[] = {
         {"shipped level", [](engine::Dict*) {}, nullptr},
         {"no GridInit", [](engine::Dict* l) { l->erase("GridInit"); }, "\"GridInit\" missing"},
         {"seven columns", [](engine::Dict* l) { l->list("GridInit")->removeAt(7); }, "7 columns"},
-        {"a short column", [](engine::Dict* l) { l->list("GridInit")->atAs<engine::List>(2)->removeAt(0); }, "column 2"},
+        {"a short column", [](engine::Dict* l) { l->list("GridInit")->atAs<engine::List>(2)->removeAt(0); },
+         "column 2"},
         {"code 0", [&](engine::Dict* l) { setCode(l, 1, 4, 0); }, "unknown code 0"},
         {"code 10", [&](engine::Dict* l) { setCode(l, 1, 4, 10); }, "unknown code 10"},
         {"code 108", [&](engine::Dict* l) { setCode(l, 7, 7, 108); }, "unknown code 108"},
         {"code 1012", [&](engine::Dict* l) { setCode(l, 0, 0, 1012); }, "unknown code 1012"},
-        {"no ColorProbabilities", [](engine::Dict* l) { l->erase("ColorProbabilities"); }, "\"ColorProbabilities\" missing"},
-        {"no positive weight", [](engine::Dict* l) { l->set("ColorProbabilities", ints({0, 0, -3})); }, "positive weight"},
+        {"no ColorProbabilities", [](engine::Dict* l) { l->erase("ColorProbabilities"); },
+         "\"ColorProbabilities\" missing"},
+        {"no positive weight",
+         [](engine::Dict* l) {
+             l->set("ColorProbabilities", ints({0, 0, -3}));
+         },
+         "positive weight"},
         {"no colours", [](engine::Dict* l) { l->set("ColorProbabilities", ints({})); }, "positive weight"},
-        {"eight colours", [](engine::Dict* l) { l->set("ColorProbabilities", ints({1, 1, 1, 1, 1, 1, 1, 1})); }, "at most 7"},
+        {"eight colours",
+         [](engine::Dict* l) {
+             l->set("ColorProbabilities", ints({1, 1, 1, 1, 1, 1, 1, 1}));
+         },
+         "at most 7"},
         {"wicket bombs every 0 turns", [](engine::Dict* l) { setInt(l->dict("WicketBomb"), "TurnsToSpawn", 0); },
          "WicketBomb: TurnsToSpawn 0"},
-        {"jokers every 0 turns", [](engine::Dict* l) { setInt(l->dict("Joker"), "TurnsToSpawn", 0); }, "Joker: TurnsToSpawn 0"},
-        {"rainbows every 0 turns", [](engine::Dict* l) { l->dict("Rainbow")->erase("TurnsToSpawn"); }, "Rainbow: TurnsToSpawn 0"},
+        {"jokers every 0 turns", [](engine::Dict* l) { setInt(l->dict("Joker"), "TurnsToSpawn", 0); },
+         "Joker: TurnsToSpawn 0"},
+        {"rainbows every 0 turns", [](engine::Dict* l) { l->dict("Rainbow")->erase("TurnsToSpawn"); },
+         "Rainbow: TurnsToSpawn 0"},
         {"blockers every 0 turns", [](engine::Dict* l) { setInt(l->dict("BlockerGem"), "TurnsToSpawn", 0); },
          "BlockerGem: TurnsToSpawn 0"},
         {"no Joker settings", [](engine::Dict* l) { l->erase("Joker"); }, "\"Joker\" missing"},
@@ -514,7 +545,10 @@ TEST(LevelChoice, DownloadedNumbersOutOfRangeFallBackToTheBundledCopies) {
 TEST(LevelChoice, PackAndKeyFollowTheLevelNumber) {
     engine::testing::Harness h;
     startClean();
-    struct Case { int id; bool loads; };
+    struct Case {
+        int id;
+        bool loads;
+    };
     for (Case c : {Case{1, true}, Case{10, true}, Case{11, true}, Case{50, true}, Case{0, false}, Case{-3, false},
                    Case{51, false}}) {
         LevelManager* lm = LevelManager::getInstance();

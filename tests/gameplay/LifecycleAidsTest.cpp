@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "BoardFixture.h"
-#include "engine/Sprite.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/ScoreManager.h"
 

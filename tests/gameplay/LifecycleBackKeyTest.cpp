@@ -57,9 +57,7 @@ struct PlayingBoard {
 
 }  // namespace
 
-TEST_P(BackKeyTable, DecidesInTheOrderOfTheRules) {
-    EXPECT_EQ(backKeyAction(GetParam().state), GetParam().action);
-}
+TEST_P(BackKeyTable, DecidesInTheOrderOfTheRules) { EXPECT_EQ(backKeyAction(GetParam().state), GetParam().action); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BackKeyTable,
@@ -105,10 +103,7 @@ TEST(LifecycleBackKeyTest, BackKeyIsIgnoredInTheCasesOfTheTable) {
     };
     const Setup setups[] = {
         {"challenge", [](BoardScene&) { ChallengeEngine::isChallengeMode = true; }},
-        {"loading overlay",
-         [](BoardScene& s) {
-             s.game->playAnimationForLoadingScreen();
-         }},
+        {"loading overlay", [](BoardScene& s) { s.game->playAnimationForLoadingScreen(); }},
         {"panel open", [](BoardScene& s) { s.hud->setPowerUpButtonIn(false); }},
         {"game over, no result screen", [](BoardScene& s) { s.game->isGameOver = true; }},
         {"game over, result screen up",

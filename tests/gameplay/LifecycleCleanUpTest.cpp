@@ -18,9 +18,9 @@ namespace {
 
 struct LeaveCase {
     const char* name;
-    double after;     // seconds after the lift when the level is left
-    bool bomb;        // a wicket bomb that explodes at the first count (2.9 s)
-    bool lastBall;    // the chain is the innings' last ball: the game-over wait is pending
+    double after;   // seconds after the lift when the level is left
+    bool bomb;      // a wicket bomb that explodes at the first count (2.9 s)
+    bool lastBall;  // the chain is the innings' last ball: the game-over wait is pending
 };
 
 class LeaveMidMove : public ::testing::TestWithParam<LeaveCase> {};
@@ -31,16 +31,21 @@ struct Snapshot {
     size_t sounds;
     bool ready, resolving;
     bool operator==(const Snapshot& o) const {
-        return ballsLeft == o.ballsLeft && wicketsLeft == o.wicketsLeft && runs == o.runs &&
-               turnCount == o.turnCount && flows == o.flows && sounds == o.sounds && ready == o.ready &&
-               resolving == o.resolving;
+        return ballsLeft == o.ballsLeft && wicketsLeft == o.wicketsLeft && runs == o.runs && turnCount == o.turnCount &&
+               flows == o.flows && sounds == o.sounds && ready == o.ready && resolving == o.resolving;
     }
 };
 
 Snapshot snap(Harness& h, PuzzleLayer* board) {
     const ScoreManager* sm = ScoreManager::getInstance();
-    return {sm->ballsLeft, sm->wicketsLeft, sm->runs, board->turnCount, board->gameOverFlowsStarted,
-            h.sound()->events().size(), board->isReady(), board->isResolvingMove()};
+    return {sm->ballsLeft,
+            sm->wicketsLeft,
+            sm->runs,
+            board->turnCount,
+            board->gameOverFlowsStarted,
+            h.sound()->events().size(),
+            board->isReady(),
+            board->isResolvingMove()};
 }
 
 // Builds the board, plays one chain and leaves `c.after` seconds after the lift; the board
@@ -93,14 +98,13 @@ TEST_P(LeaveMidMove, NothingRunsAgainAndTheLevelIsFreed) {
     EXPECT_LE(engine::Counted::live(), live + 2) << "objects of the left level are still alive";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, LeaveMidMove,
-    ::testing::Values(LeaveCase{"BallStepPending", 0.1, false, false},
-                      LeaveCase{"TilesFallingTurnSpawnPending", 0.9, false, false},
-                      LeaveCase{"WicketCountPending", 2.75, false, false},
-                      LeaveCase{"ExplosionStepsPending", 3.6, true, false},
-                      LeaveCase{"GameOverWaitPending", 1.5, false, true}),
-    [](const ::testing::TestParamInfo<LeaveCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moments, LeaveMidMove,
+                         ::testing::Values(LeaveCase{"BallStepPending", 0.1, false, false},
+                                           LeaveCase{"TilesFallingTurnSpawnPending", 0.9, false, false},
+                                           LeaveCase{"WicketCountPending", 2.75, false, false},
+                                           LeaveCase{"ExplosionStepsPending", 3.6, true, false},
+                                           LeaveCase{"GameOverWaitPending", 1.5, false, true}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& i) { return std::string(i.param.name); });
 
 TEST(LifecycleCleanUpTest, AFreshBoardAfterTheCleanUpPlaysAMove) {
     Harness h;

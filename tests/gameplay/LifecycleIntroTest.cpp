@@ -122,10 +122,12 @@ TEST(LifecycleIntroTest, TutorialLevelShowsItsFirstActionAfterTheRepairCheck) {
     EXPECT_EQ(lm->currentAction.actiontype, "tap") << "the first tutorial's welcome";
     EXPECT_TRUE(s.board->isTinted);
     const std::vector<std::string> lines = h.logLines();
-    const auto repair = std::find_if(lines.begin(), lines.end(),
-                                     [](const std::string& l) { return l.find("No more matches possible") != std::string::npos; });
-    const auto message = std::find_if(lines.begin(), lines.end(),
-                                      [](const std::string& l) { return l.find("Tutorial message") != std::string::npos; });
+    const auto repair = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("No more matches possible") != std::string::npos;
+    });
+    const auto message = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("Tutorial message") != std::string::npos;
+    });
     ASSERT_NE(repair, lines.end());
     ASSERT_NE(message, lines.end());
     EXPECT_LT(repair - lines.begin(), message - lines.begin()) << "the action was shown before the repair check";

@@ -41,15 +41,29 @@ std::string optObj() { return engine::Settings::shared().textOf("OptObj"); }
 }  // namespace
 
 TEST(ObjectiveRules, CompareTypes) {
-    struct Case { int type, counter, value, first, last; bool met; };
+    struct Case {
+        int type, counter, value, first, last;
+        bool met;
+    };
     const Case cases[] = {
-        {0, 3, 3, 0, 0, true},  {0, 2, 3, 0, 0, false}, {1, 1, 2, 0, 0, true},  {1, 2, 2, 0, 0, false},
-        {2, 3, 2, 0, 0, true},  {2, 2, 2, 0, 0, false}, {3, 0, 0, 6, 0, true},  {3, 0, 0, 4, 6, false},
-        {4, 0, 0, 0, 6, true},  {5, 0, 0, 4, 0, true},  {6, 0, 0, 0, 4, true},  {6, 0, 0, 4, 6, false},
+        {0, 3, 3, 0, 0, true},
+        {0, 2, 3, 0, 0, false},
+        {1, 1, 2, 0, 0, true},
+        {1, 2, 2, 0, 0, false},
+        {2, 3, 2, 0, 0, true},
+        {2, 2, 2, 0, 0, false},
+        {3, 0, 0, 6, 0, true},
+        {3, 0, 0, 4, 6, false},
+        {4, 0, 0, 0, 6, true},
+        {5, 0, 0, 4, 0, true},
+        {6, 0, 0, 0, 4, true},
+        {6, 0, 0, 4, 6, false},
         // A first ball that is an out (-1) is neither a six nor a four.
-        {3, 0, 0, -1, 0, false}, {5, 0, 0, -1, 0, false},
+        {3, 0, 0, -1, 0, false},
+        {5, 0, 0, -1, 0, false},
         // Unknown types count as met.
-        {7, 0, 9, 0, 0, true},  {-1, 0, 9, 0, 0, true},
+        {7, 0, 9, 0, 0, true},
+        {-1, 0, 9, 0, 0, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(objectiveMet(c.type, c.counter, c.value, c.first, c.last), c.met)

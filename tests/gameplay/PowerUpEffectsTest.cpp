@@ -89,7 +89,8 @@ Lcg generatorNow() {
 
 // The first n candidates after the effects' shuffle, drawn from `lcg`.
 std::set<int> expectedPicks(std::vector<int> candidates, int n, Lcg& lcg) {
-    for (size_t k = 1; k < candidates.size(); ++k) std::swap(candidates[k], candidates[size_t(lcg.next() % long(k + 1))]);
+    for (size_t k = 1; k < candidates.size(); ++k)
+        std::swap(candidates[k], candidates[size_t(lcg.next() % long(k + 1))]);
     if (candidates.size() > size_t(n)) candidates.resize(size_t(n));
     return std::set<int>(candidates.begin(), candidates.end());
 }
@@ -140,10 +141,9 @@ TEST(PowerUpEffectsTest, EachCardChangesTheTilesTheBoardsDrawsChoose) {
     const auto blocker = [](int k) { return k == BLOCKER; };
     const auto bomb = [](int k) { return k == WICKETBOMB; };
     const CardCase cases[] = {
-        {1, ball, 2, JOKER},        {2, ball, 2, RAINBOW},     {3, ball, 2, SPECIALTILE},
-        {4, blocker, 6, kDice},     {5, bomb, 1, kDice},       {7, ball, 3, JOKER},
-        {8, ball, 3, RAINBOW},      {9, ball, 3, SPECIALTILE}, {10, ball, 4, JOKER},
-        {11, blocker, 300, kDice},  {12, bomb, 300, kDice},
+        {1, ball, 2, JOKER},  {2, ball, 2, RAINBOW},     {3, ball, 2, SPECIALTILE}, {4, blocker, 6, kDice},
+        {5, bomb, 1, kDice},  {7, ball, 3, JOKER},       {8, ball, 3, RAINBOW},     {9, ball, 3, SPECIALTILE},
+        {10, ball, 4, JOKER}, {11, blocker, 300, kDice}, {12, bomb, 300, kDice},
     };
     for (const CardCase& cc : cases) {
         SCOPED_TRACE("item " + std::to_string(cc.item));

@@ -24,9 +24,9 @@ struct ShippedCard {
 
 // The twelve cards in inventory item order, with what each one does to the board.
 const ShippedCard kCards[12] = {
-    {"+2 Joker", 0, 2}, {"+2 Rbow", 1, 2},  {"+2 Prox", 2, 2},  {"-6 Blck", 3, 6},     {"-1 WBomb", 4, 1},
-    {"PowerPlay", 5, 0}, {"+3 Joker", 0, 3}, {"+3 Rbow", 1, 3}, {"+4 Prox", 2, 3},      {"+4 Joker", 0, 4},
-    {"- AllBlock", 3, 0}, {"- AllWicket", 4, 0},
+    {"+2 Joker", 0, 2}, {"+2 Rbow", 1, 2},   {"+2 Prox", 2, 2},    {"-6 Blck", 3, 6},
+    {"-1 WBomb", 4, 1}, {"PowerPlay", 5, 0}, {"+3 Joker", 0, 3},   {"+3 Rbow", 1, 3},
+    {"+4 Prox", 2, 3},  {"+4 Joker", 0, 4},  {"- AllBlock", 3, 0}, {"- AllWicket", 4, 0},
 };
 
 void setInventory(uint32_t count, uint32_t state) {
@@ -41,7 +41,8 @@ int firstLevelWith(LayoutTile tile) {
     LevelManager* lm = LevelManager::getInstance();
     for (int level = 1; level <= kLastShippedLevel; ++level) {
         gameplay_test::load(level);
-        const bool spawns = tile == LayoutTile::Blocker ? lm->blockerChanceToSpawn > 0 : lm->wicketBombChanceToSpawn > 0;
+        const bool spawns =
+            tile == LayoutTile::Blocker ? lm->blockerChanceToSpawn > 0 : lm->wicketBombChanceToSpawn > 0;
         if (spawns) return level;
         for (const auto& column : lm->gridInit)
             for (int code : column)

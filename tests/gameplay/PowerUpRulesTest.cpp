@@ -15,8 +15,8 @@ using gameplay_test::Drand48;
 namespace {
 
 // Kinds in walking order: a board row of every kind, then a second row.
-const std::vector<int> kMixed = {TRED,   JOKER,  TGREEN, BLOCKER, TVOID,   WICKETBOMB, SPECIALTILE, TBLUE,
-                                 RAINBOW, TIMEBOMB, TRED, BLOCKER, TVIOLET, TVOID,      TPBLUE,      HAZARD};
+const std::vector<int> kMixed = {TRED,    JOKER,    TGREEN, BLOCKER, TVOID,   WICKETBOMB, SPECIALTILE, TBLUE,
+                                 RAINBOW, TIMEBOMB, TRED,   BLOCKER, TVIOLET, TVOID,      TPBLUE,      HAZARD};
 
 std::vector<int> kindsWithCounts(const std::vector<std::pair<int, int>>& colourCounts, int filler = BLOCKER) {
     std::vector<int> kinds;

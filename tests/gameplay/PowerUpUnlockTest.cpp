@@ -89,8 +89,8 @@ TEST_F(PowerUpUnlockTest, ProgressAtACardsLevelOpensItWithThreeCardsACounterAndA
     EXPECT_EQ(unlockCounter(), 1u);
     const auto calls = counters();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(texts(calls[0]), (std::vector<std::string>{"powerup_source", "qor-77", "5", "4", "unlocked", "3", "", "",
-                                                         "", ""}));
+    EXPECT_EQ(texts(calls[0]),
+              (std::vector<std::string>{"powerup_source", "qor-77", "5", "4", "unlocked", "3", "", "", "", ""}));
     // The other cards stay locked and empty.
     for (int i = 1; i <= 12; ++i) {
         if (i == target) continue;

@@ -13,11 +13,11 @@
 using namespace CountersObjective;
 
 TEST(DesignScale, FiveWindows) {
-    struct Case { float w, h, maxScale, designScale; };
+    struct Case {
+        float w, h, maxScale, designScale;
+    };
     const Case cases[] = {
-        {320, 480, 1.0f, 1.0f},
-        {768, 1024, 2.4f, 1024.0f / 480.0f},
-        {720, 1280, 1280.0f / 480.0f, 2.25f},
+        {320, 480, 1.0f, 1.0f},     {768, 1024, 2.4f, 1024.0f / 480.0f}, {720, 1280, 1280.0f / 480.0f, 2.25f},
         {240, 320, 1.0f, 1.0f},      // both below 1: both become 1
         {300, 600, 1.25f, 0.9375f},  // only the smaller below 1: it stays
     };
@@ -35,19 +35,16 @@ TEST(DesignScale, FiveWindows) {
 TEST(BallRules, PercentagesAtBucketBoundariesInSinglePrecision) {
     // The shipped buckets.
     const std::vector<Bucket> buckets = {{-100, -25}, {-25, 0}, {0, 25}, {25, 50}, {50, 100}, {100, 10000}};
-    struct Case { int length, power; float x; int bucket; };
+    struct Case {
+        int length, power;
+        float x;
+        int bucket;
+    };
     const Case cases[] = {
-        {6, 4, 50.0f, 4},       // Min is inclusive ...
-        {9, 6, 50.0f, 4},
-        {5, 4, 25.0f, 3},
-        {3, 4, -25.0f, 1},
-        {3, 3, 0.0f, 2},
-        {3, 5, -40.0f, 0},
-        {3, 6, -50.0f, 0},
-        {8, 4, 100.0f, 5},      // ... Max is not
-        {4, 3, 33.3333359f, 3},
-        {7, 6, 16.6666679f, 2},
-        {64, 3, 2033.33337f, 5},
+        {6, 4, 50.0f, 4},  // Min is inclusive ...
+        {9, 6, 50.0f, 4},       {5, 4, 25.0f, 3},       {3, 4, -25.0f, 1},       {3, 3, 0.0f, 2},
+        {3, 5, -40.0f, 0},      {3, 6, -50.0f, 0},      {8, 4, 100.0f, 5},  // ... Max is not
+        {4, 3, 33.3333359f, 3}, {7, 6, 16.6666679f, 2}, {64, 3, 2033.33337f, 5},
     };
     for (const Case& c : cases) {
         float x = ballPercentage(c.length, c.power);
@@ -75,14 +72,18 @@ TEST(InningsRules, RunsToWin) {
 
 TEST(InningsRules, WinAndLossPerMode) {
     using E = InningsEnd;
-    struct Case { bool challenge; int mode, runs, target, wickets, balls; E end; };
+    struct Case {
+        bool challenge;
+        int mode, runs, target, wickets, balls;
+        E end;
+    };
     const Case cases[] = {
         // Normal level: play to the target.
-        {false, 0, 20, 20, 2, 0, E::Lost},       // runs = target after the last ball
+        {false, 0, 20, 20, 2, 0, E::Lost},  // runs = target after the last ball
         {false, 0, 21, 20, 2, 0, E::Won},
-        {false, 0, 21, 20, 2, 5, E::Won},        // balls left or not
-        {false, 0, 10, 20, 0, 5, E::Lost},       // the last wicket
-        {false, 0, 10, 20, -1, 5, E::Lost},      // an out that takes more wickets than are left
+        {false, 0, 21, 20, 2, 5, E::Won},    // balls left or not
+        {false, 0, 10, 20, 0, 5, E::Lost},   // the last wicket
+        {false, 0, 10, 20, -1, 5, E::Lost},  // an out that takes more wickets than are left
         {false, 0, 10, 20, 1, 5, E::Continues},
         // Answering a challenge plays to the challenger's target.
         {true, 3, 21, 20, 1, 3, E::Won},
@@ -131,12 +132,17 @@ TEST(InningsRules, LowBallsJokerAndShots) {
     EXPECT_TRUE(jokerSixWithoutDraw(false, 9));
     EXPECT_TRUE(jokerSixWithoutDraw(true, 3));
 
-    struct Case { int runs; bool won, joker; int chain; const char* section; };
+    struct Case {
+        int runs;
+        bool won, joker;
+        int chain;
+        const char* section;
+    };
     const Case cases[] = {
-        {1, false, false, 3, "Std"},       {3, false, true, 5, "Std"},        {4, false, false, 3, "Latecut"},
-        {6, false, false, 11, "Sixer"},    {6, false, true, 11, "Jocker_Six"}, {6, false, true, 13, "Spl6_12"},
-        {6, false, false, 12, "Spl6_12"},  {-1, false, false, 3, "Bowled"},   {-1, false, true, 3, "Jocker_Out"},
-        {2, true, false, 3, "Win_Shot"},   {0, false, false, 3, ""},          {5, false, false, 3, ""},
+        {1, false, false, 3, "Std"},      {3, false, true, 5, "Std"},         {4, false, false, 3, "Latecut"},
+        {6, false, false, 11, "Sixer"},   {6, false, true, 11, "Jocker_Six"}, {6, false, true, 13, "Spl6_12"},
+        {6, false, false, 12, "Spl6_12"}, {-1, false, false, 3, "Bowled"},    {-1, false, true, 3, "Jocker_Out"},
+        {2, true, false, 3, "Win_Shot"},  {0, false, false, 3, ""},           {5, false, false, 3, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(batsmanSection(c.runs, c.won, c.joker, c.chain), c.section) << c.runs << " chain " << c.chain;
@@ -159,17 +165,35 @@ std::string describe(const StreakStep& s) {
 }  // namespace
 
 TEST(StreakRules, Table) {
-    struct Case { int r, p; std::string changes; };
+    struct Case {
+        int r, p;
+        std::string changes;
+    };
     const Case cases[] = {
         // After a dot ball (or at the first ball) a streak starts.
-        {1, 0, "o17=1"}, {2, 0, "o18=1"}, {3, 0, "o19=1"}, {4, 0, "o15=1 a22=1"}, {6, 0, "o16=1 a23=1"},
-        {-1, 0, "o20=1 a3=1"}, {0, 0, ""}, {5, 0, ""},
+        {1, 0, "o17=1"},
+        {2, 0, "o18=1"},
+        {3, 0, "o19=1"},
+        {4, 0, "o15=1 a22=1"},
+        {6, 0, "o16=1 a23=1"},
+        {-1, 0, "o20=1 a3=1"},
+        {0, 0, ""},
+        {5, 0, ""},
         // The same runs again extend it.
-        {1, 1, "o17+=1 check"}, {2, 2, "o18+=1 check"}, {3, 3, "o19+=1 check"}, {4, 4, "o15+=1 a22+=1 check"},
-        {6, 6, "o16+=1 a23+=1 check"}, {-1, -1, "a3+=1 check"},
+        {1, 1, "o17+=1 check"},
+        {2, 2, "o18+=1 check"},
+        {3, 3, "o19+=1 check"},
+        {4, 4, "o15+=1 a22+=1 check"},
+        {6, 6, "o16+=1 a23+=1 check"},
+        {-1, -1, "a3+=1 check"},
         // Other runs end the streak of p and start nothing.
-        {6, 4, "o15=0 a22=0"}, {4, 6, "o16=0 a23=0"}, {0, 1, "o17=0"}, {6, 2, "o18=0"}, {1, 3, "o19=0"},
-        {4, -1, "o20=0 a3=0"}, {6, 5, ""},
+        {6, 4, "o15=0 a22=0"},
+        {4, 6, "o16=0 a23=0"},
+        {0, 1, "o17=0"},
+        {6, 2, "o18=0"},
+        {1, 3, "o19=0"},
+        {4, -1, "o20=0 a3=0"},
+        {6, 5, ""},
     };
     static_assert(OBJ_FOURS_IN_ROW == 15 && OBJ_OUTS_IN_ROW == 20, "objective numbers");
     static_assert(FOURS_IN_ROW == 22 && SIXES_IN_ROW == 23 && WICKETS_IN_ROW == 3, "analytics numbers");

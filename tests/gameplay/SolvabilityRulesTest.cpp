@@ -16,13 +16,20 @@ SolveGrid gridOf(const std::vector<std::string>& rows) {
         std::vector<SolveCell> line;
         for (char ch : r) {
             SolveCell c;
-            if (ch >= '1' && ch <= '7') c = {SolveKind::Plain, ch - '0'};
-            else if (ch == 'J') c = {SolveKind::Wild, 0};
-            else if (ch == 'W') c = {SolveKind::RainBow, 0};
-            else if (ch == 'K') c = {SolveKind::Blocker, 0};
-            else if (ch == 'B') c = {SolveKind::WicketBomb, 0};
-            else if (ch == 'T') c = {SolveKind::TimeBomb, 0};
-            else if (ch == 'v') c = {SolveKind::Void, 0};
+            if (ch >= '1' && ch <= '7')
+                c = {SolveKind::Plain, ch - '0'};
+            else if (ch == 'J')
+                c = {SolveKind::Wild, 0};
+            else if (ch == 'W')
+                c = {SolveKind::RainBow, 0};
+            else if (ch == 'K')
+                c = {SolveKind::Blocker, 0};
+            else if (ch == 'B')
+                c = {SolveKind::WicketBomb, 0};
+            else if (ch == 'T')
+                c = {SolveKind::TimeBomb, 0};
+            else if (ch == 'v')
+                c = {SolveKind::Void, 0};
             line.push_back(c);
         }
         g.push_back(line);

@@ -44,20 +44,19 @@ TEST_P(SpawnDecisionTest, DrawsAndCell) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpawnDecisionTest,
-    ::testing::Values(
-        // turn 3 of every 2: not its turn, nothing drawn
-        DecisionCase{"TurnNotComeDrawsNothing", 3, {2, 100}, {5, 9, 9}, false, 0, {}},
-        // the chance draw 150 % 100 = 50 is not below 50: one draw, no spawn
-        DecisionCase{"ChanceMissedDrawsOnce", 4, {2, 50}, {150, 9, 9}, false, 1, {}},
-        DecisionCase{"ChanceZeroNeverSpawns", 1, {1, 0}, {0}, false, 1, {}},
-        // draw 49 is below 50: the row 19 % 8 = 3, then the column 13 % 8 = 5
-        DecisionCase{"SpawnDrawsChanceRowColumn", 4, {2, 50}, {49, 19, 13}, true, 3, {3, 5}},
-        DecisionCase{"ChanceHundredAlwaysSpawns", 1, {1, 100}, {99, 0, 7}, true, 3, {0, 7}},
-        // a setting of 0 turns never comes (and never divides by zero)
-        DecisionCase{"ZeroTurnsNeverComes", 0, {0, 100}, {0, 0, 0}, false, 0, {}}),
-    [](const ::testing::TestParamInfo<DecisionCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpawnDecisionTest,
+                         ::testing::Values(
+                             // turn 3 of every 2: not its turn, nothing drawn
+                             DecisionCase{"TurnNotComeDrawsNothing", 3, {2, 100}, {5, 9, 9}, false, 0, {}},
+                             // the chance draw 150 % 100 = 50 is not below 50: one draw, no spawn
+                             DecisionCase{"ChanceMissedDrawsOnce", 4, {2, 50}, {150, 9, 9}, false, 1, {}},
+                             DecisionCase{"ChanceZeroNeverSpawns", 1, {1, 0}, {0}, false, 1, {}},
+                             // draw 49 is below 50: the row 19 % 8 = 3, then the column 13 % 8 = 5
+                             DecisionCase{"SpawnDrawsChanceRowColumn", 4, {2, 50}, {49, 19, 13}, true, 3, {3, 5}},
+                             DecisionCase{"ChanceHundredAlwaysSpawns", 1, {1, 100}, {99, 0, 7}, true, 3, {0, 7}},
+                             // a setting of 0 turns never comes (and never divides by zero)
+                             DecisionCase{"ZeroTurnsNeverComes", 0, {0, 100}, {0, 0, 0}, false, 0, {}}),
+                         [](const ::testing::TestParamInfo<DecisionCase>& i) { return std::string(i.param.name); });
 
 TEST(SpawnCellTest, DrawnCellThatMayNotBeTurnedGivesTheFirstPlainCellFromTheTopLeft) {
     MorphGrid g = allMorphable();
@@ -69,6 +68,7 @@ TEST(SpawnCellTest, DrawnCellThatMayNotBeTurnedGivesTheFirstPlainCellFromTheTopL
 }
 
 TEST(SpawnCellTest, KindsThatASpawnNeverTurns) {
-    for (int type : {SPECIALTILE, BLOCKER, WICKETBOMB, JOKER, RAINBOW, TVOID}) EXPECT_FALSE(isMorphableKind(type)) << type;
+    for (int type : {SPECIALTILE, BLOCKER, WICKETBOMB, JOKER, RAINBOW, TVOID})
+        EXPECT_FALSE(isMorphableKind(type)) << type;
     for (int type : {TRED, TGREEN, TIMEBOMB}) EXPECT_TRUE(isMorphableKind(type)) << type;
 }

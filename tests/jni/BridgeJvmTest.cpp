@@ -32,11 +32,12 @@ void setAnswer(const char* setter, const char* sig, const std::string& method, J
 
 void answerBool(const std::string& method, bool v) { setAnswer("setBoolAnswer", "(Ljava/lang/String;Z)V", method, v); }
 void answerInt(const std::string& method, int32_t v) { setAnswer("setIntAnswer", "(Ljava/lang/String;I)V", method, v); }
-void answerLong(const std::string& method, int64_t v) { setAnswer("setLongAnswer", "(Ljava/lang/String;J)V", method, v); }
+void answerLong(const std::string& method, int64_t v) {
+    setAnswer("setLongAnswer", "(Ljava/lang/String;J)V", method, v);
+}
 
 std::string callArg(size_t call, size_t i) {
-    return Jni::callStatic(bridge_test::kActivity, "callArg", "(II)Ljava/lang/String;",
-                           {int32_t(call), int32_t(i)})
+    return Jni::callStatic(bridge_test::kActivity, "callArg", "(II)Ljava/lang/String;", {int32_t(call), int32_t(i)})
         .text;
 }
 

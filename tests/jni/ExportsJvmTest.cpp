@@ -34,15 +34,15 @@ protected:
 
     // Java code of the stand-in calls the named export with the text.
     void deliver(const char* exportName, const std::string& text) {
-        EXPECT_TRUE(Jni::callStatic(bridge_test::kActivity, "deliver",
-                                    "(Ljava/lang/String;Ljava/lang/String;)Z", {std::string(exportName), text})
+        EXPECT_TRUE(Jni::callStatic(bridge_test::kActivity, "deliver", "(Ljava/lang/String;Ljava/lang/String;)Z",
+                                    {std::string(exportName), text})
                         .asBool())
             << exportName;
     }
     void deliverNull(const char* exportName) {
-        EXPECT_TRUE(Jni::callStatic(bridge_test::kActivity, "deliverNull", "(Ljava/lang/String;)Z",
-                                    {std::string(exportName)})
-                        .asBool())
+        EXPECT_TRUE(
+            Jni::callStatic(bridge_test::kActivity, "deliverNull", "(Ljava/lang/String;)Z", {std::string(exportName)})
+                .asBool())
             << exportName;
     }
     const std::vector<std::string>& posted() const { return recorder->posted; }
@@ -52,8 +52,7 @@ protected:
 };
 
 std::string callArg(size_t call, size_t i) {
-    return Jni::callStatic(bridge_test::kActivity, "callArg", "(II)Ljava/lang/String;",
-                           {int32_t(call), int32_t(i)})
+    return Jni::callStatic(bridge_test::kActivity, "callArg", "(II)Ljava/lang/String;", {int32_t(call), int32_t(i)})
         .text;
 }
 
@@ -98,11 +97,15 @@ TEST_F(ExportsJvm, LivesUpdatedHasNoArgumentAndOnlyPosts) {
 }
 
 TEST_F(ExportsJvm, StoreDeliveriesCreditPostAndSave) {
-    struct Case { const char* sku; int item; int quantity; };  // item 13: lives
+    struct Case {
+        const char* sku;
+        int item;
+        int quantity;
+    };  // item 13: lives
     const Case table[] = {
-        {"SKU_MAN_001", 1, 3}, {"SKU_MAN_002", 2, 3}, {"SKU_MAN_003", 3, 3}, {"SKU_MAN_004", 4, 3},
-        {"SKU_MAN_005", 5, 3}, {"SKU_MAN_006", 6, 3}, {"SKU_MAN_007", 7, 3}, {"SKU_MAN_008", 8, 3},
-        {"SKU_MAN_009", 9, 3}, {"SKU_MAN_010", 10, 2}, {"SKU_MAN_011", 11, 3}, {"SKU_MAN_012", 12, 3},
+        {"SKU_MAN_001", 1, 3},  {"SKU_MAN_002", 2, 3},  {"SKU_MAN_003", 3, 3},   {"SKU_MAN_004", 4, 3},
+        {"SKU_MAN_005", 5, 3},  {"SKU_MAN_006", 6, 3},  {"SKU_MAN_007", 7, 3},   {"SKU_MAN_008", 8, 3},
+        {"SKU_MAN_009", 9, 3},  {"SKU_MAN_010", 10, 2}, {"SKU_MAN_011", 11, 3},  {"SKU_MAN_012", 12, 3},
         {"SKU_MAN_013", 13, 3}, {"SKU_MAN_014", 13, 5}, {"SKU_MAN_015", 13, 10}, {"SKU_MAN_016", 0, 0},
     };
     for (int item = 1; item <= 12; ++item) Inventory::ItemCounts[item] = 1;
@@ -113,9 +116,9 @@ TEST_F(ExportsJvm, StoreDeliveriesCreditPostAndSave) {
         jvmtest::clearJava();
         recorder->posted.clear();
         std::remove(Inventory::filePath().c_str());
-        ASSERT_TRUE(Jni::callStatic(bridge_test::kActivity, "deliverPurchase", "(Ljava/lang/String;)V",
-                                    {std::string(c.sku)})
-                        .called);
+        ASSERT_TRUE(
+            Jni::callStatic(bridge_test::kActivity, "deliverPurchase", "(Ljava/lang/String;)V", {std::string(c.sku)})
+                .called);
         for (int item = 1; item <= 12; ++item)
             EXPECT_EQ(Inventory::getItemCount(Inventory::Items(item)), item == c.item ? 1 + c.quantity : 1) << item;
         if (c.item == Inventory::ITEM_TICKETS) {

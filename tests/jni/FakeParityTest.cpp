@@ -27,9 +27,9 @@ std::vector<Probe> probes() {
         {true, "probeInt", "(I)I", {int32_t(-9)}},
         {true, "probeText", "(Ljava/lang/String;D)Ljava/lang/String;", {"x" + kEmoji, 0.5}},
         {true, "probeVoid", "(IDZLjava/lang/String;)V", {int32_t(1), 1.5, true, std::string("s")}},
-        {false, "probeInt", "(I)I", {int32_t(1)}},      // missing: wrong call kind
-        {false, "noSuchMethod", "()Z", {}},           // missing
-        {true, "probeInt", "(I)I", {2.0}},            // arguments do not match: no call
+        {false, "probeInt", "(I)I", {int32_t(1)}},  // missing: wrong call kind
+        {false, "noSuchMethod", "()Z", {}},         // missing
+        {true, "probeInt", "(I)I", {2.0}},          // arguments do not match: no call
     };
 }
 

@@ -4,8 +4,8 @@
 #include "engine/JvmBridge.h"
 
 using namespace engine;
-using jvmtest::Jvm;
 using jvmtest::javaCalls;
+using jvmtest::Jvm;
 using jvmtest::kActivity;
 
 namespace {
@@ -35,8 +35,7 @@ TEST_F(Jvm, StaticCallsOfEachReturnKindReachJavaWithTheirSignatures) {
     setAnswer("setIntAnswer", "(Ljava/lang/String;I)V", "probeStaticInt", int32_t(-42));
     setAnswer("setBoolAnswer", "(Ljava/lang/String;Z)V", "probeStaticBool", true);
     setAnswer("setLongAnswer", "(Ljava/lang/String;J)V", "probeStaticLong", big);
-    setAnswer("setTextAnswer", "(Ljava/lang/String;Ljava/lang/String;)V", "probeStaticText",
-              std::string("six lives"));
+    setAnswer("setTextAnswer", "(Ljava/lang/String;Ljava/lang/String;)V", "probeStaticText", std::string("six lives"));
 
     const JavaResult v = Jni::callStatic(kActivity, "probeStaticVoid", "()V");
     EXPECT_TRUE(v.called);
@@ -72,7 +71,8 @@ TEST_F(Jvm, InstanceCallsOnTheActivityPassEveryArgumentKind) {
     EXPECT_FALSE(Jni::callActivity(kActivity, "probeBool", "(Z)Z", {false}).asBool());
     EXPECT_EQ(Jni::callActivity(kActivity, "probeLong", "(J)J", {-(int64_t(1) << 50)}).asLong(), -(int64_t(1) << 50));
     EXPECT_EQ(Jni::callActivity(kActivity, "probeText", "(Ljava/lang/String;D)Ljava/lang/String;",
-                                {std::string("friend"), 0.75}).asText(),
+                                {std::string("friend"), 0.75})
+                  .asText(),
               "friend");
 
     std::vector<JavaArg> longest;
@@ -86,9 +86,9 @@ TEST_F(Jvm, InstanceCallsOnTheActivityPassEveryArgumentKind) {
     sig += "ZZ)V";
     EXPECT_TRUE(Jni::callActivity(kActivity, "probeLongest", sig.c_str(), longest).called);
 
-    EXPECT_EQ(javaCalls(), (std::vector<std::string>{"probeVoid(IDZLjava/lang/String;)V", "probeInt(I)I", "probeBool(Z)Z",
-                                                     "probeLong(J)J", "probeText(Ljava/lang/String;D)Ljava/lang/String;",
-                                                     "probeLongest" + sig}));
+    EXPECT_EQ(javaCalls(), (std::vector<std::string>{
+                               "probeVoid(IDZLjava/lang/String;)V", "probeInt(I)I", "probeBool(Z)Z", "probeLong(J)J",
+                               "probeText(Ljava/lang/String;D)Ljava/lang/String;", "probeLongest" + sig}));
     EXPECT_EQ(callArg(0, 0), "7");
     EXPECT_EQ(callArg(0, 1), "2.5");
     EXPECT_EQ(callArg(0, 2), "true");
@@ -109,19 +109,19 @@ TEST_F(Jvm, FailedLookupsAnswerTheFallbackAndLeaveNoPendingException) {
     };
     const std::vector<Miss> misses = {
         {false, kActivity, "noSuchMethod", "()I", "NoSuchMethodError"},
-        {false, kActivity, "probeStaticInt", "()J", "NoSuchMethodError"},      // other signature
-        {false, kActivity, "probeInt", "(I)I", "NoSuchMethodError"},           // instance method as static
-        {true, kActivity, "probeStaticInt", "()I", "NoSuchMethodError"},       // static method on the instance
+        {false, kActivity, "probeStaticInt", "()J", "NoSuchMethodError"},  // other signature
+        {false, kActivity, "probeInt", "(I)I", "NoSuchMethodError"},       // instance method as static
+        {true, kActivity, "probeStaticInt", "()I", "NoSuchMethodError"},   // static method on the instance
         {false, "com/qor/games/tolvaro/Nowhere", "f", "()V", "NoClassDefFoundError"},
         {true, kHelper, "getDeviceModel", "()Ljava/lang/String;", "getActivity lookup"},  // no getActivity
         {false, kActivity, "probeThrows", "()I", "IllegalStateException: probe failure"},
     };
     for (const Miss& m : misses) {
         lines.clear();
-        const std::vector<JavaArg> args = std::string(m.sig) == "(I)I" ? std::vector<JavaArg>{int32_t(1)}
-                                                                        : std::vector<JavaArg>{};
-        const JavaResult r = m.instance ? Jni::callActivity(m.cls, m.name, m.sig, args)
-                                        : Jni::callStatic(m.cls, m.name, m.sig, args);
+        const std::vector<JavaArg> args =
+            std::string(m.sig) == "(I)I" ? std::vector<JavaArg>{int32_t(1)} : std::vector<JavaArg>{};
+        const JavaResult r =
+            m.instance ? Jni::callActivity(m.cls, m.name, m.sig, args) : Jni::callStatic(m.cls, m.name, m.sig, args);
         EXPECT_FALSE(r.called) << m.name << m.sig;
         EXPECT_EQ(r.kind, JavaResult::Kind::None);
         EXPECT_FALSE(jvmtest::env()->ExceptionCheck()) << m.name << m.sig;
@@ -137,12 +137,14 @@ TEST_F(Jvm, FourByteCharacterSurvivesBothDirections) {
     const JavaResult in = Jni::callStatic(kActivity, "probeCodePoints", "(Ljava/lang/String;)Ljava/lang/String;",
                                           {"a" + kEmoji + "\xC3\xA9"});
     EXPECT_EQ(in.asText(), "61,1f600,e9");
-    const JavaResult out = Jni::callStatic(kActivity, "probeFromCodePoint", "(I)Ljava/lang/String;", {int32_t(0x1F600)});
+    const JavaResult out =
+        Jni::callStatic(kActivity, "probeFromCodePoint", "(I)Ljava/lang/String;", {int32_t(0x1F600)});
     EXPECT_EQ(out.asText(), "<" + kEmoji + ">");
     // Through an instance call and back unchanged.
     const std::string name = "Ana " + kEmoji + " \xE2\x82\xAC";
-    EXPECT_EQ(Jni::callActivity(kActivity, "probeText", "(Ljava/lang/String;D)Ljava/lang/String;", {name, 1.0}).asText(),
-              name);
+    EXPECT_EQ(
+        Jni::callActivity(kActivity, "probeText", "(Ljava/lang/String;D)Ljava/lang/String;", {name, 1.0}).asText(),
+        name);
     // The string helpers themselves.
     JNIEnv* e = jvmtest::env();
     jstring s = Jni::newString(e, kEmoji);

@@ -26,8 +26,7 @@ namespace {
 using G = GameAchivements;
 
 std::vector<uint16_t> unlockedIds() {
-    return std::vector<uint16_t>(G::UnlockedAchievementIDs,
-                                 G::UnlockedAchievementIDs + G::numAchievementsUnlocked);
+    return std::vector<uint16_t>(G::UnlockedAchievementIDs, G::UnlockedAchievementIDs + G::numAchievementsUnlocked);
 }
 
 class AchievementFileTest : public ::testing::Test {

@@ -165,8 +165,7 @@ TEST_F(AchievementTest, UnlockLeavesTheInventoryFileAlone) {
 }
 
 TEST_F(AchievementTest, FullUnlockedListStillUnlocksOnTheService) {
-    for (int id = 1000; id < 1000 + GameAchivements::kMaxUnlocked; ++id)
-        GameAchivements::addUnlockedAchivement(id);
+    for (int id = 1000; id < 1000 + GameAchivements::kMaxUnlocked; ++id) GameAchivements::addUnlockedAchivement(id);
     ASSERT_EQ(GameAchivements::numAchievementsUnlocked, GameAchivements::kMaxUnlocked);
     a()->setValue(WICKETS_IN_ROW, 3);
     EXPECT_EQ(unlocked(), std::vector<std::string>{"G_WICKETS_3"});

@@ -120,7 +120,10 @@ TEST_F(BridgeCalls, ResultsAreConvertedAsTheirCallersRelyOn) {
 }
 
 TEST_F(BridgeCalls, DailyBonusMillisecondsFitTheIntTheRewardShows) {
-    struct Case { int64_t javaLong; int expected; };
+    struct Case {
+        int64_t javaLong;
+        int expected;
+    };
     const Case cases[] = {{0, 0},
                           {3 * 3600 * 1000 + 12 * 60 * 1000 + 5000, 3 * 3600 * 1000 + 12 * 60 * 1000 + 5000},
                           {int64_t(INT_MAX) + 1, INT_MAX},

@@ -55,8 +55,7 @@ protected:
 
     // Answers the Java side's "Log" so its calls are recorded as answered.
     void acceptJavaLog() {
-        java->answer(kActivity, "Log", "(Ljava/lang/String;Ljava/lang/String;)V",
-                     engine::JavaResult::ofVoid());
+        java->answer(kActivity, "Log", "(Ljava/lang/String;Ljava/lang/String;)V", engine::JavaResult::ofVoid());
     }
 
     engine::FakeJavaSide* java = nullptr;

@@ -47,11 +47,15 @@ protected:
 }  // namespace
 
 TEST_F(BridgePurchase, EachProductCreditsItsItemOrLivesThenPostsAndSaves) {
-    struct Case { const char* sku; int item; int quantity; };  // item 13: lives
+    struct Case {
+        const char* sku;
+        int item;
+        int quantity;
+    };  // item 13: lives
     const Case table[] = {
-        {"SKU_MAN_001", 1, 3}, {"SKU_MAN_002", 2, 3}, {"SKU_MAN_003", 3, 3}, {"SKU_MAN_004", 4, 3},
-        {"SKU_MAN_005", 5, 3}, {"SKU_MAN_006", 6, 3}, {"SKU_MAN_007", 7, 3}, {"SKU_MAN_008", 8, 3},
-        {"SKU_MAN_009", 9, 3}, {"SKU_MAN_010", 10, 2}, {"SKU_MAN_011", 11, 3}, {"SKU_MAN_012", 12, 3},
+        {"SKU_MAN_001", 1, 3},  {"SKU_MAN_002", 2, 3},  {"SKU_MAN_003", 3, 3},   {"SKU_MAN_004", 4, 3},
+        {"SKU_MAN_005", 5, 3},  {"SKU_MAN_006", 6, 3},  {"SKU_MAN_007", 7, 3},   {"SKU_MAN_008", 8, 3},
+        {"SKU_MAN_009", 9, 3},  {"SKU_MAN_010", 10, 2}, {"SKU_MAN_011", 11, 3},  {"SKU_MAN_012", 12, 3},
         {"SKU_MAN_013", 13, 3}, {"SKU_MAN_014", 13, 5}, {"SKU_MAN_015", 13, 10},
     };
     for (const Case& c : table) {
@@ -105,10 +109,12 @@ TEST_F(BridgePurchase, UnknownProductCreditsNothingButStillPostsAndSaves) {
 }
 
 TEST_F(BridgePurchase, CreditAtTheTopOfTheCountNeitherOverflowsNorWraps) {
-    struct Case { uint32_t before; uint32_t after; };
-    const Case cases[] = {{uint32_t(INT32_MAX), uint32_t(INT32_MAX) + 3u},
-                          {UINT32_MAX - 1u, UINT32_MAX},
-                          {UINT32_MAX, UINT32_MAX}};
+    struct Case {
+        uint32_t before;
+        uint32_t after;
+    };
+    const Case cases[] = {
+        {uint32_t(INT32_MAX), uint32_t(INT32_MAX) + 3u}, {UINT32_MAX - 1u, UINT32_MAX}, {UINT32_MAX, UINT32_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = c.before;

@@ -22,21 +22,30 @@ constexpr const char* kActivity = "com/qor/games/tolvaro/Tolvaro";
 
 // Every notification the bridge may post.
 inline const std::vector<std::string>& bridgeNotifications() {
-    static const std::vector<std::string> names = {
-        "buyDone", "New_Message", "USER_DATA_JSON", "FBUSERDATA_JSON", "GPUSERDATA_JSON",
-        "FBALLFRIENDS_DATA_JSON", "FBINAPPFRIENDS_DATA_JSON", "FBPICKERALLFRIENDS_DATA_JSON",
-        "FB_REQUEST_DATA_GOT", "LIFE_UPDATED", "ERROR_RESPONSE", "GAME_USER_DATA", "CANONICAL_IDS",
-        "GPINAPPFRIENDS_DATA_JSON", "GPALLFRIENDS_DATA_JSON"};
+    static const std::vector<std::string> names = {"buyDone",
+                                                   "New_Message",
+                                                   "USER_DATA_JSON",
+                                                   "FBUSERDATA_JSON",
+                                                   "GPUSERDATA_JSON",
+                                                   "FBALLFRIENDS_DATA_JSON",
+                                                   "FBINAPPFRIENDS_DATA_JSON",
+                                                   "FBPICKERALLFRIENDS_DATA_JSON",
+                                                   "FB_REQUEST_DATA_GOT",
+                                                   "LIFE_UPDATED",
+                                                   "ERROR_RESPONSE",
+                                                   "GAME_USER_DATA",
+                                                   "CANONICAL_IDS",
+                                                   "GPINAPPFRIENDS_DATA_JSON",
+                                                   "GPALLFRIENDS_DATA_JSON"};
     return names;
 }
 
 inline void resetOstrel() {
-    for (std::string* s : {&Ostrel::qorUserJson, &Ostrel::qorid, &Ostrel::fbUserJson, &Ostrel::fbid,
-                           &Ostrel::gpUserJson, &Ostrel::newMessgae, &Ostrel::externalPath,
-                           &Ostrel::pickerAllFbFriendsJson, &Ostrel::inAppFbFriendsJson,
-                           &Ostrel::allFbFriendsJson, &Ostrel::inAppGpFriendsJson,
-                           &Ostrel::allGpFriendsJson, &Ostrel::errorResponseJson,
-                           &Ostrel::userDataResponse, &Ostrel::canonicalIds})
+    for (std::string* s :
+         {&Ostrel::qorUserJson, &Ostrel::qorid, &Ostrel::fbUserJson, &Ostrel::fbid, &Ostrel::gpUserJson,
+          &Ostrel::newMessgae, &Ostrel::externalPath, &Ostrel::pickerAllFbFriendsJson, &Ostrel::inAppFbFriendsJson,
+          &Ostrel::allFbFriendsJson, &Ostrel::inAppGpFriendsJson, &Ostrel::allGpFriendsJson, &Ostrel::errorResponseJson,
+          &Ostrel::userDataResponse, &Ostrel::canonicalIds})
         s->clear();
     Ostrel::inAppFbFriends.clear();
     Ostrel::inviteFbFriends.clear();
@@ -48,7 +57,6 @@ inline void resetOstrel() {
     LeanPlumVariable::lifes = 6;
     LeanPlumVariable::timeDiff = 1;
 }
-
 
 // Records, in order, every bridge notification posted while it lives.
 class PostRecorder {

@@ -24,7 +24,10 @@ TEST(BridgeText, VectorToStringJoinsWithOneCommaAndNoBlank) {
 }
 
 TEST(BridgeText, VectorToJsonEscapesWhatWouldBreakTheJson) {
-    struct Case { Texts ids; const char* json; };
+    struct Case {
+        Texts ids;
+        const char* json;
+    };
     const Case cases[] = {
         {{}, "{\"ids\":[]}"},
         {{"a", "b"}, "{\"ids\":[\"a\",\"b\"]}"},
@@ -45,12 +48,15 @@ TEST(BridgeText, VectorToJsonEscapesWhatWouldBreakTheJson) {
 }
 
 TEST(BridgeText, FindAndReplaceChangesOnlyTheFirstOccurrence) {
-    struct Case { const char* text; const char* search; const char* with; const char* result; };
+    struct Case {
+        const char* text;
+        const char* search;
+        const char* with;
+        const char* result;
+    };
     const Case cases[] = {
-        {"FB|123", "FB|", "", "123"},
-        {"FB|1FB|2", "FB|", "", "1FB|2"},
-        {"123", "FB|", "", "123"},
-        {"abc", "", "x", "abc"},
+        {"FB|123", "FB|", "", "123"}, {"FB|1FB|2", "FB|", "", "1FB|2"},
+        {"123", "FB|", "", "123"},    {"abc", "", "x", "abc"},
         {"", "FB|", "", ""},
     };
     for (const Case& c : cases) {
@@ -62,8 +68,8 @@ TEST(BridgeText, FindAndReplaceChangesOnlyTheFirstOccurrence) {
 }
 
 TEST(BridgeText, CheckAndGetStringReadsBlankForMissingNullOrWrongType) {
-    rapidjson::Document d = parse(
-        "{\"name\":\"Asha\",\"nul\":null,\"num\":5,\"obj\":{},\"empty\":\"\",\"nulbyte\":\"a\\u0000b\"}");
+    rapidjson::Document d =
+        parse("{\"name\":\"Asha\",\"nul\":null,\"num\":5,\"obj\":{},\"empty\":\"\",\"nulbyte\":\"a\\u0000b\"}");
     EXPECT_EQ(Ostrel::checkAndGetString(d, "name"), "Asha");
     EXPECT_EQ(Ostrel::checkAndGetString(d, "missing"), " ");
     EXPECT_EQ(Ostrel::checkAndGetString(d, "nul"), " ");

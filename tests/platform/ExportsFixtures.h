@@ -14,8 +14,8 @@
 namespace bridge_test {
 
 // Texts that must never appear in a log.
-inline const char* const kSecrets[] = {"t-1a-secret", "t-1b-secret", "req-token-secret",
-                                       "qor-token-secret", "fb-token-secret"};
+inline const char* const kSecrets[] = {"t-1a-secret", "t-1b-secret", "req-token-secret", "qor-token-secret",
+                                       "fb-token-secret"};
 
 inline const char* const kThreeFbFriends = R"({"responseStatus":"SUCCESS","data":[
   {"fname":"Asha","lname":"Rao","nid":"FB|1001","imageUrl":"https://img.example/https/1001.jpg",
@@ -45,7 +45,9 @@ inline std::string setting(const char* key) { return engine::Settings::shared().
 inline const std::vector<ExportCase>& exportCases() {
     static const std::vector<ExportCase> cases = {
         {"in-app friends: prefix removed once, https kept, tokens in order, blanks for missing",
-         "setFBInAppFriendData", Ostrel::onFBInAppFriendData, kThreeFbFriends,
+         "setFBInAppFriendData",
+         Ostrel::onFBInAppFriendData,
+         kThreeFbFriends,
          {"FBINAPPFRIENDS_DATA_JSON"},
          [] {
              ASSERT_EQ(Ostrel::inAppFbFriends.size(), 3u);
@@ -73,7 +75,8 @@ inline const std::vector<ExportCase>& exportCases() {
          },
          [] { Ostrel::inAppFbFriends.resize(5); }},
         {"in-app friends: elements that are no objects and members that are no strings are skipped",
-         "setFBInAppFriendData", Ostrel::onFBInAppFriendData,
+         "setFBInAppFriendData",
+         Ostrel::onFBInAppFriendData,
          R"({"responseStatus":"SUCCESS","data":[1,"x",null,[],
             {"fname":5,"lname":"L","nid":{"a":1},"token":["a",7,"b"],"aliases":"zz","friendIds":null}]})",
          {"FBINAPPFRIENDS_DATA_JSON"},
@@ -86,14 +89,21 @@ inline const std::vector<ExportCase>& exportCases() {
              EXPECT_EQ(f.token, (TextList{"a", "b"}));
              EXPECT_TRUE(f.aliases.empty() && f.friendIds.empty());
          }},
-        {"in-app friends: a failed answer empties the list and still posts", "setFBInAppFriendData",
-         Ostrel::onFBInAppFriendData, R"({"responseStatus":"success","data":[{"fname":"A"}]})",
-         {"FBINAPPFRIENDS_DATA_JSON"}, [] { EXPECT_TRUE(Ostrel::inAppFbFriends.empty()); },
+        {"in-app friends: a failed answer empties the list and still posts",
+         "setFBInAppFriendData",
+         Ostrel::onFBInAppFriendData,
+         R"({"responseStatus":"success","data":[{"fname":"A"}]})",
+         {"FBINAPPFRIENDS_DATA_JSON"},
+         [] { EXPECT_TRUE(Ostrel::inAppFbFriends.empty()); },
          [] { Ostrel::inAppFbFriends.resize(2); }},
-        {"in-app friends: an empty data array", "setFBInAppFriendData", Ostrel::onFBInAppFriendData,
-         R"({"responseStatus":"SUCCESS","data":[]})", {"FBINAPPFRIENDS_DATA_JSON"},
+        {"in-app friends: an empty data array",
+         "setFBInAppFriendData",
+         Ostrel::onFBInAppFriendData,
+         R"({"responseStatus":"SUCCESS","data":[]})",
+         {"FBINAPPFRIENDS_DATA_JSON"},
          [] { EXPECT_TRUE(Ostrel::inAppFbFriends.empty()); }},
-        {"invitable friends: request token kept, list rebuilt", "setFBAllFriendData",
+        {"invitable friends: request token kept, list rebuilt",
+         "setFBAllFriendData",
          Ostrel::onFBAllFriendData,
          R"({"responseStatus":"SUCCESS","data":[
             {"fname":"Jo","lname":"K","fbRequestToken":"req-token-secret","imageUrl":"https://p/j",
@@ -113,7 +123,9 @@ inline const std::vector<ExportCase>& exportCases() {
          },
          [] { Ostrel::inviteFbFriends.resize(3); }},
         {"Google+ in-app friends: first name from nickName, prefix removed, appended",
-         "setGPlusInAppFriendData", Ostrel::onGPlusInAppFriendData, kThreeGpFriends,
+         "setGPlusInAppFriendData",
+         Ostrel::onGPlusInAppFriendData,
+         kThreeGpFriends,
          {"GPINAPPFRIENDS_DATA_JSON"},
          [] {
              ASSERT_EQ(Ostrel::inAppGpFriends.size(), 4u);
@@ -124,8 +136,11 @@ inline const std::vector<ExportCase>& exportCases() {
              EXPECT_EQ(Ostrel::inAppGpFriendsJson, kThreeGpFriends);
          },
          [] { Ostrel::inAppGpFriends.resize(1); }},
-        {"Google+ friends: nid kept as it is", "setGPlusAllFriendData", Ostrel::onGPlusAllFriendData,
-         kThreeGpFriends, {"GPALLFRIENDS_DATA_JSON"},
+        {"Google+ friends: nid kept as it is",
+         "setGPlusAllFriendData",
+         Ostrel::onGPlusAllFriendData,
+         kThreeGpFriends,
+         {"GPALLFRIENDS_DATA_JSON"},
          [] {
              ASSERT_EQ(Ostrel::allGpFriends.size(), 3u);
              EXPECT_EQ(Ostrel::allGpFriends[0].nid, "FB|g1");
@@ -133,7 +148,8 @@ inline const std::vector<ExportCase>& exportCases() {
              EXPECT_EQ(Ostrel::allGpFriends[1].lname, " ");
          }},
         {"requests: \"Gift\" anywhere makes a gift, anything else a ticket request; bad ones skipped",
-         "setFbRequestData", Ostrel::onFbRequestData,
+         "setFbRequestData",
+         Ostrel::onFbRequestData,
          R"({"responseStatus":"SUCCESS","data":[
             {"id":"r1","from":{"name":"Asha 🏏","id":"1001"},"message":"Asha sent you a Gift"},
             {"id":"r2","from":{"name":"Ben","id":"2002"},"message":"please send a gift"},
@@ -158,14 +174,18 @@ inline const std::vector<ExportCase>& exportCases() {
              Ostrel::m_fbGiftUser.resize(2);
              Ostrel::m_fbTicketUser.resize(2);
          }},
-        {"requests: a failed answer empties both lists and still posts", "setFbRequestData",
-         Ostrel::onFbRequestData, "{oops", {"FB_REQUEST_DATA_GOT"},
+        {"requests: a failed answer empties both lists and still posts",
+         "setFbRequestData",
+         Ostrel::onFbRequestData,
+         "{oops",
+         {"FB_REQUEST_DATA_GOT"},
          [] { EXPECT_TRUE(Ostrel::m_fbGiftUser.empty() && Ostrel::m_fbTicketUser.empty()); },
          [] {
              Ostrel::m_fbGiftUser.resize(1);
              Ostrel::m_fbTicketUser.resize(1);
          }},
-        {"Qor login: the id is kept and stored, then the screen is told", "setQorUserData",
+        {"Qor login: the id is kept and stored, then the screen is told",
+         "setQorUserData",
          Ostrel::onQorUserData,
          R"({"responseStatus":"SUCCESS","data":{"nid":"q-77","token":"qor-token-secret"}})",
          {"USER_DATA_JSON"},
@@ -174,21 +194,28 @@ inline const std::vector<ExportCase>& exportCases() {
              EXPECT_EQ(setting("qorid"), "q-77");
              EXPECT_NE(Ostrel::qorUserJson.find("q-77"), std::string::npos);
          }},
-        {"Qor login: any other status changes nothing and posts nothing", "setQorUserData",
-         Ostrel::onQorUserData, R"({"responseStatus":"FAILED","data":{"nid":"q-99"}})", {},
+        {"Qor login: any other status changes nothing and posts nothing",
+         "setQorUserData",
+         Ostrel::onQorUserData,
+         R"({"responseStatus":"FAILED","data":{"nid":"q-99"}})",
+         {},
          [] {
              EXPECT_EQ(Ostrel::qorid, "q-old");
              EXPECT_EQ(setting("qorid"), "<unset>");
              EXPECT_NE(Ostrel::qorUserJson.find("q-99"), std::string::npos);
          },
          [] { Ostrel::qorid = "q-old"; }},
-        {"Qor login: an answer without nid sets the id to a blank", "setQorUserData",
-         Ostrel::onQorUserData, R"({"responseStatus":"SUCCESS","data":{}})", {"USER_DATA_JSON"},
+        {"Qor login: an answer without nid sets the id to a blank",
+         "setQorUserData",
+         Ostrel::onQorUserData,
+         R"({"responseStatus":"SUCCESS","data":{}})",
+         {"USER_DATA_JSON"},
          [] {
              EXPECT_EQ(Ostrel::qorid, " ");
              EXPECT_EQ(setting("qorid"), " ");
          }},
-        {"Facebook login: id kept and stored, logged-in flag set", "setFbUserData",
+        {"Facebook login: id kept and stored, logged-in flag set",
+         "setFbUserData",
          Ostrel::onFbUserData,
          R"({"responseStatus":"SUCCESS","data":{"nid":"1001","fname":"Asha","token":"fb-token-secret"}})",
          {"FBUSERDATA_JSON"},
@@ -198,7 +225,9 @@ inline const std::vector<ExportCase>& exportCases() {
              EXPECT_TRUE(engine::Settings::shared().boolOf("isFbLoggedin"));
          }},
         {"Facebook login: a failed answer still posts and sets the flag, id unchanged",
-         "setFbUserData", Ostrel::onFbUserData, R"({"responseStatus":"CANCELLED"})",
+         "setFbUserData",
+         Ostrel::onFbUserData,
+         R"({"responseStatus":"CANCELLED"})",
          {"FBUSERDATA_JSON"},
          [] {
              EXPECT_EQ(Ostrel::fbid, "fb-old");
@@ -207,28 +236,54 @@ inline const std::vector<ExportCase>& exportCases() {
              EXPECT_EQ(Ostrel::fbUserJson, R"({"responseStatus":"CANCELLED"})");
          },
          [] { Ostrel::fbid = "fb-old"; }},
-        {"Google+ login: kept whole", "setGPlusUserData", Ostrel::onGPlusUserData,
-         R"({"responseStatus":"SUCCESS","data":{"nid":"g1"}})", {"GPUSERDATA_JSON"},
+        {"Google+ login: kept whole",
+         "setGPlusUserData",
+         Ostrel::onGPlusUserData,
+         R"({"responseStatus":"SUCCESS","data":{"nid":"g1"}})",
+         {"GPUSERDATA_JSON"},
          [] { EXPECT_EQ(Ostrel::gpUserJson, R"({"responseStatus":"SUCCESS","data":{"nid":"g1"}})"); }},
-        {"push message: kept for the challenge engine", "newGcm", Ostrel::onNewGcm,
-         R"([{"sendername":"Asha 🏏","mapid":"12"}])", {"New_Message"},
+        {"push message: kept for the challenge engine",
+         "newGcm",
+         Ostrel::onNewGcm,
+         R"([{"sendername":"Asha 🏏","mapid":"12"}])",
+         {"New_Message"},
          [] { EXPECT_EQ(Ostrel::newMessgae, R"([{"sendername":"Asha 🏏","mapid":"12"}])"); }},
-        {"error response: kept", "setErrorResponse", Ostrel::onErrorResponse, "{\"error\":\"E1\"}",
-         {"ERROR_RESPONSE"}, [] { EXPECT_EQ(Ostrel::errorResponseJson, "{\"error\":\"E1\"}"); }},
-        {"external path: kept, nothing posted", "setExternalPath", Ostrel::onExternalPath,
-         "/sdcard/Tolvaro", {}, [] { EXPECT_EQ(Ostrel::externalPath, "/sdcard/Tolvaro"); }},
-        {"friend picker: kept whole for the challenge screens", "setFBPickerInvitableFriendData",
+        {"error response: kept",
+         "setErrorResponse",
+         Ostrel::onErrorResponse,
+         "{\"error\":\"E1\"}",
+         {"ERROR_RESPONSE"},
+         [] { EXPECT_EQ(Ostrel::errorResponseJson, "{\"error\":\"E1\"}"); }},
+        {"external path: kept, nothing posted",
+         "setExternalPath",
+         Ostrel::onExternalPath,
+         "/sdcard/Tolvaro",
+         {},
+         [] { EXPECT_EQ(Ostrel::externalPath, "/sdcard/Tolvaro"); }},
+        {"friend picker: kept whole for the challenge screens",
+         "setFBPickerInvitableFriendData",
          Ostrel::onFBPickerInvitableFriendData,
          R"({"responseStatus":"SUCCESS","data":[{"fname":"Jo","fbRequestToken":"req-token-secret"}]})",
          {"FBPICKERALLFRIENDS_DATA_JSON"},
          [] { EXPECT_NE(Ostrel::pickerAllFbFriendsJson.find("req-token-secret"), std::string::npos); }},
-        {"game user data: kept", "getGameUserData", Ostrel::onGameUserData,
-         R"({"level":"7","token":"qor-token-secret"})", {"GAME_USER_DATA"},
+        {"game user data: kept",
+         "getGameUserData",
+         Ostrel::onGameUserData,
+         R"({"level":"7","token":"qor-token-secret"})",
+         {"GAME_USER_DATA"},
          [] { EXPECT_EQ(Ostrel::userDataResponse, R"({"level":"7","token":"qor-token-secret"})"); }},
-        {"canonical ids: kept", "setCanonicalIds", Ostrel::onCanonicalIds, "[\"c1\",\"c2\"]",
-         {"CANONICAL_IDS"}, [] { EXPECT_EQ(Ostrel::canonicalIds, "[\"c1\",\"c2\"]"); }},
-        {"an empty (or null) Java string is empty text", "newGcm", Ostrel::onNewGcm, "",
-         {"New_Message"}, [] { EXPECT_EQ(Ostrel::newMessgae, ""); },
+        {"canonical ids: kept",
+         "setCanonicalIds",
+         Ostrel::onCanonicalIds,
+         "[\"c1\",\"c2\"]",
+         {"CANONICAL_IDS"},
+         [] { EXPECT_EQ(Ostrel::canonicalIds, "[\"c1\",\"c2\"]"); }},
+        {"an empty (or null) Java string is empty text",
+         "newGcm",
+         Ostrel::onNewGcm,
+         "",
+         {"New_Message"},
+         [] { EXPECT_EQ(Ostrel::newMessgae, ""); },
          [] { Ostrel::newMessgae = "old"; }},
     };
     return cases;

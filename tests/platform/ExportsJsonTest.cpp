@@ -81,11 +81,11 @@ TEST_F(ExportsJson, DeepNestingIsReadWithoutRecursionAndTextOverTheCapIsRefused)
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     const std::string deepAnswer = "{\"responseStatus\":\"SUCCESS\",\"data\":[" + deep + "]}";
     using Receiver = void (*)(const std::string&);
-    for (Receiver receive : {Receiver(Ostrel::onFBInAppFriendData), Receiver(Ostrel::onFBAllFriendData),
-                             Receiver(Ostrel::onGPlusInAppFriendData), Receiver(Ostrel::onGPlusAllFriendData),
-                             Receiver(Ostrel::onFbRequestData), Receiver(Ostrel::onFBPickerInvitableFriendData),
-                             Receiver(Ostrel::onFbUserData), Receiver(Ostrel::onQorUserData),
-                             Receiver(Ostrel::onGPlusUserData)})
+    for (Receiver receive :
+         {Receiver(Ostrel::onFBInAppFriendData), Receiver(Ostrel::onFBAllFriendData),
+          Receiver(Ostrel::onGPlusInAppFriendData), Receiver(Ostrel::onGPlusAllFriendData),
+          Receiver(Ostrel::onFbRequestData), Receiver(Ostrel::onFBPickerInvitableFriendData),
+          Receiver(Ostrel::onFbUserData), Receiver(Ostrel::onQorUserData), Receiver(Ostrel::onGPlusUserData)})
         receive(deepAnswer);
     EXPECT_TRUE(Ostrel::inAppFbFriends.empty() && Ostrel::inviteFbFriends.empty() && Ostrel::inAppGpFriends.empty() &&
                 Ostrel::allGpFriends.empty() && Ostrel::m_fbGiftUser.empty() && Ostrel::m_fbTicketUser.empty());
@@ -117,8 +117,7 @@ TEST_F(ExportsJson, NoTokenAndNoWholeAnswerReachesALog) {
     }
     // What the logs do say: status and record counts.
     bool counted = false;
-    for (const std::string& text : allLogText())
-        counted |= text == "setFbInAppFriends : status SUCCESS, 3 records";
+    for (const std::string& text : allLogText()) counted |= text == "setFbInAppFriends : status SUCCESS, 3 records";
     EXPECT_TRUE(counted);
 }
 

@@ -58,8 +58,7 @@ protected:
                 ++w->calls;
                 w->sender = sender;
                 bool all = true;
-                for (const std::string& p : paths)
-                    all = all && fileExists(dir + FileDownloader::fileNameFromUrl(p));
+                for (const std::string& p : paths) all = all && fileExists(dir + FileDownloader::fileNameFromUrl(p));
                 w->allOnDiskAtCall.push_back(all);
             });
         }

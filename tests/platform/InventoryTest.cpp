@@ -45,8 +45,7 @@ struct Snapshot {
         std::memcpy(states, I::CardStates, sizeof states);
     }
     bool operator==(const Snapshot& o) const {
-        return std::memcmp(counts, o.counts, sizeof counts) == 0 &&
-               std::memcmp(states, o.states, sizeof states) == 0;
+        return std::memcmp(counts, o.counts, sizeof counts) == 0 && std::memcmp(states, o.states, sizeof states) == 0;
     }
 };
 

@@ -4,8 +4,8 @@
 // the next cell is open. Strict: any missing resource on the way fails.
 #include "HeadlessLevelDriver.h"
 #include "HubFixture.h"
-#include "StoredSettings.h"
 #include "SplashFixture.h"
+#include "StoredSettings.h"
 #include "engine/Layer.h"
 #include "engine/Settings.h"
 #include "gameplay/LevelManager.h"

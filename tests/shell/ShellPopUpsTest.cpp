@@ -15,8 +15,8 @@
 #include "platform/AppLinks.h"
 #include "platform/Inventory.h"
 #include "shell/GameQuit.h"
-#include "ui/LoadingScreen.h"
 #include "shell/RateUs.h"
+#include "ui/LoadingScreen.h"
 
 using engine::testing::Harness;
 

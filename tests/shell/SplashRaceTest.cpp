@@ -7,8 +7,8 @@
 #include "engine/Files.h"
 #include "engine/Settings.h"
 #include "engine/Weak.h"
-#include "gameplay/LevelManager.h"
 #include "gameplay/LevelFileStarter.h"
+#include "gameplay/LevelManager.h"
 
 using namespace splash_test;
 

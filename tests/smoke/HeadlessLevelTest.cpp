@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "HeadlessLevelDriver.h"
 #include "challenges/ChallengeEngine.h"
 #include "engine/Counted.h"
 #include "engine/Settings.h"
@@ -15,7 +16,6 @@
 #include "gameplay/TileType.h"
 #include "gameplay/WicketBomb.h"
 #include "ingame/GamePlay.h"
-#include "HeadlessLevelDriver.h"
 #include "ingame/InGameUI.h"
 
 using Ball = HeadlessLevelDriver::Ball;
@@ -169,7 +169,8 @@ TEST(HeadlessLevelTest, LinesReadAsTheMainJobPrintsThem) {
     b.runs = 11;
     b.wickets = 2;
     b.balls = 6;
-    EXPECT_EQ(HeadlessLevelDriver::describe(b), "ball 3: chain 7, power 5, outcome \"4 Runs\" (4), runs 11, wickets 2, balls 6");
+    EXPECT_EQ(HeadlessLevelDriver::describe(b),
+              "ball 3: chain 7, power 5, outcome \"4 Runs\" (4), runs 11, wickets 2, balls 6");
     HeadlessLevelDriver::Result r;
     r.won = false;
     r.runs = 8;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessLevelDriver.h"
 #include "challenges/ChallengeEngine.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -17,9 +18,8 @@
 #include "gameplay/MapManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
-#include "ingame/GamePlay.h"
-#include "HeadlessLevelDriver.h"
 #include "ingame/FlashText.h"
+#include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
 #include "ingame/ScoreBoard.h"
 
@@ -30,7 +30,9 @@ using engine::Point;
 
 struct Rgb {
     double r = 0, g = 0, b = 0;
-    double distance(const Rgb& o) const { return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b)); }
+    double distance(const Rgb& o) const {
+        return std::sqrt((r - o.r) * (r - o.r) + (g - o.g) * (g - o.g) + (b - o.b) * (b - o.b));
+    }
 };
 
 // The colour of a picture's own pixel under a point of the scene, read from its texture (a sheet
@@ -194,7 +196,8 @@ TEST_P(LevelPicture, TheOutcomeOfABallChangesTheScoreBoard) {
     }
     int changed = 0;
     for (float y = box.minY(); y < box.maxY(); ++y)
-        for (float x = box.minX(); x < box.maxX(); ++x) changed += before.atScene({x, y}) == after.atScene({x, y}) ? 0 : 1;
+        for (float x = box.minX(); x < box.maxX(); ++x)
+            changed += before.atScene({x, y}) == after.atScene({x, y}) ? 0 : 1;
     EXPECT_GT(changed, 20) << "the score board looks the same after the ball";
     h.screenshot("level" + std::to_string(GetParam()) + "_after_a_ball.png");
     driver.leave();

@@ -74,7 +74,7 @@ TEST(SwipeRecogniserTest, MeasuresTheTouchOnTheClock) {
 // milliseconds kept in an int would have wrapped long ago: tap, the double tap within the tap
 // interval, the long tap and the four swipes, each measured from its own start.
 TEST(SwipeRecogniserTest, EveryGestureWithAStartTimeNearThe64BitRange) {
-    const engine::Size window{640, 960};  // 2 % is 12.8 points across and 19.2 up
+    const engine::Size window{640, 960};                    // 2 % is 12.8 points across and 19.2 up
     const long long base = 9223372036854775807LL - 100000;  // 100 s short of the largest value
     struct Case {
         const char* what;

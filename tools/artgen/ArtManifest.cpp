@@ -26,16 +26,16 @@ struct ShapeRule {
 };
 
 constexpr ShapeRule kShapes[] = {
-    {"circle", Use::No, false, Use::No},        {"rect", Use::No, false, Use::No},
-    {"rounded", Use::No, false, Use::No},       {"box", Use::No, false, Use::No},
-    {"ball", Use::Optional, false, Use::No},    {"shine", Use::No, false, Use::No},
-    {"seam", Use::No, false, Use::No},          {"icon", Use::Needed, false, Use::No},
-    {"button", Use::Optional, true, Use::No},   {"round-button", Use::Optional, true, Use::No},
-    {"panel", Use::Optional, true, Use::No},    {"plate", Use::Optional, false, Use::No},
-    {"bar", Use::No, false, Use::No},           {"track", Use::No, false, Use::No},
-    {"thumb", Use::Optional, false, Use::No},   {"gradient", Use::No, true, Use::No},
-    {"glow", Use::No, false, Use::No},          {"ground", Use::No, true, Use::No},
-    {"stand", Use::No, true, Use::No},          {"figure", Use::No, true, Use::Needed},
+    {"circle", Use::No, false, Use::No},      {"rect", Use::No, false, Use::No},
+    {"rounded", Use::No, false, Use::No},     {"box", Use::No, false, Use::No},
+    {"ball", Use::Optional, false, Use::No},  {"shine", Use::No, false, Use::No},
+    {"seam", Use::No, false, Use::No},        {"icon", Use::Needed, false, Use::No},
+    {"button", Use::Optional, true, Use::No}, {"round-button", Use::Optional, true, Use::No},
+    {"panel", Use::Optional, true, Use::No},  {"plate", Use::Optional, false, Use::No},
+    {"bar", Use::No, false, Use::No},         {"track", Use::No, false, Use::No},
+    {"thumb", Use::Optional, false, Use::No}, {"gradient", Use::No, true, Use::No},
+    {"glow", Use::No, false, Use::No},        {"ground", Use::No, true, Use::No},
+    {"stand", Use::No, true, Use::No},        {"figure", Use::No, true, Use::Needed},
 };
 
 const ShapeRule* ruleOf(const std::string& shape) {
@@ -45,19 +45,19 @@ const ShapeRule* ruleOf(const std::string& shape) {
 }
 
 // Marks: simple outlines that tell the ball colours apart without their colour.
-const char* const kMarks[] = {"heart", "star", "diamond", "square", "moon", "drop", "leaf", "circle", "triangle", "hexagon"};
+const char* const kMarks[] = {"heart", "star", "diamond", "square",   "moon",
+                              "drop",  "leaf", "circle",  "triangle", "hexagon"};
 
 // Everything else a picture may show.
 const char* const kIcons[] = {
     // special tiles
     "blast", "crate", "bomb", "wicket", "joker", "rainbow", "clock",
     // store, rewards and social
-    "lock", "ticket", "gift", "coin", "cart", "trophy", "medal", "crown", "lightning", "calendar",
-    "person", "friends", "mail", "video",
+    "lock", "ticket", "gift", "coin", "cart", "trophy", "medal", "crown", "lightning", "calendar", "person", "friends",
+    "mail", "video",
     // controls
-    "gear", "sound", "mute", "music", "home", "pause", "play", "retry", "next", "back", "close",
-    "arrow-left", "arrow-right", "arrow-up", "arrow-down", "tick", "plus", "minus", "info", "question",
-    "menu",
+    "gear", "sound", "mute", "music", "home", "pause", "play", "retry", "next", "back", "close", "arrow-left",
+    "arrow-right", "arrow-up", "arrow-down", "tick", "plus", "minus", "info", "question", "menu",
     // the game
     "bat", "ball", "hand", "flag", "pin"};
 
@@ -104,8 +104,8 @@ struct Reader {
 
     bool picture(const Value& v, const std::string& where, const char* nameKey, Picture& p) {
         if (!v.IsObject()) return fail(where, "expected an object");
-        static const std::set<std::string> keys = {"size", "shape", "colour", "label", "kind", "icon",
-                                                   "ink", "accent", "state", "pose"};
+        static const std::set<std::string> keys = {"size", "shape", "colour", "label", "kind",
+                                                   "icon", "ink",   "accent", "state", "pose"};
         for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
             const std::string k = it->name.GetString();
             if (k != nameKey && !keys.count(k)) return fail(where + "." + k, "unknown key");
@@ -134,9 +134,12 @@ struct Reader {
             return fail(where + ".icon", "\"" + p.icon + "\" is not an icon (Manifest::iconNames)");
         // A field the shape does not draw is a mistake worth hearing about.
         if (rule->icon == Use::Needed && p.icon.empty()) return fail(where, "\"icon\" missing");
-        if (rule->icon == Use::No && v.HasMember("icon")) return fail(where + ".icon", "not drawn on a \"" + p.shape + "\"");
-        if (!rule->accent && v.HasMember("accent")) return fail(where + ".accent", "not drawn on a \"" + p.shape + "\"");
-        if (rule->pose == Use::No && v.HasMember("pose")) return fail(where + ".pose", "not drawn on a \"" + p.shape + "\"");
+        if (rule->icon == Use::No && v.HasMember("icon"))
+            return fail(where + ".icon", "not drawn on a \"" + p.shape + "\"");
+        if (!rule->accent && v.HasMember("accent"))
+            return fail(where + ".accent", "not drawn on a \"" + p.shape + "\"");
+        if (rule->pose == Use::No && v.HasMember("pose"))
+            return fail(where + ".pose", "not drawn on a \"" + p.shape + "\"");
         if (rule->pose == Use::Needed && p.pose.empty()) return fail(where, "\"pose\" missing");
         return true;
     }
@@ -158,12 +161,12 @@ struct Reader {
         if (!number(v, "seconds", where, s.seconds)) return false;
         // At least one whole sample (the count is rounded); NaN fails both comparisons.
         if (!(s.seconds * kSoundRate >= 0.5 && s.seconds <= Manifest::kMaxSeconds))
-            return fail(where + ".seconds", "expected one sample (1/" + std::to_string(kSoundRate) +
-                                                " s) to " + std::to_string(int(Manifest::kMaxSeconds)) + " s");
+            return fail(where + ".seconds", "expected one sample (1/" + std::to_string(kSoundRate) + " s) to " +
+                                                std::to_string(int(Manifest::kMaxSeconds)) + " s");
         if (!number(v, "tone", where, s.tone)) return false;
         if (!(s.tone >= 0 && s.tone < Manifest::kMaxTone))
-            return fail(where + ".tone", "expected 0 (silence) or a pitch below " +
-                                             std::to_string(int(Manifest::kMaxTone)) + " Hz");
+            return fail(where + ".tone",
+                        "expected 0 (silence) or a pitch below " + std::to_string(int(Manifest::kMaxTone)) + " Hz");
         return true;
     }
 };
@@ -275,8 +278,7 @@ bool Manifest::parse(const std::string& json, Manifest& out, std::string& error)
                     if (k != "name" && k != "face") return fail(where + "." + k, "unknown key");
                 }
                 std::string face;
-                if (!r.text(v, "name", where, f.name, true) ||
-                    !r.oneOf(v, "face", where, {"regular", "bold"}, face))
+                if (!r.text(v, "name", where, f.name, true) || !r.oneOf(v, "face", where, {"regular", "bold"}, face))
                     return (error = r.error), false;
                 f.bold = face == "bold";
             } else {
@@ -302,7 +304,8 @@ bool Manifest::parse(const std::string& json, Manifest& out, std::string& error)
         if (!sheet) {
             Picture p;
             if (!r.picture(e, where, "path", p)) return (error = r.error), false;
-            if (!safePath(p.path) || !pngName(p.path)) return fail(where + ".path", "expected a relative \".png\" path");
+            if (!safePath(p.path) || !pngName(p.path))
+                return fail(where + ".path", "expected a relative \".png\" path");
             if (!outputs.insert(p.path).second) return fail(where + ".path", "\"" + p.path + "\" is listed twice");
             m.pictures.push_back(p);
             continue;
@@ -323,7 +326,8 @@ bool Manifest::parse(const std::string& json, Manifest& out, std::string& error)
             Picture p;
             const std::string fw = where + ".frames[" + std::to_string(k) + "]";
             if (!r.picture(e["frames"][k], fw, "name", p)) return (error = r.error), false;
-            if (!frameNames.insert(p.path).second) return fail(fw + ".name", "frame \"" + p.path + "\" is listed twice");
+            if (!frameNames.insert(p.path).second)
+                return fail(fw + ".name", "frame \"" + p.path + "\" is listed twice");
             s.frames.push_back(p);
         }
         m.sheets.push_back(s);

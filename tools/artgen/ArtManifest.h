@@ -97,7 +97,7 @@ constexpr int kSoundRate = 22050;  // samples per second of every placeholder so
 struct Sound {
     std::string path;  // ends in ".wav" or ".ogg"
     double seconds = 0;
-    double tone = 0;  // Hz; 0 is silence
+    double tone = 0;       // Hz; 0 is silence
     long samples() const;  // seconds at kSoundRate, rounded to whole samples
 };
 

@@ -20,7 +20,7 @@ Rgba mix(Rgba a, Rgba b, float t);  // a at 0, b at 1
 Rgba lighter(Rgba c, float t);      // toward white, alpha kept
 Rgba darker(Rgba c, float t);       // toward black, alpha kept
 Rgba withAlpha(Rgba c, float a);
-float luminance(Rgba c);            // 0 black .. 1 white
+float luminance(Rgba c);  // 0 black .. 1 white
 // White on dark colours, near black on light ones.
 Rgba contrastInk(Rgba background);
 
@@ -49,7 +49,8 @@ public:
     }
     template <class Distance>
     void fill(const Distance& distance, Rgba colour, Area area = {}) {
-        fill(distance, [colour](float, float) { return colour; }, area);
+        fill(
+            distance, [colour](float, float) { return colour; }, area);
     }
     // Takes the shape out again: what lies under it becomes transparent.
     template <class Distance>
@@ -67,7 +68,7 @@ public:
     void over(const Canvas& top, int x, int y, float opacity = 1);
     Rgba at(int x, int y) const;  // straight colour of a pixel
 
-    void darken(float factor);   // colour times factor, alpha kept
+    void darken(float factor);    // colour times factor, alpha kept
     void greyOut(float opacity);  // greys the colours and fades the whole picture
 
     // A new RGBA32 surface of the picture (nullptr when SDL refuses).

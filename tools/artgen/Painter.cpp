@@ -68,11 +68,11 @@ struct Job {
 
 Rgba defaultColour(const Picture& p) {
     static const std::map<std::string, Rgba> colours = {
-        {"ball", rgb(200, 40, 45)},       {"shine", rgb(255, 255, 255, 210)}, {"seam", rgb(255, 250, 235, 200)},
-        {"button", rgb(60, 170, 70)},     {"round-button", rgb(60, 170, 70)}, {"panel", rgb(35, 62, 125)},
-        {"plate", rgb(10, 20, 40, 150)},  {"bar", rgb(250, 190, 40)},         {"track", rgb(20, 28, 40, 210)},
-        {"thumb", rgb(240, 240, 245)},    {"gradient", rgb(50, 110, 210)},    {"glow", rgb(255, 240, 160)},
-        {"ground", rgb(72, 150, 62)},     {"stand", rgb(150, 152, 165)},      {"figure", rgb(30, 80, 170)},
+        {"ball", rgb(200, 40, 45)},      {"shine", rgb(255, 255, 255, 210)}, {"seam", rgb(255, 250, 235, 200)},
+        {"button", rgb(60, 170, 70)},    {"round-button", rgb(60, 170, 70)}, {"panel", rgb(35, 62, 125)},
+        {"plate", rgb(10, 20, 40, 150)}, {"bar", rgb(250, 190, 40)},         {"track", rgb(20, 28, 40, 210)},
+        {"thumb", rgb(240, 240, 245)},   {"gradient", rgb(50, 110, 210)},    {"glow", rgb(255, 240, 160)},
+        {"ground", rgb(72, 150, 62)},    {"stand", rgb(150, 152, 165)},      {"figure", rgb(30, 80, 170)},
     };
     if (p.colour) return rgba(*p.colour);
     if (p.shape == "icon") return iconColour(p.icon);
@@ -94,8 +94,11 @@ void flat(const Job& j) {
         j.c.fill([](float, float) { return -1.0f; }, j.colour);
         if (p.shape == "box") {
             const float frame = std::max(1.0f, std::floor(std::min(w, h) / 16));
-            j.c.fill([&](float x, float y) { return -box({x, y}, {w / 2, h / 2}, w / 2 - frame, h / 2 - frame); },
-                     withAlpha(darker(j.colour, 0.5f), 1));
+            j.c.fill(
+                [&](float x, float y) {
+                    return -box({x, y}, {w / 2, h / 2}, w / 2 - frame, h / 2 - frame);
+                },
+                withAlpha(darker(j.colour, 0.5f), 1));
         }
     }
     if (!p.label.empty()) j.caption(2, 0, w - 4, h, j.colour, 0);
@@ -119,11 +122,17 @@ Rgba sphereAt(Rgba base, float nx, float ny) {
 
 void ball(const Job& j) {
     const float cx = j.w / 2, cy = j.h / 2, r = j.shortSide() / 2 - 1;
-    j.c.fill([&](float x, float y) { return circle({x, y}, {cx, cy}, r); },
-             [&](float x, float y) { return sphereAt(j.colour, (x - cx) / r, (y - cy) / r); });
+    j.c.fill(
+        [&](float x, float y) {
+            return circle({x, y}, {cx, cy}, r);
+        },
+        [&](float x, float y) { return sphereAt(j.colour, (x - cx) / r, (y - cy) / r); });
     // A thin dark rim keeps a pale ball apart from a pale board.
-    j.c.fill([&](float x, float y) { return std::fabs(circle({x, y}, {cx, cy}, r - 0.8f)) - 0.8f; },
-             withAlpha(darker(j.colour, 0.55f), 0.6f * j.colour.a));
+    j.c.fill(
+        [&](float x, float y) {
+            return std::fabs(circle({x, y}, {cx, cy}, r - 0.8f)) - 0.8f;
+        },
+        withAlpha(darker(j.colour, 0.55f), 0.6f * j.colour.a));
     if (!j.p.icon.empty()) {
         if (Manifest::isMark(j.p.icon)) {
             IconStyle s;
@@ -137,22 +146,27 @@ void ball(const Job& j) {
             j.icon(cx, cy, r * 1.25f);
         }
     }
-    if (!j.p.label.empty()) j.caption(cx - r * 0.7f, cy - r * 0.45f, r * 1.4f, r * 0.9f, j.colour, std::max(1.0f, r * 0.06f));
+    if (!j.p.label.empty())
+        j.caption(cx - r * 0.7f, cy - r * 0.45f, r * 1.4f, r * 0.9f, j.colour, std::max(1.0f, r * 0.06f));
 }
 
 void shine(const Job& j) {
     const float cx = j.w / 2, cy = j.h / 2, r = j.shortSide() / 2;
     const V spot{cx - r * 0.34f, cy - r * 0.42f};
-    j.c.fill([&](float x, float y) { return circle({x, y}, {cx, cy}, r - 1); },
-             [&](float x, float y) {
-                 // An ellipse tilted along the ball's upper left edge, fading out from its middle.
-                 const V q = turned({x, y}, spot, 35) - spot;
-                 const float e = std::sqrt((q.x / (r * 0.42f)) * (q.x / (r * 0.42f)) + (q.y / (r * 0.26f)) * (q.y / (r * 0.26f)));
-                 const float a = e >= 1 ? 0 : (1 - e) * (1 - e) * (3 - 2 * (1 - e));
-                 // And a faint light along the lower rim, as from the ground.
-                 const float d = std::hypot(x - cx, y - cy) / r, rim = d > 0.8f && y > cy + r * 0.3f ? (d - 0.8f) * 1.2f : 0;
-                 return withAlpha(j.colour, j.colour.a * std::min(1.0f, a + rim));
-             });
+    j.c.fill(
+        [&](float x, float y) {
+            return circle({x, y}, {cx, cy}, r - 1);
+        },
+        [&](float x, float y) {
+            // An ellipse tilted along the ball's upper left edge, fading out from its middle.
+            const V q = turned({x, y}, spot, 35) - spot;
+            const float e =
+                std::sqrt((q.x / (r * 0.42f)) * (q.x / (r * 0.42f)) + (q.y / (r * 0.26f)) * (q.y / (r * 0.26f)));
+            const float a = e >= 1 ? 0 : (1 - e) * (1 - e) * (3 - 2 * (1 - e));
+            // And a faint light along the lower rim, as from the ground.
+            const float d = std::hypot(x - cx, y - cy) / r, rim = d > 0.8f && y > cy + r * 0.3f ? (d - 0.8f) * 1.2f : 0;
+            return withAlpha(j.colour, j.colour.a * std::min(1.0f, a + rim));
+        });
 }
 
 void seam(const Job& j) {
@@ -162,16 +176,24 @@ void seam(const Job& j) {
     const float radius = r * 1.32f;
     const auto onBall = [&](float x, float y, float d) { return meet(d, circle({x, y}, {cx, cy}, r - 2)); };
     for (float off : {-0.075f, 0.075f})
-        j.c.fill([&](float x, float y) { return onBall(x, y, std::fabs(circle({x, y}, centre, radius + off * r)) - r * 0.025f); },
-                 j.colour);
+        j.c.fill(
+            [&](float x, float y) {
+                return onBall(x, y, std::fabs(circle({x, y}, centre, radius + off * r)) - r * 0.025f);
+            },
+            j.colour);
     for (int k = -7; k <= 7; ++k) {
         const float a = k * 0.055f;
         const V on{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, out{std::cos(a), std::sin(a)};
         const V along{-out.y, out.x};
-        j.c.fill([&](float x, float y) {
-            return onBall(x, y, unite({segment({x, y}, on - out * (r * 0.14f) - along * (r * 0.02f), on - out * (r * 0.08f) + along * (r * 0.02f), r * 0.022f),
-                                       segment({x, y}, on + out * (r * 0.08f) - along * (r * 0.02f), on + out * (r * 0.14f) + along * (r * 0.02f), r * 0.022f)}));
-        }, j.colour);
+        j.c.fill(
+            [&](float x, float y) {
+                return onBall(x, y,
+                              unite({segment({x, y}, on - out * (r * 0.14f) - along * (r * 0.02f),
+                                             on - out * (r * 0.08f) + along * (r * 0.02f), r * 0.022f),
+                                     segment({x, y}, on + out * (r * 0.08f) - along * (r * 0.02f),
+                                             on + out * (r * 0.14f) + along * (r * 0.02f), r * 0.022f)}));
+            },
+            j.colour);
     }
 }
 
@@ -202,11 +224,14 @@ void button(const Job& j) {
     j.c.fill([&](float x, float y) { return shape(x, y, top) + rim; },
              [&](float, float y) { return lighter(face, std::clamp(0.3f - (y - top) / faceH * 0.45f, 0.0f, 0.3f)); });
     // A gloss over the upper part of the face.
-    j.c.fill([&](float x, float y) {
-        const float gloss = round ? ellipse({x, y}, {w / 2, top + faceH * 0.3f}, w * 0.36f, faceH * 0.2f)
-                                  : box({x, y}, {w / 2, top + faceH * 0.27f}, w / 2 - rim * 2.5f, faceH * 0.16f, r * 0.6f);
-        return meet(gloss, shape(x, y, top) + rim * 2);
-    }, Rgba{1, 1, 1, 0.28f});
+    j.c.fill(
+        [&](float x, float y) {
+            const float gloss =
+                round ? ellipse({x, y}, {w / 2, top + faceH * 0.3f}, w * 0.36f, faceH * 0.2f)
+                      : box({x, y}, {w / 2, top + faceH * 0.27f}, w / 2 - rim * 2.5f, faceH * 0.16f, r * 0.6f);
+            return meet(gloss, shape(x, y, top) + rim * 2);
+        },
+        Rgba{1, 1, 1, 0.28f});
     if (round && !j.p.icon.empty() && !j.p.label.empty()) {
         j.glyph(w / 2, top + faceH * 0.42f, faceH * 0.48f, face);
         j.caption(w * 0.15f, top + faceH * 0.68f, w * 0.7f, faceH * 0.24f, face, std::max(1.0f, faceH * 0.02f));
@@ -223,17 +248,24 @@ void panel(const Job& j) {
     const float ribbonH = titled ? std::clamp(h * 0.13f, 24.0f, 84.0f) : 0;
     const float top = titled ? ribbonH * 0.45f : 0;  // the ribbon stands over the frame's top
     const Rgba body = j.colour, gold = j.accent(rgb(235, 185, 65));
-    const auto outer = [&](float x, float y) { return box({x, y}, {w / 2, (h + top) / 2}, w / 2 - 1, (h - top) / 2 - 1, r); };
+    const auto outer = [&](float x, float y) {
+        return box({x, y}, {w / 2, (h + top) / 2}, w / 2 - 1, (h - top) / 2 - 1, r);
+    };
     j.c.fill(outer, withAlpha(darker(gold, 0.55f), 1));
-    j.c.fill([&](float x, float y) { return outer(x, y) + 1.5f; },
-             [&](float, float y) { return lighter(gold, std::clamp(0.25f - (y - top) / (h - top) * 0.5f, 0.0f, 0.25f)); });
+    j.c.fill(
+        [&](float x, float y) { return outer(x, y) + 1.5f; },
+        [&](float, float y) { return lighter(gold, std::clamp(0.25f - (y - top) / (h - top) * 0.5f, 0.0f, 0.25f)); });
     j.c.fill([&](float x, float y) { return outer(x, y) + frame; }, withAlpha(darker(gold, 0.5f), 1));
     j.c.fill([&](float x, float y) { return outer(x, y) + frame + 1.5f; },
-             [&](float, float y) { return mix(lighter(body, 0.18f), darker(body, 0.25f), std::clamp((y - top) / (h - top), 0.0f, 1.0f)); });
+             [&](float, float y) {
+                 return mix(lighter(body, 0.18f), darker(body, 0.25f), std::clamp((y - top) / (h - top), 0.0f, 1.0f));
+             });
     if (!titled) return;
     // A ribbon with the title, the icon beside it.
     const float rw = std::min(w * 0.78f, std::max(w * 0.45f, ribbonH * (float(j.p.label.size()) * 0.62f + 2.5f)));
-    const auto ribbon = [&](float x, float y) { return box({x, y}, {w / 2, ribbonH / 2 + 1}, rw / 2, ribbonH / 2, ribbonH * 0.25f); };
+    const auto ribbon = [&](float x, float y) {
+        return box({x, y}, {w / 2, ribbonH / 2 + 1}, rw / 2, ribbonH / 2, ribbonH * 0.25f);
+    };
     const Rgba red = rgb(200, 55, 50);
     j.c.fill(ribbon, withAlpha(darker(gold, 0.55f), 1));
     j.c.fill([&](float x, float y) { return ribbon(x, y) + 2; },
@@ -277,9 +309,8 @@ void bar(const Job& j) {
     j.c.fill([&](float x, float y) { return capsule(j, x, y, 0); }, withAlpha(darker(j.colour, 0.45f), j.colour.a));
     j.c.fill([&](float x, float y) { return capsule(j, x, y, std::max(1.0f, thick * 0.08f)); },
              [&](float x, float y) { return mix(lighter(j.colour, 0.35f), darker(j.colour, 0.15f), t(x, y)); });
-    j.c.fill([&](float x, float y) {
-        return meet(capsule(j, x, y, thick * 0.2f), (across ? y : x) - thick * 0.45f);
-    }, Rgba{1, 1, 1, 0.35f * j.colour.a});
+    j.c.fill([&](float x, float y) { return meet(capsule(j, x, y, thick * 0.2f), (across ? y : x) - thick * 0.45f); },
+             Rgba{1, 1, 1, 0.35f * j.colour.a});
     if (!j.p.label.empty()) j.caption(0, 0, j.w, j.h, j.colour, std::max(1.0f, thick * 0.06f));
 }
 
@@ -288,7 +319,8 @@ void track(const Job& j) {
     const bool long_ = w >= 2 * h || h >= 2 * w;
     const float r = std::min(w, h) * 0.2f;
     const auto shape = [&](float x, float y, float inset) {
-        return long_ ? capsule(j, x, y, inset) : box({x, y}, {w / 2, h / 2}, w / 2 - 1 - inset, h / 2 - 1 - inset, std::max(0.0f, r - inset));
+        return long_ ? capsule(j, x, y, inset)
+                     : box({x, y}, {w / 2, h / 2}, w / 2 - 1 - inset, h / 2 - 1 - inset, std::max(0.0f, r - inset));
     };
     const Rgba c = j.colour;
     // Light from above: the upper inner edge in shadow, the lower rim catching the light.
@@ -302,10 +334,15 @@ void track(const Job& j) {
 void thumb(const Job& j) {
     const float cx = j.w / 2, cy = j.h / 2, r = j.shortSide() / 2 - 1;
     j.c.fill([&](float x, float y) { return circle({x, y}, {cx, cy}, r); }, withAlpha(darker(j.colour, 0.5f), 1));
-    j.c.fill([&](float x, float y) { return circle({x, y}, {cx, cy}, r - std::max(1.0f, r * 0.1f)); },
-             [&](float x, float y) { return sphereAt(j.colour, (x - cx) / r, (y - cy) / r); });
-    if (!j.p.icon.empty()) j.glyph(cx, cy, r * 1.1f, j.colour);
-    else if (!j.p.label.empty()) j.caption(cx - r * 0.7f, cy - r * 0.5f, r * 1.4f, r, j.colour, 1);
+    j.c.fill(
+        [&](float x, float y) {
+            return circle({x, y}, {cx, cy}, r - std::max(1.0f, r * 0.1f));
+        },
+        [&](float x, float y) { return sphereAt(j.colour, (x - cx) / r, (y - cy) / r); });
+    if (!j.p.icon.empty())
+        j.glyph(cx, cy, r * 1.1f, j.colour);
+    else if (!j.p.label.empty())
+        j.caption(cx - r * 0.7f, cy - r * 0.5f, r * 1.4f, r, j.colour, 1);
 }
 
 void gradient(const Job& j) {
@@ -316,10 +353,11 @@ void gradient(const Job& j) {
 
 void glow(const Job& j) {
     const float cx = j.w / 2, cy = j.h / 2;
-    j.c.fill([](float, float) { return -1.0f; }, [&](float x, float y) {
-        const float e = std::hypot((x - cx) / cx, (y - cy) / cy), k = std::max(0.0f, 1 - e);
-        return withAlpha(j.colour, j.colour.a * k * k);
-    });
+    j.c.fill([](float, float) { return -1.0f; },
+             [&](float x, float y) {
+                 const float e = std::hypot((x - cx) / cx, (y - cy) / cy), k = std::max(0.0f, 1 - e);
+                 return withAlpha(j.colour, j.colour.a * k * k);
+             });
     if (!j.p.label.empty()) j.caption(0, 0, j.w, j.h, j.colour, 1);
 }
 
@@ -337,10 +375,10 @@ Canvas paintCanvas(const Picture& p, Lettering& text) {
     const Job j{p, c, text, defaultColour(p), float(p.width), float(p.height)};
     using Painter = void (*)(const Job&);
     static const std::map<std::string, Painter> painters = {
-        {"circle", flat},     {"rect", flat},          {"rounded", flat},  {"box", flat},     {"ball", ball},
-        {"shine", shine},     {"seam", seam},          {"icon", iconShape}, {"button", button}, {"round-button", button},
-        {"panel", panel},     {"plate", plate},        {"bar", bar},       {"track", track},  {"thumb", thumb},
-        {"gradient", gradient}, {"glow", glow},        {"ground", scenery}, {"stand", scenery}, {"figure", scenery},
+        {"circle", flat},       {"rect", flat},   {"rounded", flat},   {"box", flat},      {"ball", ball},
+        {"shine", shine},       {"seam", seam},   {"icon", iconShape}, {"button", button}, {"round-button", button},
+        {"panel", panel},       {"plate", plate}, {"bar", bar},        {"track", track},   {"thumb", thumb},
+        {"gradient", gradient}, {"glow", glow},   {"ground", scenery}, {"stand", scenery}, {"figure", scenery},
     };
     auto it = painters.find(p.shape);
     if (it != painters.end()) it->second(j);

@@ -5,8 +5,8 @@
 // turns a distance into pixel coverage over one pixel and strokes outlines with |d| - width.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <cstddef>
+#include <initializer_list>
 
 namespace art::sdf {
 
@@ -59,7 +59,7 @@ inline float polygon(V p, const V* v, size_t n) {
         const V e = v[j] - v[i], w = p - v[i];
         const V b = w - e * std::clamp(dot(w, e) / std::max(dot(e, e), 1e-9f), 0.0f, 1.0f);
         d = std::min(d, dot(b, b));
-        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -103,7 +103,7 @@ inline float regular(V p, V c, float r, int n, float degrees = 0) {
 
 inline float unite(std::initializer_list<float> ds) { return std::min(ds); }
 inline float cut(float a, float b) { return std::max(a, -b); }  // a without b
-inline float meet(float a, float b) { return std::max(a, b); }   // where both are
+inline float meet(float a, float b) { return std::max(a, b); }  // where both are
 inline float outline(float d, float halfWidth) { return std::fabs(d) - halfWidth; }
 
 }  // namespace art::sdf

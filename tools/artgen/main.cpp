@@ -39,10 +39,14 @@ bool save(SDL_Surface* s, const fs::path& file) {
 std::string xml(const std::string& s) {
     std::string o;
     for (char c : s) {
-        if (c == '&') o += "&amp;";
-        else if (c == '<') o += "&lt;";
-        else if (c == '>') o += "&gt;";
-        else o += c;
+        if (c == '&')
+            o += "&amp;";
+        else if (c == '<')
+            o += "&lt;";
+        else if (c == '>')
+            o += "&gt;";
+        else
+            o += c;
     }
     return o;
 }
@@ -63,12 +67,15 @@ bool writeSheet(const art::Sheet& sheet, const fs::path& out, art::Lettering& fo
         SDL_BlitSurface(s, nullptr, atlas, &to);
         SDL_FreeSurface(s);
         const std::string size = "{" + std::to_string(f.width) + "," + std::to_string(f.height) + "}";
-        frames += "        <key>" + xml(f.path) + "</key>\n        <dict>\n"
-                  "            <key>frame</key><string>{{" + std::to_string(at[i].x) + "," + std::to_string(at[i].y) +
-                  "}," + size + "}</string>\n"
+        frames += "        <key>" + xml(f.path) +
+                  "</key>\n        <dict>\n"
+                  "            <key>frame</key><string>{{" +
+                  std::to_string(at[i].x) + "," + std::to_string(at[i].y) + "}," + size +
+                  "}</string>\n"
                   "            <key>offset</key><string>{0,0}</string>\n"
                   "            <key>rotated</key><false/>\n"
-                  "            <key>sourceSize</key><string>" + size + "</string>\n        </dict>\n";
+                  "            <key>sourceSize</key><string>" +
+                  size + "</string>\n        </dict>\n";
     }
     const bool ok = save(atlas, out / sheet.texturePath());
     SDL_FreeSurface(atlas);
@@ -76,9 +83,12 @@ bool writeSheet(const art::Sheet& sheet, const fs::path& out, art::Lettering& fo
     const std::string texture = fs::path(sheet.texturePath()).filename().string();
     std::ofstream plist(out / sheet.path);
     plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n    <key>frames</key>\n"
-             "    <dict>\n" << frames << "    </dict>\n    <key>metadata</key>\n    <dict>\n"
+             "    <dict>\n"
+          << frames
+          << "    </dict>\n    <key>metadata</key>\n    <dict>\n"
              "        <key>format</key><integer>2</integer>\n"
-             "        <key>textureFileName</key><string>" << xml(texture) << "</string>\n    </dict>\n</dict>\n</plist>\n";
+             "        <key>textureFileName</key><string>"
+          << xml(texture) << "</string>\n    </dict>\n</dict>\n</plist>\n";
     plist.close();
     if (!plist) std::fprintf(stderr, "artgen: %s: not written\n", (out / sheet.path).c_str());
     return bool(plist);
@@ -91,7 +101,8 @@ bool copyFile(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
     fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) std::fprintf(stderr, "artgen: %s: not copied from %s: %s\n", to.c_str(), from.c_str(), ec.message().c_str());
+    if (ec)
+        std::fprintf(stderr, "artgen: %s: not copied from %s: %s\n", to.c_str(), from.c_str(), ec.message().c_str());
     return !ec;
 }
 

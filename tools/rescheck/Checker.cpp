@@ -152,7 +152,9 @@ void Checker::checkLayout(const std::string& file) {
     LayoutDoc doc;
     std::string error;
     if (!readBytes(file, bytes)) return problem(file, "", "cannot be read");
-    if (!LayoutDoc::parse(bytes.data(), bytes.size(), doc, error)) return problem(file, error.substr(0, error.find(": ")), error.substr(error.find(": ") == std::string::npos ? 0 : error.find(": ") + 2));
+    if (!LayoutDoc::parse(bytes.data(), bytes.size(), doc, error))
+        return problem(file, error.substr(0, error.find(": ")),
+                       error.substr(error.find(": ") == std::string::npos ? 0 : error.find(": ") + 2));
     checkNode(file, doc.root);
     for (size_t i = 0; i < doc.sequences.size(); ++i)
         for (const TrackSpec& t : doc.sequences[i].tracks) {
@@ -230,7 +232,9 @@ void Checker::checkSheet(const std::string& file, const Dict* d) {
     const int format = meta ? meta->intOf("format") : 0;
     for (const std::string& name : frames->keys()) {
         Ref<SpriteFrame> f(FrameCache::frameFromDict(frames->dict(name), nullptr, format));
-        if (!f) problem(file, "frames." + name, "expected \"frame\" {{x,y},{w,h}} and optional \"offset\" {x,y}, \"sourceSize\" {w,h}");
+        if (!f)
+            problem(file, "frames." + name,
+                    "expected \"frame\" {{x,y},{w,h}} and optional \"offset\" {x,y}, \"sourceSize\" {w,h}");
     }
     needFile(file, "metadata.textureFileName", sheetTexture(file, d), "texture");
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Motions and timed steps that run on a node. Factories return autoreleased actions; the action
-// runner retains what a node runs until it ends or is stopped. An action is first stepped on the frame after it is run. A motion of
-// duration d finishes on the first frame where its elapsed time >= d - 1e-9; chains hand the
-// overshoot on to the next step, so long sequences do not drift.
+// runner retains what a node runs until it ends or is stopped. An action is first stepped on the frame after it is run.
+// A motion of duration d finishes on the first frame where its elapsed time >= d - 1e-9; chains hand the overshoot on
+// to the next step, so long sequences do not drift.
 #include <any>
 #include <functional>
 #include <vector>

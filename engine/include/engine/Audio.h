@@ -28,7 +28,13 @@ public:
     // what: "playMusic", "stopMusic", "pauseMusic", "resumeMusic", "playEffect", "stopEffect",
     // "pauseAllEffects", "resumeAllEffects", "musicVolume", "effectsVolume" (volume in value;
     // for "stopMusic" value 1 means the music data was released).
-    struct Event { std::string what; std::string file; unsigned id; bool loop; float value = 0; };
+    struct Event {
+        std::string what;
+        std::string file;
+        unsigned id;
+        bool loop;
+        float value = 0;
+    };
     const std::vector<Event>& events() const { return events_; }
     void clear() { events_.clear(); }
     bool musicPlaying() const { return musicPlaying_; }
@@ -47,7 +53,11 @@ public:
 
 private:
     std::vector<Event> events_;
-    struct Playing { unsigned id; std::string file; bool loop; };
+    struct Playing {
+        unsigned id;
+        std::string file;
+        bool loop;
+    };
     std::vector<Playing> playing_;
     std::string music_;
     bool musicPlaying_ = false;
@@ -81,7 +91,10 @@ public:
     void reset();
 
 private:
-    struct Effect { unsigned id; bool loop; };
+    struct Effect {
+        unsigned id;
+        bool loop;
+    };
     std::unique_ptr<AudioBackend> backend_;
     unsigned nextId_ = 1;
     std::vector<Effect> effects_;

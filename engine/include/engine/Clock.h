@@ -18,8 +18,8 @@ public:
     // Back to frame 0; a virtual wall clock then counts from its epoch again.
     void reset() { frame_ = epochFrame_ = 0; }
 
-    long long wallMillis() const;  // in place of gettimeofday
-    time_t wallTime() const;       // in place of time()
+    long long wallMillis() const;                    // in place of gettimeofday
+    time_t wallTime() const;                         // in place of time()
     bool localTime(time_t t, struct tm* out) const;  // in place of localtime_r
 
     void useVirtual(time_t epoch);  // wall clock = epoch + now()

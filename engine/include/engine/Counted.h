@@ -53,14 +53,37 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* p) : p_(p) { if (p_) p_->retain(); }  // NOLINT: implicit on purpose
-    Ref(const Ref& o) : p_(o.p_) { if (p_) p_->retain(); }
+    Ref(T* p) : p_(p) {
+        if (p_) p_->retain();
+    }  // NOLINT: implicit on purpose
+    Ref(const Ref& o) : p_(o.p_) {
+        if (p_) p_->retain();
+    }
     Ref(Ref&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
-    ~Ref() { if (p_) p_->release(); }
-    Ref& operator=(const Ref& o) { reset(o.p_); return *this; }
-    Ref& operator=(Ref&& o) noexcept { if (this != &o) { if (p_) p_->release(); p_ = o.p_; o.p_ = nullptr; } return *this; }
-    Ref& operator=(T* p) { reset(p); return *this; }
-    void reset(T* p = nullptr) { if (p) p->retain(); if (p_) p_->release(); p_ = p; }
+    ~Ref() {
+        if (p_) p_->release();
+    }
+    Ref& operator=(const Ref& o) {
+        reset(o.p_);
+        return *this;
+    }
+    Ref& operator=(Ref&& o) noexcept {
+        if (this != &o) {
+            if (p_) p_->release();
+            p_ = o.p_;
+            o.p_ = nullptr;
+        }
+        return *this;
+    }
+    Ref& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
+    void reset(T* p = nullptr) {
+        if (p) p->retain();
+        if (p_) p_->release();
+        p_ = p;
+    }
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }
@@ -74,6 +97,7 @@ public:
     friend bool operator!=(const Ref& r, const T* p) { return r.p_ != p; }
     friend bool operator==(const T* p, const Ref& r) { return r.p_ == p; }
     friend bool operator!=(const T* p, const Ref& r) { return r.p_ != p; }
+
 private:
     T* p_ = nullptr;
 };

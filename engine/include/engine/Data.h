@@ -32,7 +32,10 @@ public:
     static List* make();
     size_t count() const { return items_.size(); }
     Counted* at(size_t i) const { return i < items_.size() ? items_[i] : nullptr; }
-    template <class T> T* atAs(size_t i) const { return as<T>(at(i)); }
+    template <class T>
+    T* atAs(size_t i) const {
+        return as<T>(at(i));
+    }
     Counted* last() const { return items_.empty() ? nullptr : items_.back(); }
     void add(Counted* o);
     void insertAt(size_t i, Counted* o);

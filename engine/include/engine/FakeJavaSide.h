@@ -22,25 +22,22 @@ public:
     };
 
     // Registers (or replaces) the handler of one method; `instance` as the call kind.
-    void on(const std::string& cls, const std::string& name, const std::string& sig, Handler h,
-            bool instance = false);
+    void on(const std::string& cls, const std::string& name, const std::string& sig, Handler h, bool instance = false);
     // Convenience: answer a fixed result.
-    void answer(const std::string& cls, const std::string& name, const std::string& sig,
-                JavaResult r, bool instance = false);
-    void forget(const std::string& cls, const std::string& name, const std::string& sig,
+    void answer(const std::string& cls, const std::string& name, const std::string& sig, JavaResult r,
                 bool instance = false);
+    void forget(const std::string& cls, const std::string& name, const std::string& sig, bool instance = false);
 
     const std::vector<Call>& calls() const { return calls_; }
     // Calls of one method name, in order.
     std::vector<Call> callsOf(const std::string& name) const;
     void clearCalls() { calls_.clear(); }
 
-    JavaResult call(bool instance, const std::string& cls, const std::string& name,
-                    const std::string& sig, const std::vector<JavaArg>& args) override;
+    JavaResult call(bool instance, const std::string& cls, const std::string& name, const std::string& sig,
+                    const std::vector<JavaArg>& args) override;
 
 private:
-    static std::string key(bool instance, const std::string& cls, const std::string& name,
-                           const std::string& sig);
+    static std::string key(bool instance, const std::string& cls, const std::string& name, const std::string& sig);
     std::map<std::string, Handler> handlers_;
     std::vector<Call> calls_;
 };

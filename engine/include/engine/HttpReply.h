@@ -12,8 +12,7 @@ namespace engine {
 class HttpReply : public Counted {
 public:
     // transportOk: the exchange finished (a status line and the whole body were received).
-    HttpReply(HttpRequest* request, bool transportOk, long status, std::vector<uint8_t> body,
-              std::string error);
+    HttpReply(HttpRequest* request, bool transportOk, long status, std::vector<uint8_t> body, std::string error);
 
     // The transport finished and the status is 2xx.
     bool succeeded() const { return transportOk_ && status_ >= 200 && status_ < 300; }

@@ -24,8 +24,8 @@ struct JavaResult {
     enum class Kind { None, Void, Int, Bool, Long, Text };
     bool called = false;  // false: the lookup failed and no call was made
     Kind kind = Kind::None;
-    int64_t number = 0;   // Int, Bool (0/1) and Long
-    std::string text;     // Text (a null Java string reads "")
+    int64_t number = 0;  // Int, Bool (0/1) and Long
+    std::string text;    // Text (a null Java string reads "")
 
     int32_t asInt() const { return int32_t(number); }
     int64_t asLong() const { return number; }
@@ -33,11 +33,40 @@ struct JavaResult {
     const std::string& asText() const { return text; }
 
     static JavaResult none() { return {}; }
-    static JavaResult ofVoid() { JavaResult r; r.called = true; r.kind = Kind::Void; return r; }
-    static JavaResult ofInt(int32_t v) { JavaResult r; r.called = true; r.kind = Kind::Int; r.number = v; return r; }
-    static JavaResult ofBool(bool v) { JavaResult r; r.called = true; r.kind = Kind::Bool; r.number = v ? 1 : 0; return r; }
-    static JavaResult ofLong(int64_t v) { JavaResult r; r.called = true; r.kind = Kind::Long; r.number = v; return r; }
-    static JavaResult ofText(std::string v) { JavaResult r; r.called = true; r.kind = Kind::Text; r.text = std::move(v); return r; }
+    static JavaResult ofVoid() {
+        JavaResult r;
+        r.called = true;
+        r.kind = Kind::Void;
+        return r;
+    }
+    static JavaResult ofInt(int32_t v) {
+        JavaResult r;
+        r.called = true;
+        r.kind = Kind::Int;
+        r.number = v;
+        return r;
+    }
+    static JavaResult ofBool(bool v) {
+        JavaResult r;
+        r.called = true;
+        r.kind = Kind::Bool;
+        r.number = v ? 1 : 0;
+        return r;
+    }
+    static JavaResult ofLong(int64_t v) {
+        JavaResult r;
+        r.called = true;
+        r.kind = Kind::Long;
+        r.number = v;
+        return r;
+    }
+    static JavaResult ofText(std::string v) {
+        JavaResult r;
+        r.called = true;
+        r.kind = Kind::Text;
+        r.text = std::move(v);
+        return r;
+    }
 };
 
 // What a backend implements. `instance` calls go to the object that the class's static
@@ -45,8 +74,8 @@ struct JavaResult {
 class JavaBackend {
 public:
     virtual ~JavaBackend() = default;
-    virtual JavaResult call(bool instance, const std::string& cls, const std::string& name,
-                            const std::string& sig, const std::vector<JavaArg>& args) = 0;
+    virtual JavaResult call(bool instance, const std::string& cls, const std::string& name, const std::string& sig,
+                            const std::vector<JavaArg>& args) = 0;
 };
 
 class Jni {
@@ -57,11 +86,9 @@ public:
     // JNIEnv of the calling thread (attached when needed); null without a VM.
     static JNIEnv* env();
 
-    static JavaResult callStatic(const char* cls, const char* name, const char* sig,
-                                 std::vector<JavaArg> args = {});
+    static JavaResult callStatic(const char* cls, const char* name, const char* sig, std::vector<JavaArg> args = {});
     // Instance call on the activity object returned by the class's static "getActivity".
-    static JavaResult callActivity(const char* cls, const char* name, const char* sig,
-                                   std::vector<JavaArg> args = {});
+    static JavaResult callActivity(const char* cls, const char* name, const char* sig, std::vector<JavaArg> args = {});
 
     // Java string -> UTF-8 through UTF-16; null reads "".
     static std::string text(JNIEnv* env, jstring s);

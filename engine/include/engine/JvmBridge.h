@@ -9,8 +9,8 @@ namespace engine {
 
 class JvmBridge : public JavaBackend {
 public:
-    JavaResult call(bool instance, const std::string& cls, const std::string& name,
-                    const std::string& sig, const std::vector<JavaArg>& args) override;
+    JavaResult call(bool instance, const std::string& cls, const std::string& name, const std::string& sig,
+                    const std::vector<JavaArg>& args) override;
 
     // Clears a pending Java exception, logging `what` with the exception's text. True when one
     // was pending.

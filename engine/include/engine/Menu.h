@@ -16,8 +16,8 @@ using ButtonHandler = std::function<void(Counted* sender)>;
 
 class MenuItem : public Node {
 public:
-    static MenuItem* make(const std::string& normal, const std::string& selected,
-                          const std::string& disabled, ButtonHandler handler);
+    static MenuItem* make(const std::string& normal, const std::string& selected, const std::string& disabled,
+                          ButtonHandler handler);
     void setHandler(ButtonHandler h) { handler_ = std::move(h); }
     void setEnabled(bool e) { enabled_ = e; }
     bool enabled() const { return enabled_; }

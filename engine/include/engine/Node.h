@@ -106,7 +106,7 @@ public:
     virtual void onEnter();
     virtual void onEntered();  // the scene's entry transition finished
     virtual void onExit();
-    virtual void cleanup();    // drops timers and motions (also the children's)
+    virtual void cleanup();  // drops timers and motions (also the children's)
     bool running() const { return running_; }
 
     // drawing order traversal: visits this node and its visible children in draw order

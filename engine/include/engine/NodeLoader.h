@@ -24,14 +24,22 @@ public:
 // The layout type a class stands for, from its engine base class.
 template <class T>
 constexpr const char* layoutKindOf() {
-    if constexpr (std::is_base_of_v<MenuItem, T>) return "button";
-    else if constexpr (std::is_base_of_v<Menu, T>) return "buttons";
-    else if constexpr (std::is_base_of_v<ColorLayer, T>) return "color";
-    else if constexpr (std::is_base_of_v<Layer, T>) return "panel";
-    else if constexpr (std::is_base_of_v<ClipPlayer, T>) return "clip";
-    else if constexpr (std::is_base_of_v<Sprite, T>) return "picture";
-    else if constexpr (std::is_base_of_v<Label, T>) return "text";
-    else return "element";
+    if constexpr (std::is_base_of_v<MenuItem, T>)
+        return "button";
+    else if constexpr (std::is_base_of_v<Menu, T>)
+        return "buttons";
+    else if constexpr (std::is_base_of_v<ColorLayer, T>)
+        return "color";
+    else if constexpr (std::is_base_of_v<Layer, T>)
+        return "panel";
+    else if constexpr (std::is_base_of_v<ClipPlayer, T>)
+        return "clip";
+    else if constexpr (std::is_base_of_v<Sprite, T>)
+        return "picture";
+    else if constexpr (std::is_base_of_v<Label, T>)
+        return "text";
+    else
+        return "element";
 }
 
 template <class T>

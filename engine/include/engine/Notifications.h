@@ -21,7 +21,12 @@ public:
     void reset();  // tests
 
 private:
-    struct Entry { Counted* target; std::string name; Handler handler; bool alive; };
+    struct Entry {
+        Counted* target;
+        std::string name;
+        Handler handler;
+        bool alive;
+    };
     std::vector<Entry> entries_;
     int posting_ = 0;
 };

@@ -95,9 +95,9 @@ public:
 
     // Work of the last frame, and text rasterisations since the renderer was made.
     struct Stats {
-        int nodes = 0;     // nodes visited
-        int quads = 0;     // textured or coloured rectangles drawn
-        int batches = 0;   // draw calls handed to SDL
+        int nodes = 0;    // nodes visited
+        int quads = 0;    // textured or coloured rectangles drawn
+        int batches = 0;  // draw calls handed to SDL
         long textRasters = 0;
     };
     const Stats& stats() const;

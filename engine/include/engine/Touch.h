@@ -23,7 +23,11 @@ public:
     Point viewLocation() const { return view_; }  // view coordinates, y down
     Point previousLocation() const { return prevScene_; }
     Point startLocation() const { return startScene_; }
-    void moveTo(Point view, Point scene) { prevScene_ = scene_; view_ = view; scene_ = scene; }
+    void moveTo(Point view, Point scene) {
+        prevScene_ = scene_;
+        view_ = view;
+        scene_ = scene;
+    }
     void setStart(Point scene) { startScene_ = scene; }
 
 private:

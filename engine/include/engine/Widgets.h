@@ -45,8 +45,8 @@ private:
     WeakLink target_;
     bool hasTarget_ = false;
     std::function<void(Counted*)> changed_;
-    Sprite* thumb_ = nullptr;        // a child
-    ProgressBar* fill_ = nullptr;    // a child
+    Sprite* thumb_ = nullptr;      // a child
+    ProgressBar* fill_ = nullptr;  // a child
     bool tracking_ = false;
 };
 

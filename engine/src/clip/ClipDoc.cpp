@@ -33,8 +33,9 @@ public:
 
     bool part(const Value& v, const std::string& path, ClipPart& out) {
         if (!v.IsObject()) return c.fail(path, "expected an object");
-        if (!c.onlyKeys(v, path, {"name", "frame", "file", "z", "pos", "anchor", "scale", "scaleX", "scaleY",
-                                  "rotation", "opacity", "visible"}))
+        if (!c.onlyKeys(v, path,
+                        {"name", "frame", "file", "z", "pos", "anchor", "scale", "scaleX", "scaleY", "rotation",
+                         "opacity", "visible"}))
             return false;
         std::string frame, file;
         if (!c.text(v, "name", path, out.name, true) || !c.text(v, "frame", path, frame) ||
@@ -77,8 +78,8 @@ public:
 
     bool key(const Value& v, const std::string& path, ClipSection& s, size_t part, double& lastF) {
         if (!v.IsObject()) return c.fail(path, "expected an object");
-        if (!c.onlyKeys(v, path, {"f", "pos", "scale", "scaleX", "scaleY", "rotation", "opacity", "visible", "frame",
-                                  "curve"}))
+        if (!c.onlyKeys(v, path,
+                        {"f", "pos", "scale", "scaleX", "scaleY", "rotation", "opacity", "visible", "frame", "curve"}))
             return false;
         double f = 0;
         if (!c.number(v, "f", path, f, true)) return false;
@@ -102,15 +103,18 @@ public:
             const char* key;
             TrackProp prop;
         };
-        const NumberProp numbers[] = {{"scale", TrackProp::Scale},     {"scaleX", TrackProp::ScaleX},
-                                      {"scaleY", TrackProp::ScaleY},   {"rotation", TrackProp::Rotation},
+        const NumberProp numbers[] = {{"scale", TrackProp::Scale},
+                                      {"scaleX", TrackProp::ScaleX},
+                                      {"scaleY", TrackProp::ScaleY},
+                                      {"rotation", TrackProp::Rotation},
                                       {"opacity", TrackProp::Opacity}};
         for (const NumberProp& np : numbers) {
             if (!v.HasMember(np.key)) continue;
             SequenceKey k = base;
             double d = 0;
             if (!c.number(v[np.key], child(path, np.key), d)) return false;
-            if (np.prop == TrackProp::Opacity && (d < 0 || d > 255)) return c.fail(child(path, np.key), "expected 0..255");
+            if (np.prop == TrackProp::Opacity && (d < 0 || d > 255))
+                return c.fail(child(path, np.key), "expected 0..255");
             k.number = float(d);
             if (!push(s, part, np.prop, k, path)) return false;
             any = true;
@@ -123,7 +127,8 @@ public:
         }
         if (v.HasMember("frame")) {
             SequenceKey k = base;
-            if (!c.text(v, "frame", path, k.frame) || k.frame.empty()) return c.fail(child(path, "frame"), "expected a frame name");
+            if (!c.text(v, "frame", path, k.frame) || k.frame.empty())
+                return c.fail(child(path, "frame"), "expected a frame name");
             if (!push(s, part, TrackProp::Frame, k, path)) return false;
             any = true;
         }
@@ -172,7 +177,8 @@ public:
             const Value& s = d["sheets"];
             if (!s.IsArray()) return c.fail("sheets", "expected an array");
             for (rapidjson::SizeType i = 0; i < s.Size(); ++i) {
-                if (!s[i].IsString() || s[i].GetStringLength() == 0) return c.fail(index("sheets", i), "expected a file name");
+                if (!s[i].IsString() || s[i].GetStringLength() == 0)
+                    return c.fail(index("sheets", i), "expected a file name");
                 doc.sheets.push_back(s[i].GetString());
             }
         }

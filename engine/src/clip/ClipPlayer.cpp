@@ -238,8 +238,8 @@ void ClipPlayer::addTimedEvent(const std::string& section, float fraction, int e
         list = events_.end() - 1;
     }
     auto& ev = list->events;
-    auto at = std::upper_bound(ev.begin(), ev.end(), fraction,
-                               [](float f, const TimedEvent& e) { return f < e.fraction; });
+    auto at =
+        std::upper_bound(ev.begin(), ev.end(), fraction, [](float f, const TimedEvent& e) { return f < e.fraction; });
     const size_t pos = size_t(at - ev.begin());
     ev.insert(at, {fraction, eventId});
     // An event put before the playhead of the playing section waits for the next cycle.

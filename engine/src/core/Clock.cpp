@@ -37,7 +37,10 @@ void Clock::useVirtual(time_t epoch) {
 void Clock::useReal() { virtual_ = false; }
 
 namespace {
-struct Pump { const char* name; void (*fn)(); };
+struct Pump {
+    const char* name;
+    void (*fn)();
+};
 std::vector<Pump>& pumps() {
     static std::vector<Pump> p;
     return p;

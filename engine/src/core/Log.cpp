@@ -58,9 +58,7 @@ void alertBox(const std::string& text, const std::string& title) {
     }
 }
 
-void setAlertSink(std::function<void(const std::string&, const std::string&)> s) {
-    alertSink() = std::move(s);
-}
+void setAlertSink(std::function<void(const std::string&, const std::string&)> s) { alertSink() = std::move(s); }
 
 void recordMiss(const std::string& kind, const std::string& name) {
     missList().push_back({kind, name});

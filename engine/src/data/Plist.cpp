@@ -48,8 +48,7 @@ public:
         const char* tag = e->Name();
         if (std::strcmp(tag, "dict") == 0) return dict(e, depth);
         if (std::strcmp(tag, "array") == 0) return array(e, depth);
-        if (std::strcmp(tag, "string") == 0 || std::strcmp(tag, "integer") == 0 ||
-            std::strcmp(tag, "real") == 0) {
+        if (std::strcmp(tag, "string") == 0 || std::strcmp(tag, "integer") == 0 || std::strcmp(tag, "real") == 0) {
             const char* text = e->GetText();
             return new Str(xmlSafe(text ? text : ""));
         }
@@ -129,8 +128,7 @@ Counted* parseRoot(const uint8_t* data, size_t size, const std::string& name) {
     }
     Reader reader(name);
     const XMLElement* root = doc.RootElement();
-    if (!root || std::strcmp(root->Name(), "plist") != 0)
-        return reader.fail("the root element is not <plist>");
+    if (!root || std::strcmp(root->Name(), "plist") != 0) return reader.fail("the root element is not <plist>");
     const XMLElement* top = root->FirstChildElement();
     if (!top) return reader.fail("<plist> holds no value");
     return reader.value(top, 1);

@@ -41,7 +41,8 @@ std::string frameFault(const Dict* d, Texture* texture, int format, Rect& rect, 
     offset = {};
     if (d->has("offset") && !parsePoint(d->textOf("offset"), offset)) return "\"offset\": expected \"{x,y}\"";
     original = rect.size;
-    if (d->has("sourceSize") && !parseSize(d->textOf("sourceSize"), original)) return "\"sourceSize\": expected \"{w,h}\"";
+    if (d->has("sourceSize") && !parseSize(d->textOf("sourceSize"), original))
+        return "\"sourceSize\": expected \"{w,h}\"";
     if (original.width < 0 || original.height < 0) return "\"sourceSize\": negative size";
     // Only format 2 knows rotation; a rotated frame lies on its side in the texture.
     rotated = format == 2 && d->str("rotated") && d->str("rotated")->boolValue();

@@ -51,8 +51,9 @@ bool tiffHeader(const uint8_t* d, size_t n, DeclaredImage& out) {
     const bool little = d[0] == 'I';
     auto u16 = [&](size_t at) -> uint32_t { return little ? uint32_t(d[at] | d[at + 1] << 8) : be16(d + at); };
     auto u32 = [&](size_t at) -> uint32_t {
-        return little ? uint32_t(d[at]) | uint32_t(d[at + 1]) << 8 | uint32_t(d[at + 2]) << 16 | uint32_t(d[at + 3]) << 24
-                      : be32(d + at);
+        return little
+                   ? uint32_t(d[at]) | uint32_t(d[at + 1]) << 8 | uint32_t(d[at + 2]) << 16 | uint32_t(d[at + 3]) << 24
+                   : be32(d + at);
     };
     const size_t ifd = u32(4);
     if (ifd > n || n - ifd < 2) return false;

@@ -102,7 +102,8 @@ bool PixelImage::decode(const uint8_t* data, size_t size) {
         SDL_LockSurface(rgba);
         const auto* src = static_cast<const uint8_t*>(rgba->pixels);
         for (int y = 0; y < h_; ++y)
-            SDL_memcpy(rgba_.data() + size_t(y) * size_t(w_) * 4, src + size_t(y) * size_t(rgba->pitch), size_t(w_) * 4);
+            SDL_memcpy(rgba_.data() + size_t(y) * size_t(w_) * 4, src + size_t(y) * size_t(rgba->pitch),
+                       size_t(w_) * 4);
         SDL_UnlockSurface(rgba);
     } else {
         log("picture: %d x %d pixels is not allowed", rgba->w, rgba->h);

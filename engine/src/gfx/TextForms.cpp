@@ -47,7 +47,9 @@ struct Cursor {
     }
 };
 
-bool pairOf(Cursor& c, float& a, float& b) { return c.take('{') && c.number(a) && c.take(',') && c.number(b) && c.take('}'); }
+bool pairOf(Cursor& c, float& a, float& b) {
+    return c.take('{') && c.number(a) && c.take(',') && c.number(b) && c.take('}');
+}
 
 }  // namespace
 
@@ -80,8 +82,8 @@ bool parseSize(const std::string& text, Size& out) {
 bool parseRect(const std::string& text, Rect& out) {
     Cursor c{text.data(), text.data() + text.size()};
     Rect r;
-    if (!c.take('{') || !pairOf(c, r.origin.x, r.origin.y) || !c.take(',') ||
-        !pairOf(c, r.size.width, r.size.height) || !c.take('}') || !c.done())
+    if (!c.take('{') || !pairOf(c, r.origin.x, r.origin.y) || !c.take(',') || !pairOf(c, r.size.width, r.size.height) ||
+        !c.take('}') || !c.done())
         return false;
     out = r;
     return true;

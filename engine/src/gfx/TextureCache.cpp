@@ -101,7 +101,8 @@ void TextureCache::dropUnused() {
     std::vector<Texture*> releases;
     all.erase(std::remove_if(all.begin(), all.end(),
                              [&](const Entry& e) {
-                                 if (std::find(dropped.begin(), dropped.end(), e.texture) == dropped.end()) return false;
+                                 if (std::find(dropped.begin(), dropped.end(), e.texture) == dropped.end())
+                                     return false;
                                  releases.push_back(e.texture);
                                  return true;
                              }),

@@ -26,8 +26,7 @@ KeyState& state() {
 
 void forgetDestroyed(Counted* c) {
     auto& v = state().layers;
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [c](const Entry& e) { return static_cast<Counted*>(e.layer) == c; }),
+    v.erase(std::remove_if(v.begin(), v.end(), [c](const Entry& e) { return static_cast<Counted*>(e.layer) == c; }),
             v.end());
 }
 
@@ -55,8 +54,7 @@ void KeyRouter::add(Layer* layer) {
 
 void KeyRouter::remove(Layer* layer) {
     auto& v = state().layers;
-    v.erase(std::remove_if(v.begin(), v.end(), [layer](const Entry& e) { return e.layer == layer; }),
-            v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [layer](const Entry& e) { return e.layer == layer; }), v.end());
 }
 
 void KeyRouter::back() {

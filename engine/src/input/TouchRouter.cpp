@@ -33,8 +33,8 @@ struct Group {
 };
 
 struct ActiveTouch {
-    TouchPoint* point;                               // owned: one use
-    std::vector<std::shared_ptr<Targeted>> claims;   // in offer order
+    TouchPoint* point;                              // owned: one use
+    std::vector<std::shared_ptr<Targeted>> claims;  // in offer order
     bool swallowed = false;
 };
 
@@ -121,9 +121,8 @@ std::vector<std::shared_ptr<Group>> groupOrder() {
     for (auto& g : s.groups)
         if (g->alive) order.push_back(g);
     auto ranks = drawRanks();
-    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-        return rankOf(ranks, a->layer) > rankOf(ranks, b->layer);
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const auto& a, const auto& b) { return rankOf(ranks, a->layer) > rankOf(ranks, b->layer); });
     return order;
 }
 

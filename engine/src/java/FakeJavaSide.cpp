@@ -2,23 +2,22 @@
 
 namespace engine {
 
-std::string FakeJavaSide::key(bool instance, const std::string& cls, const std::string& name,
-                              const std::string& sig) {
+std::string FakeJavaSide::key(bool instance, const std::string& cls, const std::string& name, const std::string& sig) {
     return std::string(instance ? "i#" : "s#") + cls + "#" + name + "#" + sig;
 }
 
-void FakeJavaSide::on(const std::string& cls, const std::string& name, const std::string& sig,
-                      Handler h, bool instance) {
+void FakeJavaSide::on(const std::string& cls, const std::string& name, const std::string& sig, Handler h,
+                      bool instance) {
     handlers_[key(instance, cls, name, sig)] = std::move(h);
 }
 
-void FakeJavaSide::answer(const std::string& cls, const std::string& name, const std::string& sig,
-                          JavaResult r, bool instance) {
-    on(cls, name, sig, [r](const std::vector<JavaArg>&) { return r; }, instance);
+void FakeJavaSide::answer(const std::string& cls, const std::string& name, const std::string& sig, JavaResult r,
+                          bool instance) {
+    on(
+        cls, name, sig, [r](const std::vector<JavaArg>&) { return r; }, instance);
 }
 
-void FakeJavaSide::forget(const std::string& cls, const std::string& name, const std::string& sig,
-                          bool instance) {
+void FakeJavaSide::forget(const std::string& cls, const std::string& name, const std::string& sig, bool instance) {
     handlers_.erase(key(instance, cls, name, sig));
 }
 
@@ -29,8 +28,8 @@ std::vector<FakeJavaSide::Call> FakeJavaSide::callsOf(const std::string& name) c
     return out;
 }
 
-JavaResult FakeJavaSide::call(bool instance, const std::string& cls, const std::string& name,
-                              const std::string& sig, const std::vector<JavaArg>& args) {
+JavaResult FakeJavaSide::call(bool instance, const std::string& cls, const std::string& name, const std::string& sig,
+                              const std::vector<JavaArg>& args) {
     auto it = handlers_.find(key(instance, cls, name, sig));
     calls_.push_back({instance, cls, name, sig, args, it != handlers_.end()});
     if (it == handlers_.end()) return JavaResult::none();

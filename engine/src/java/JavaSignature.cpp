@@ -13,9 +13,7 @@ namespace {
 constexpr const char kString[] = "Ljava/lang/String;";
 constexpr size_t kStringLen = sizeof kString - 1;
 
-bool startsWithString(const std::string& sig, size_t at) {
-    return sig.compare(at, kStringLen, kString) == 0;
-}
+bool startsWithString(const std::string& sig, size_t at) { return sig.compare(at, kStringLen, kString) == 0; }
 
 }  // namespace
 
@@ -27,10 +25,22 @@ char matchSignature(const std::string& sig, const std::vector<JavaArg>& args) {
         if (arg >= args.size()) return 0;
         const JavaArg& a = args[arg++];
         switch (sig[at]) {
-            case 'I': if (!std::holds_alternative<int32_t>(a)) return 0; ++at; break;
-            case 'J': if (!std::holds_alternative<int64_t>(a)) return 0; ++at; break;
-            case 'D': if (!std::holds_alternative<double>(a)) return 0; ++at; break;
-            case 'Z': if (!std::holds_alternative<bool>(a)) return 0; ++at; break;
+            case 'I':
+                if (!std::holds_alternative<int32_t>(a)) return 0;
+                ++at;
+                break;
+            case 'J':
+                if (!std::holds_alternative<int64_t>(a)) return 0;
+                ++at;
+                break;
+            case 'D':
+                if (!std::holds_alternative<double>(a)) return 0;
+                ++at;
+                break;
+            case 'Z':
+                if (!std::holds_alternative<bool>(a)) return 0;
+                ++at;
+                break;
             case 'L':
                 if (!startsWithString(sig, at) || !std::holds_alternative<std::string>(a)) return 0;
                 at += kStringLen;

@@ -83,8 +83,7 @@ JNIEnv* Jni::env() {
     JNIEnv* e = nullptr;
     const jint got = g_vm->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_4);
     if (got == JNI_OK) return e;
-    if (got == JNI_EDETACHED &&
-        g_vm->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) == JNI_OK) {
+    if (got == JNI_EDETACHED && g_vm->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) == JNI_OK) {
         t_attached.vm = g_vm;
         return e;
     }
@@ -92,13 +91,11 @@ JNIEnv* Jni::env() {
     return nullptr;
 }
 
-JavaResult Jni::callStatic(const char* cls, const char* name, const char* sig,
-                           std::vector<JavaArg> args) {
+JavaResult Jni::callStatic(const char* cls, const char* name, const char* sig, std::vector<JavaArg> args) {
     return dispatch(false, cls, name, sig, args);
 }
 
-JavaResult Jni::callActivity(const char* cls, const char* name, const char* sig,
-                             std::vector<JavaArg> args) {
+JavaResult Jni::callActivity(const char* cls, const char* name, const char* sig, std::vector<JavaArg> args) {
     return dispatch(true, cls, name, sig, args);
 }
 

@@ -28,8 +28,7 @@ private:
 // The text of a throwable (its toString()), read with the exception already cleared.
 std::string describe(JNIEnv* env, jthrowable t) {
     LocalRef cls(env, env->GetObjectClass(t));
-    jmethodID toString = env->GetMethodID(static_cast<jclass>(cls.get()), "toString",
-                                          "()Ljava/lang/String;");
+    jmethodID toString = env->GetMethodID(static_cast<jclass>(cls.get()), "toString", "()Ljava/lang/String;");
     if (env->ExceptionCheck() || !toString) {
         env->ExceptionClear();
         return "(exception without text)";
@@ -57,8 +56,8 @@ bool JvmBridge::clearException(JNIEnv* env, const std::string& what) {
     return true;
 }
 
-JavaResult JvmBridge::call(bool instance, const std::string& clsName, const std::string& name,
-                           const std::string& sig, const std::vector<JavaArg>& args) {
+JavaResult JvmBridge::call(bool instance, const std::string& clsName, const std::string& name, const std::string& sig,
+                           const std::vector<JavaArg>& args) {
     const std::string what = clsName + "." + name + sig;
     const char ret = matchSignature(sig, args);
     if (!ret) {
@@ -104,10 +103,14 @@ JavaResult JvmBridge::call(bool instance, const std::string& clsName, const std:
     for (size_t i = 0; i < args.size(); ++i) {
         const JavaArg& a = args[i];
         jvalue& v = values[i];
-        if (auto p = std::get_if<int32_t>(&a)) v.i = jint(*p);
-        else if (auto p = std::get_if<int64_t>(&a)) v.j = jlong(*p);
-        else if (auto p = std::get_if<double>(&a)) v.d = jdouble(*p);
-        else if (auto p = std::get_if<bool>(&a)) v.z = *p ? JNI_TRUE : JNI_FALSE;
+        if (auto p = std::get_if<int32_t>(&a))
+            v.i = jint(*p);
+        else if (auto p = std::get_if<int64_t>(&a))
+            v.j = jlong(*p);
+        else if (auto p = std::get_if<double>(&a))
+            v.d = jdouble(*p);
+        else if (auto p = std::get_if<bool>(&a))
+            v.z = *p ? JNI_TRUE : JNI_FALSE;
         else {
             jstring s = Jni::newString(env, std::get<std::string>(a));
             if (!s) argsOk = false;
@@ -122,8 +125,10 @@ JavaResult JvmBridge::call(bool instance, const std::string& clsName, const std:
         const jvalue* in = values.empty() ? nullptr : values.data();
         switch (ret) {
             case 'V':
-                if (instance) env->CallVoidMethodA(target, method, in);
-                else env->CallStaticVoidMethodA(c, method, in);
+                if (instance)
+                    env->CallVoidMethodA(target, method, in);
+                else
+                    env->CallStaticVoidMethodA(c, method, in);
                 result = JavaResult::ofVoid();
                 break;
             case 'I':
@@ -142,8 +147,7 @@ JavaResult JvmBridge::call(bool instance, const std::string& clsName, const std:
                 LocalRef s(env, instance ? env->CallObjectMethodA(target, method, in)
                                          : env->CallStaticObjectMethodA(c, method, in));
                 // Read the text only when the call did not throw (no JNI use with one pending).
-                if (!env->ExceptionCheck())
-                    result = JavaResult::ofText(Jni::text(env, static_cast<jstring>(s.get())));
+                if (!env->ExceptionCheck()) result = JavaResult::ofText(Jni::text(env, static_cast<jstring>(s.get())));
                 break;
             }
         }

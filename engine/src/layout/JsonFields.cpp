@@ -12,8 +12,8 @@ bool parseBytes(const uint8_t* data, size_t size, rapidjson::Document& doc, std:
     // Anything but white space after the document is a fault too (rapidjson's default).
     doc.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(data), size);
     if (doc.HasParseError()) {
-        error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) +
-                " at byte " + std::to_string(doc.GetErrorOffset());
+        error = std::string("not JSON: ") + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
+                std::to_string(doc.GetErrorOffset());
         return false;
     }
     if (!doc.IsObject()) {

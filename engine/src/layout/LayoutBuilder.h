@@ -37,7 +37,7 @@ private:
     const LayoutReader::EmitterMaker& emitters_;
     std::string name_;
     bool failed_ = false;
-    std::vector<Built> built_;               // document order
+    std::vector<Built> built_;              // document order
     std::map<std::string, size_t> byName_;  // member or id -> first entry in built_
 };
 

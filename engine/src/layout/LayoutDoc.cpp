@@ -34,12 +34,12 @@ bool parseLengthText(const std::string& text, Length& out) {
 
 namespace {
 
-const char* const kTypes[] = {"element", "panel", "color", "gradient", "picture",
-                              "text",    "buttons", "button", "clip",   "emitter"};
+const char* const kTypes[] = {"element", "panel",   "color",  "gradient", "picture",
+                              "text",    "buttons", "button", "clip",     "emitter"};
 
-const char* const kCommonKeys[] = {"type",  "class", "member",   "memberTarget", "id",     "tag",
-                                   "z",     "pos",   "anchor",   "size",         "scale",  "scaleX",
-                                   "scaleY", "rotation", "visible", "opacity",   "color",  "children"};
+const char* const kCommonKeys[] = {"type",   "class",    "member",  "memberTarget", "id",    "tag",
+                                   "z",      "pos",      "anchor",  "size",         "scale", "scaleX",
+                                   "scaleY", "rotation", "visible", "opacity",      "color", "children"};
 
 // Keys each type adds to the common ones.
 std::vector<const char*> kindKeys(const std::string& type) {
@@ -108,10 +108,8 @@ public:
         bool known = false;
         for (const char* t : kTypes) known = known || out.type == t;
         if (!known) return c.fail(child(path, "type"), "unknown type \"" + out.type + "\"");
-        if (out.type == "button" && parentType != "buttons")
-            return c.fail(path, "a button must be a child of buttons");
-        if (parentType == "buttons" && out.type != "button")
-            return c.fail(path, "buttons hold only buttons");
+        if (out.type == "button" && parentType != "buttons") return c.fail(path, "a button must be a child of buttons");
+        if (parentType == "buttons" && out.type != "button") return c.fail(path, "buttons hold only buttons");
 
         std::vector<const char*> allowed(std::begin(kCommonKeys), std::end(kCommonKeys));
         for (const char* k : kindKeys(out.type)) allowed.push_back(k);
@@ -173,12 +171,14 @@ public:
                 return false;
         } else if (t == "picture") {
             if (!c.text(v, "file", path, out.file) || !c.text(v, "frame", path, out.frame)) return false;
-            if (out.file.empty() == out.frame.empty()) return c.fail(path, "a picture needs one of \"file\" or \"frame\"");
+            if (out.file.empty() == out.frame.empty())
+                return c.fail(path, "a picture needs one of \"file\" or \"frame\"");
         } else if (t == "text") {
             if (!c.text(v, "text", path, out.text) || !c.text(v, "font", path, out.font) ||
                 !c.floating(v, "fontSize", path, out.fontSize))
                 return false;
-            if (!(out.fontSize > 0 && out.fontSize <= 1000)) return c.fail(child(path, "fontSize"), "expected 0 < size <= 1000");
+            if (!(out.fontSize > 0 && out.fontSize <= 1000))
+                return c.fail(child(path, "fontSize"), "expected 0 < size <= 1000");
         } else if (t == "button") {
             if (!c.text(v, "normal", path, out.normal, true) || !c.text(v, "selected", path, out.selected) ||
                 !c.text(v, "disabled", path, out.disabled) || !c.text(v, "callback", path, out.callback) ||
@@ -194,8 +194,7 @@ public:
 
     bool keyValue(const Value& v, const std::string& path, TrackProp prop, KeySpec& k) {
         switch (prop) {
-            case TrackProp::Position:
-                return pair(v, path, k.pair);
+            case TrackProp::Position: return pair(v, path, k.pair);
             case TrackProp::Scale:
             case TrackProp::ScaleX:
             case TrackProp::ScaleY:
@@ -212,8 +211,7 @@ public:
                 k.number = float(d);
                 return true;
             }
-            case TrackProp::Visible:
-                return c.boolean(v, path, k.flag);
+            case TrackProp::Visible: return c.boolean(v, path, k.flag);
             case TrackProp::Color: {
                 Color4 col;
                 if (!c.color(v, path, col, false)) return false;
@@ -234,7 +232,8 @@ public:
         out.path = path;
         std::string prop;
         if (!c.text(v, "node", path, out.node, true) || !c.text(v, "prop", path, prop, true)) return false;
-        if (!names.count(out.node)) return c.fail(child(path, "node"), "no member or id \"" + out.node + "\" in the layout");
+        if (!names.count(out.node))
+            return c.fail(child(path, "node"), "no member or id \"" + out.node + "\" in the layout");
         if (!trackPropNamed(prop, out.prop)) return c.fail(child(path, "prop"), "unknown property \"" + prop + "\"");
         auto keys = v.FindMember("keys");
         const std::string kp = child(path, "keys");
@@ -243,11 +242,13 @@ public:
         for (rapidjson::SizeType i = 0; i < keys->value.Size(); ++i) {
             const Value& kv = keys->value[i];
             const std::string ip = index(kp, i);
-            if (!kv.IsArray() || kv.Size() < 2 || kv.Size() > 3) return c.fail(ip, "expected [time, value] or [time, value, curve]");
+            if (!kv.IsArray() || kv.Size() < 2 || kv.Size() > 3)
+                return c.fail(ip, "expected [time, value] or [time, value, curve]");
             KeySpec k;
             if (!c.number(kv[0], index(ip, 0), k.t)) return false;
             if (k.t < 0 || k.t > duration + 1e-9) return c.fail(index(ip, 0), "key time outside the sequence");
-            if (!out.keys.empty() && k.t < out.keys.back().t) return c.fail(index(ip, 0), "key times must not decrease");
+            if (!out.keys.empty() && k.t < out.keys.back().t)
+                return c.fail(index(ip, 0), "key times must not decrease");
             if (!keyValue(kv[1], index(ip, 1), out.prop, k)) return false;
             if (kv.Size() == 3) {
                 if (!kv[2].IsString() || !curveNamed(kv[2].GetString(), k.curve))
@@ -268,10 +269,13 @@ public:
             if (!s.IsObject()) return c.fail(sp, "expected an object");
             if (!c.onlyKeys(s, sp, {"name", "duration", "tracks"})) return false;
             SequenceSpec& seq = out[i];
-            if (!c.text(s, "name", sp, seq.name, true) || !c.number(s, "duration", sp, seq.duration, true)) return false;
+            if (!c.text(s, "name", sp, seq.name, true) || !c.number(s, "duration", sp, seq.duration, true))
+                return false;
             if (seq.name.empty()) return c.fail(child(sp, "name"), "empty name");
-            if (!seen.insert(seq.name).second) return c.fail(child(sp, "name"), "sequence \"" + seq.name + "\" repeated");
-            if (seq.duration < 0 || seq.duration > 3600) return c.fail(child(sp, "duration"), "expected 0..3600 seconds");
+            if (!seen.insert(seq.name).second)
+                return c.fail(child(sp, "name"), "sequence \"" + seq.name + "\" repeated");
+            if (seq.duration < 0 || seq.duration > 3600)
+                return c.fail(child(sp, "duration"), "expected 0..3600 seconds");
             auto tracks = s.FindMember("tracks");
             if (tracks == s.MemberEnd()) continue;
             const std::string tp = child(sp, "tracks");

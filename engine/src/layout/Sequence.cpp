@@ -23,11 +23,9 @@ const Named kProps[] = {
 };
 
 const Named kCurves[] = {
-    {"linear", int(Curve::Linear)},       {"bounceOut", int(Curve::BounceOut)},
-    {"expoIn", int(Curve::ExpoIn)},       {"expoOut", int(Curve::ExpoOut)},
-    {"expoInOut", int(Curve::ExpoInOut)}, {"easeIn", int(Curve::EaseIn)},
-    {"easeOut", int(Curve::EaseOut)},     {"easeInOut", int(Curve::EaseInOut)},
-    {"backOut", int(Curve::BackOut)},
+    {"linear", int(Curve::Linear)},   {"bounceOut", int(Curve::BounceOut)}, {"expoIn", int(Curve::ExpoIn)},
+    {"expoOut", int(Curve::ExpoOut)}, {"expoInOut", int(Curve::ExpoInOut)}, {"easeIn", int(Curve::EaseIn)},
+    {"easeOut", int(Curve::EaseOut)}, {"easeInOut", int(Curve::EaseInOut)}, {"backOut", int(Curve::BackOut)},
 };
 
 template <size_t N>

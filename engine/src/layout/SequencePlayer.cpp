@@ -40,9 +40,7 @@ float SequencePlayer::duration(const std::string& name) const {
 }
 
 // A driver dropped with its root (or by a reset of the stage) ends the sequence too.
-std::string SequencePlayer::running() const {
-    return current_ && driver_.get() ? current_->name : std::string();
-}
+std::string SequencePlayer::running() const { return current_ && driver_.get() ? current_->name : std::string(); }
 
 std::vector<std::string> SequencePlayer::names() const {
     std::vector<std::string> out;

@@ -96,8 +96,7 @@ void Http::deliver() {
         const HttpRequest::Callback callback = request->callback();
         const Ref<Counted> keepAlive(request->keepAlive());
         request->clearReply();
-        auto* reply = new HttpReply(request.get(), r.transportOk, r.status, std::move(r.body),
-                                    std::move(r.error));
+        auto* reply = new HttpReply(request.get(), r.transportOk, r.status, std::move(r.body), std::move(r.error));
         if (callback) callback(reply);
         reply->release();
         if (!*alive) return;  // the callback destroyed this client

@@ -15,7 +15,7 @@ struct Transfer {
     uint64_t id = 0;
     CURL* easy = nullptr;
     size_t maxBody = 0;
-    std::atomic<size_t>* held = nullptr;  // the worker's count of the bytes of all replies
+    std::atomic<size_t>* held = nullptr;           // the worker's count of the bytes of all replies
     const std::atomic<size_t>* maxHeld = nullptr;  // and its limit, which may change meanwhile
     size_t limitHit = 0;
     bool overCap = false;
@@ -133,8 +133,7 @@ std::vector<HttpResult> HttpWorker::takeResults() {
 
 bool HttpWorker::waitOutstandingAtMost(size_t n, int ms) {
     std::unique_lock<std::mutex> lock(mutex_);
-    return idle_.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms),
-                          [this, n] { return outstanding_ <= n; });
+    return idle_.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms), [this, n] { return outstanding_ <= n; });
 }
 
 void HttpWorker::run() {

@@ -7,8 +7,8 @@
 
 #include "RendererImpl.h"
 #include "engine/Counted.h"
-#include "engine/Log.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 
@@ -332,8 +332,8 @@ void Renderer::Impl::quad(const Transform& t, const Corner c[4], const SDL_Color
 }
 
 void Renderer::Impl::box(const Transform& t, Rect r, SDL_Color col, SDL_BlendMode blend) {
-    const Corner c[4] = {{r.minX(), r.minY(), 0, 0}, {r.maxX(), r.minY(), 0, 0}, {r.maxX(), r.maxY(), 0, 0},
-                         {r.minX(), r.maxY(), 0, 0}};
+    const Corner c[4] = {
+        {r.minX(), r.minY(), 0, 0}, {r.maxX(), r.minY(), 0, 0}, {r.maxX(), r.maxY(), 0, 0}, {r.minX(), r.maxY(), 0, 0}};
     const SDL_Color cols[4] = {col, col, col, col};
     quad(t, c, cols, nullptr, blend);
 }
@@ -387,7 +387,8 @@ SDL_Texture* Renderer::Impl::texture(Texture* t) {
         flush();
     }
     std::vector<uint8_t> argb(size_t(w) * size_t(h) * 4);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, t->rgba().data(), w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, t->rgba().data(), w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                      w * 4);
     SDL_UpdateTexture(p.tex, nullptr, argb.data(), w * 4);
     p.version = t->version();
     p.w = w;

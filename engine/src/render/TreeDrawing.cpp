@@ -172,7 +172,9 @@ void Renderer::Impl::drawLabel(Label* l, const Transform& t, float opacity) {
     // The text at its own size, centred in the label's box.
     const Size box = l->size(), text = l->textSize();
     const float x0 = (box.width - text.width) / 2, y0 = (box.height - text.height) / 2;
-    const Corner c[4] = {{x0, y0, 0, 1}, {x0 + text.width, y0, 1, 1}, {x0 + text.width, y0 + text.height, 1, 0},
+    const Corner c[4] = {{x0, y0, 0, 1},
+                         {x0 + text.width, y0, 1, 1},
+                         {x0 + text.width, y0 + text.height, 1, 0},
                          {x0, y0 + text.height, 0, 0}};
     const SDL_Color col = tinted(l->color(), opacity);
     const SDL_Color cols[4] = {col, col, col, col};

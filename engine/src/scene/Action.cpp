@@ -39,7 +39,9 @@ Action* Action::tintTo(float d, Color3 c) { return made<TintMotion>(exactSeconds
 Action* Action::spline(float d, std::vector<Point> points, float tension) {
     return made<SplineMotion>(exactSeconds(d), std::move(points), tension);
 }
-Action* Action::meterTo(float d, float fromPct, float toPct) { return made<MeterMotion>(exactSeconds(d), fromPct, toPct); }
+Action* Action::meterTo(float d, float fromPct, float toPct) {
+    return made<MeterMotion>(exactSeconds(d), fromPct, toPct);
+}
 
 Action* Action::wait(float d) { return made<WaitMotion>(exactSeconds(d)); }
 Action* Action::show() { return made<ShowHide>(true); }

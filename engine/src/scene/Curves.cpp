@@ -25,25 +25,17 @@ float bounceOut(float t) {
 // Every curve maps 0 to 0 and 1 to 1.
 float applyCurve(Curve c, float t) {
     switch (c) {
-        case Curve::Linear:
-            return t;
-        case Curve::BounceOut:
-            return bounceOut(t);
-        case Curve::ExpoIn:
-            return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
-        case Curve::ExpoOut:
-            return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Curve::Linear: return t;
+        case Curve::BounceOut: return bounceOut(t);
+        case Curve::ExpoIn: return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
+        case Curve::ExpoOut: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
         case Curve::ExpoInOut:
             if (t <= 0) return 0;
             if (t >= 1) return 1;
-            return t < 0.5f ? 0.5f * std::pow(2.0f, 10 * (2 * t - 1))
-                            : 0.5f * (2 - std::pow(2.0f, -10 * (2 * t - 1)));
-        case Curve::EaseIn:
-            return t * t;
-        case Curve::EaseOut:
-            return 1 - (1 - t) * (1 - t);
-        case Curve::EaseInOut:
-            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+            return t < 0.5f ? 0.5f * std::pow(2.0f, 10 * (2 * t - 1)) : 0.5f * (2 - std::pow(2.0f, -10 * (2 * t - 1)));
+        case Curve::EaseIn: return t * t;
+        case Curve::EaseOut: return 1 - (1 - t) * (1 - t);
+        case Curve::EaseInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case Curve::BackOut: {
             const float s = 1.70158f;
             const float u = t - 1;

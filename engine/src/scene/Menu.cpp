@@ -26,8 +26,8 @@ bool under(const MenuItem* item, Point world) { return item->worldBoundingBox().
 
 }  // namespace
 
-MenuItem* MenuItem::make(const std::string& normal, const std::string& selected,
-                         const std::string& disabled, ButtonHandler handler) {
+MenuItem* MenuItem::make(const std::string& normal, const std::string& selected, const std::string& disabled,
+                         ButtonHandler handler) {
     MenuItem* m = engine::make<MenuItem>();
     m->init();
     m->normal_ = normal;

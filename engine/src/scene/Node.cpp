@@ -60,8 +60,8 @@ Node::~Node() {
 
 // After every child of the same z, so children of equal z keep the order they came in.
 void Node::insertChild(Node* child) {
-    auto at = std::upper_bound(children_.begin(), children_.end(), child->z_,
-                               [](int z, const Node* n) { return z < n->z_; });
+    auto at =
+        std::upper_bound(children_.begin(), children_.end(), child->z_, [](int z, const Node* n) { return z < n->z_; });
     children_.insert(at, child);
 }
 
@@ -221,9 +221,7 @@ void Node::unscheduleAll() {
     if (timed_) Scheduler::shared().dropAll(this);
 }
 
-bool Node::isScheduled(const std::string& key) const {
-    return timed_ && Scheduler::shared().isScheduled(this, key);
-}
+bool Node::isScheduled(const std::string& key) const { return timed_ && Scheduler::shared().isScheduled(this, key); }
 
 void Node::scheduleUpdate() {
     timed_ = true;

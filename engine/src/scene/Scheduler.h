@@ -44,7 +44,7 @@ private:
         int repeats;  // < 0: forever
         double delay;
         std::string key;
-        uint64_t since;      // frame it was scheduled on
+        uint64_t since;       // frame it was scheduled on
         uint64_t frames = 0;  // frames its owner ticked since
         long fired = 0;
         double lastDeadline = 0;

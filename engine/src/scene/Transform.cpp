@@ -7,9 +7,7 @@
 
 namespace engine {
 
-Point Transform::apply(Point p) const {
-    return {float(a * p.x + c * p.y + tx), float(b * p.x + d * p.y + ty)};
-}
+Point Transform::apply(Point p) const { return {float(a * p.x + c * p.y + tx), float(b * p.x + d * p.y + ty)}; }
 
 Transform Transform::then(const Transform& in) const {
     Transform r;

@@ -139,9 +139,7 @@ void Audio::setEffectsVolume(float v) {
     backend_->setEffectsVolume(effectsVolume_);
 }
 
-void Audio::setBackend(std::unique_ptr<AudioBackend> b) {
-    backend_ = b ? std::move(b) : std::make_unique<AudioLog>();
-}
+void Audio::setBackend(std::unique_ptr<AudioBackend> b) { backend_ = b ? std::move(b) : std::make_unique<AudioLog>(); }
 
 std::vector<unsigned> Audio::effectIds() const {
     std::vector<unsigned> ids;

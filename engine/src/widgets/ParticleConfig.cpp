@@ -24,7 +24,8 @@ struct Reader {
         if (!s) return required ? fail(key, d->has(key) ? "expected a number" : "missing") : true;
         char* end = nullptr;
         const double v = std::strtod(s->s.c_str(), &end);
-        if (s->s.empty() || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 1e9) return fail(key, "expected a number");
+        if (s->s.empty() || *end != '\0' || !std::isfinite(v) || std::fabs(v) > 1e9)
+            return fail(key, "expected a number");
         out = float(v);
         return true;
     }

@@ -24,8 +24,8 @@ namespace {
 class Recorder : public Node, public ClipListener {
 public:
     void clipSectionEnded(int id, const std::string& section) override {
-        heard.push_back("end " + section + " @" + std::to_string(Clock::shared().frame() - start) +
-                        " id" + std::to_string(id));
+        heard.push_back("end " + section + " @" + std::to_string(Clock::shared().frame() - start) + " id" +
+                        std::to_string(id));
         if (onEnd) onEnd(section);
     }
     void clipTimedEvent(int, const std::string& section, int eventId) override {
@@ -104,8 +104,8 @@ TEST_F(ClipPlayerTest, ALoopingSectionFiresItsEventsEveryCycleAndNeverEnds) {
     h.step(121);
     EXPECT_EQ(listener->heard,
               (std::vector<std::string>{"event 0 Idle @1", "event 1 Idle @20", "event 2 Idle @40", "event 0 Idle @40",
-                                        "event 1 Idle @60", "event 2 Idle @80", "event 0 Idle @80",
-                                        "event 1 Idle @100", "event 2 Idle @120", "event 0 Idle @120"}));
+                                        "event 1 Idle @60", "event 2 Idle @80", "event 0 Idle @80", "event 1 Idle @100",
+                                        "event 2 Idle @120", "event 0 Idle @120"}));
     EXPECT_TRUE(clip->playing());
     EXPECT_TRUE(clip->looping());
 }
@@ -235,7 +235,7 @@ TEST_F(ClipPlayerTest, APartTakenOffTheNodeIsStillPosedSafely) {
 
 TEST_F(ClipPlayerTest, ASpeedChangeKeepsThePlayhead) {
     play("Shot", false);
-    h.step(60);  // half way at 0.75
+    h.step(60);            // half way at 0.75
     clip->setSpeed(1.5f);  // the other half now lasts 0.5 s
     h.step(29);
     EXPECT_TRUE(listener->heard.empty());

@@ -50,6 +50,9 @@ TEST(VirtualClock, LocalTimeReadsTheVirtualWallClock) {
     EXPECT_EQ(t.tm_sec, 0);
     c.reset();
     c.useReal();
-    if (oldTz) ::setenv("TZ", savedTz.c_str(), 1); else ::unsetenv("TZ");
+    if (oldTz)
+        ::setenv("TZ", savedTz.c_str(), 1);
+    else
+        ::unsetenv("TZ");
     ::tzset();
 }

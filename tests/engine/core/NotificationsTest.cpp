@@ -38,7 +38,10 @@ TEST(Notifications, ObserverThatForgetsItselfDuringPostIsSafe) {
     Notifications n;
     Target* t = new Target;
     int calls = 0;
-    n.observe(t, "once", [&](Counted*) { ++calls; n.forget(t, "once"); });
+    n.observe(t, "once", [&](Counted*) {
+        ++calls;
+        n.forget(t, "once");
+    });
     n.post("once");
     n.post("once");
     EXPECT_EQ(calls, 1);

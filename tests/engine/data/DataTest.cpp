@@ -17,12 +17,22 @@ struct IntCase {
 
 TEST(Str, IntValueIsTheLeadingDecimalIntegerClamped) {
     const IntCase cases[] = {
-        {"3", 3},           {"3.7", 3},           {"x", 0},
-        {"", 0},            {"-12", -12},         {"+5", 5},
-        {"  42", 42},       {"12abc", 12},        {"0x10", 0},
-        {"- 3", 0},         {"007", 7},           {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX},                  {"99999999999999999999999", INT_MAX},
-        {"-2147483648", INT_MIN},                 {"-99999999999999999999999", INT_MIN},
+        {"3", 3},
+        {"3.7", 3},
+        {"x", 0},
+        {"", 0},
+        {"-12", -12},
+        {"+5", 5},
+        {"  42", 42},
+        {"12abc", 12},
+        {"0x10", 0},
+        {"- 3", 0},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"99999999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999999999999999", INT_MIN},
     };
     for (const auto& c : cases) {
         Str s(c.text);
@@ -38,10 +48,10 @@ struct FloatCase {
 
 TEST(Str, FloatValueIsTheLeadingDecimalNumberClamped) {
     const FloatCase cases[] = {
-        {"2.5x", 2.5f},   {"x", 0.f},      {"", 0.f},          {".5", 0.5f},
-        {"-1.25", -1.25f}, {"3", 3.f},     {"1e3", 1000.f},    {"1e", 1.f},
-        {"2.5e-1", 0.25f}, {"inf", 0.f},   {"nan", 0.f},       {"0x1p3", 0.f},
-        {"1e400", FLT_MAX}, {"-1e400", -FLT_MAX}, {"1e39", FLT_MAX}, {"1e-400", 0.f},
+        {"2.5x", 2.5f},         {"x", 0.f},           {"", 0.f},         {".5", 0.5f},
+        {"-1.25", -1.25f},      {"3", 3.f},           {"1e3", 1000.f},   {"1e", 1.f},
+        {"2.5e-1", 0.25f},      {"inf", 0.f},         {"nan", 0.f},      {"0x1p3", 0.f},
+        {"1e400", FLT_MAX},     {"-1e400", -FLT_MAX}, {"1e39", FLT_MAX}, {"1e-400", 0.f},
         {"0.000001e-400", 0.f},
     };
     for (const auto& c : cases) EXPECT_EQ(Str(c.text).floatValue(), c.expected) << '"' << c.text << '"';
@@ -66,7 +76,7 @@ TEST(List, RetainsItsElementsAndReleasesThemOnce) {
         Probe* b = new Probe(&deaths);
         l->add(a);
         l->add(b);
-        l->add(a);  // twice: two uses
+        l->add(a);        // twice: two uses
         l->add(nullptr);  // ignored
         EXPECT_EQ(l->count(), 3u);
         a->release();

@@ -9,9 +9,9 @@
 #include "engine/Files.h"
 
 using namespace engine;
-using datatest::TempFolder;
 using datatest::pathExists;
 using datatest::readFile;
+using datatest::TempFolder;
 using datatest::writeFile;
 
 namespace {
@@ -39,8 +39,8 @@ TEST_F(FilesTest, ResourceRootsAreSearchedInOrder) {
     EXPECT_EQ(files.resolve("only2.txt"), tmp / "second/only2.txt");
     EXPECT_EQ(files.resolve("sheets/cards.plist"), tmp / "second/sheets/cards.plist");
     EXPECT_EQ(files.resolve("missing.txt"), "");
-    EXPECT_EQ(files.resolve("saved.txt"), "");        // the writable folder is not a root
-    EXPECT_EQ(files.resolve("folder.txt"), "");       // a folder is not a file
+    EXPECT_EQ(files.resolve("saved.txt"), "");             // the writable folder is not a root
+    EXPECT_EQ(files.resolve("folder.txt"), "");            // a folder is not a file
     EXPECT_EQ(files.resolve("/abs/x.txt"), "/abs/x.txt");  // absolute: as it is
     EXPECT_EQ(files.resolve(""), "");
 

@@ -73,14 +73,14 @@ TEST_F(PlistTest, LeavesReadAsText) {
         {"empty string", "<dict><key>s</key><string/></dict>", "s", "", 0},
         {"entities and blanks kept", "<dict><key>s</key><string> a &amp; b </string></dict>", "s", " a & b ", 0},
         {"CDATA", "<dict><key>s</key><string><![CDATA[<x>]]></string></dict>", "s", "<x>", 0},
-        {"repeated key: last wins",
-         "<dict><key>n</key><integer>1</integer><key>n</key><integer>2</integer></dict>", "n", "2", 2},
+        {"repeated key: last wins", "<dict><key>n</key><integer>1</integer><key>n</key><integer>2</integer></dict>",
+         "n", "2", 2},
         {"nested dictionary and arrays",
          "<dict><key>level</key><dict><key>rows</key><array><array><string>em</string>"
          "<integer>3</integer></array></array></dict></dict>",
          "level/rows/0/1", "3", 3},
-        {"blank text between elements",
-         "\n  <dict>\n    <key>k</key>\n    <string>v</string>\n  </dict>\n", "k", "v", 0},
+        {"blank text between elements", "\n  <dict>\n    <key>k</key>\n    <string>v</string>\n  </dict>\n", "k", "v",
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,8 +102,9 @@ TEST_F(PlistTest, ShapesKeepOrderAndCounts) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->count(), 0u);
 
-    Dict* d = parse(doc("<dict><key>z</key><array/><key>a</key><dict/><key>m</key>"
-                        "<array><true/><string>x</string><dict><key>k</key><real>1.5</real></dict></array></dict>"));
+    Dict* d =
+        parse(doc("<dict><key>z</key><array/><key>a</key><dict/><key>m</key>"
+                  "<array><true/><string>x</string><dict><key>k</key><real>1.5</real></dict></array></dict>"));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->keys(), (std::vector<std::string>{"z", "a", "m"}));
     ASSERT_NE(d->list("z"), nullptr);
@@ -242,12 +243,17 @@ TEST_F(PlistTest, ControlCharactersDoNotCostTheRestOfTheFile) {
 TEST_F(PlistTest, ControlCharactersThatTheParserLetsThroughReadAsTheyWouldBeWritten) {
     // A file from elsewhere may carry them, raw or as character references: they read as U+FFFD,
     // so writing the list back and reading it again gives the same values.
-    const std::string text = "<plist><dict><key>k&#1;</key><string>a&#2;b\x03" "c</string>"
-                             "<key>tab</key><string>\tx\ny</string></dict></plist>";
+    const std::string text =
+        "<plist><dict><key>k&#1;</key><string>a&#2;b\x03"
+        "c</string>"
+        "<key>tab</key><string>\tx\ny</string></dict></plist>";
     Dict* d = plist::parseDict(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->keys(), (std::vector<std::string>{"k\xEF\xBF\xBD", "tab"}));
-    EXPECT_EQ(d->textOf("k\xEF\xBF\xBD"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    EXPECT_EQ(d->textOf("k\xEF\xBF\xBD"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD"
+              "c");
     EXPECT_EQ(d->textOf("tab"), "\tx\ny");
     TempFolder tmp;
     ASSERT_TRUE(plist::writeDict(d, tmp / "again.plist"));

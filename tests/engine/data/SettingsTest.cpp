@@ -12,9 +12,9 @@
 
 using namespace engine;
 using datatest::LogCapture;
-using datatest::TempFolder;
 using datatest::pathExists;
 using datatest::readFile;
+using datatest::TempFolder;
 using datatest::writeFile;
 
 namespace {

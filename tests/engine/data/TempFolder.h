@@ -2,8 +2,8 @@
 // Shared helpers of the data tests: a fresh folder per test, small file helpers, log capture.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>

@@ -79,8 +79,15 @@ Bytes rgbTiff(uint32_t w, uint32_t h, uint16_t bits, const Bytes& pixels) {
     Bytes rest;
     for (int i = 0; i < 3; ++i) putLe(rest, bits, 2);  // BitsPerSample, one per sample
     rest.insert(rest.end(), pixels.begin(), pixels.end());
-    return tiffFile({{256, 4, 1, w}, {257, 4, 1, h}, {258, 3, 3, tail}, {259, 3, 1, 1}, {262, 3, 1, 2},
-                     {273, 4, 1, tail + 6}, {277, 3, 1, 3}, {278, 4, 1, h}, {279, 4, 1, uint32_t(pixels.size())}},
+    return tiffFile({{256, 4, 1, w},
+                     {257, 4, 1, h},
+                     {258, 3, 3, tail},
+                     {259, 3, 1, 1},
+                     {262, 3, 1, 2},
+                     {273, 4, 1, tail + 6},
+                     {277, 3, 1, 3},
+                     {278, 4, 1, h},
+                     {279, 4, 1, uint32_t(pixels.size())}},
                     rest);
 }
 
@@ -167,15 +174,16 @@ TEST_F(Pictures, CorruptAndOversizedPicturesAreRefused) {
     Bytes hugeJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8, 0xEA, 0x60, 0xEA, 0x60, 1, 1, 0x11, 0};
     Bytes cutJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 200};
     // A little-endian TIFF whose first directory says 70000 x 1000.
-    Bytes hugeTiff = {'I', 'I', 42, 0, 8, 0, 0, 0, 2, 0,
-                      0, 1, 4, 0, 1, 0, 0, 0, 0x70, 0x11, 1, 0,   // ImageWidth LONG 70000
-                      1, 1, 3, 0, 1, 0, 0, 0, 0xE8, 3, 0, 0};     // ImageLength SHORT 1000
+    Bytes hugeTiff = {'I', 'I', 42, 0, 8, 0, 0,    0,    2,    0, 0, 1,
+                      4,   0,   1,  0, 0, 0, 0x70, 0x11, 1,    0,         // ImageWidth LONG 70000
+                      1,   1,   3,  0, 1, 0, 0,    0,    0xE8, 3, 0, 0};  // ImageLength SHORT 1000
     Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0};
     // A JPEG header (a 257 x 257 frame whose segment runs past the end) followed by vector text
     // that a decoder guessing the kind from the content would draw.
     Bytes svgBehindJpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0x20, 0x20, 8, 1, 1, 1, 1, ' '};
-    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
-                            "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>";
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+        "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>";
     svgBehindJpeg.insert(svgBehindJpeg.end(), svg.begin(), svg.end());
     // 64 x 64 pixels of 65528 samples each: 128 bytes that would decode to 268 MB.
     Bytes manySamples = tiffFile({{256, 3, 1, 64}, {257, 3, 1, 64}, {258, 3, 1, 8}, {277, 3, 1, 65528}}, Bytes(70, 0));

@@ -13,20 +13,13 @@ TEST(TextForms, PointsAndSizes) {
         bool ok;
         float a, b;
     } cases[] = {
-        {"{1,2}", true, 1, 2},
-        {" { -3.5 , 4e1 } ", true, -3.5f, 40},
-        {"{+0,.5}", true, 0, 0.5f},
-        {"{1,2", false, 0, 0},
-        {"1,2}", false, 0, 0},
-        {"{1}", false, 0, 0},
-        {"{1,2,3}", false, 0, 0},
-        {"{1,2}x", false, 0, 0},
-        {"{a,2}", false, 0, 0},
-        {"{inf,2}", false, 0, 0},
-        {"{nan,2}", false, 0, 0},
-        {"{0x10,2}", false, 0, 0},
-        {"{1e39,2}", false, 0, 0},
-        {"", false, 0, 0},
+        {"{1,2}", true, 1, 2},      {" { -3.5 , 4e1 } ", true, -3.5f, 40},
+        {"{+0,.5}", true, 0, 0.5f}, {"{1,2", false, 0, 0},
+        {"1,2}", false, 0, 0},      {"{1}", false, 0, 0},
+        {"{1,2,3}", false, 0, 0},   {"{1,2}x", false, 0, 0},
+        {"{a,2}", false, 0, 0},     {"{inf,2}", false, 0, 0},
+        {"{nan,2}", false, 0, 0},   {"{0x10,2}", false, 0, 0},
+        {"{1e39,2}", false, 0, 0},  {"", false, 0, 0},
         {"{,}", false, 0, 0},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // The harness itself: its folder and settings, frame stepping, and the strict check of misses.
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 

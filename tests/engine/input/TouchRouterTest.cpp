@@ -48,8 +48,8 @@ TEST_F(TouchRouting, OffersInRisingPriorityAndEveryClaimantGetsMovesAndEnd) {
     probe("m10", -10, false);
     probe("p0", 0, false);
     touch();
-    EXPECT_EQ(log, (Log{"m10 began", "p0 began", "p5 began", "m10 moved", "p0 moved", "p5 moved",
-                        "m10 ended", "p0 ended", "p5 ended"}));
+    EXPECT_EQ(log, (Log{"m10 began", "p0 began", "p5 began", "m10 moved", "p0 moved", "p5 moved", "m10 ended",
+                        "p0 ended", "p5 ended"}));
 }
 
 TEST_F(TouchRouting, SwallowingClaimHidesTheTouchFromEveryoneAfter) {
@@ -65,16 +65,16 @@ TEST_F(TouchRouting, SwallowingHandlerThatDeclinesLetsTheTouchThrough) {
     probe("board", 0, false);
     groupLayer("layer");
     touch();
-    EXPECT_EQ(log, (Log{"popup began", "board began", "layer began x1", "board moved", "layer moved x1",
-                        "board ended", "layer ended x1"}));
+    EXPECT_EQ(log, (Log{"popup began", "board began", "layer began x1", "board moved", "layer moved x1", "board ended",
+                        "layer ended x1"}));
 }
 
 TEST_F(TouchRouting, NonSwallowingClaimStillReachesAllAtOnceLayers) {
     probe("board", 0, false);
     groupLayer("layer");
     touch();
-    EXPECT_EQ(log, (Log{"board began", "layer began x1", "board moved", "layer moved x1", "board ended",
-                        "layer ended x1"}));
+    EXPECT_EQ(log,
+              (Log{"board began", "layer began x1", "board moved", "layer moved x1", "board ended", "layer ended x1"}));
 }
 
 TEST_F(TouchRouting, HandlerThatDeclinedBeganHearsNothingMore) {

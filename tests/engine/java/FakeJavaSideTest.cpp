@@ -38,10 +38,9 @@ TEST_F(FakeJava, HandlersAnswerByClassNameSignatureAndCallKind) {
     fake->answer(kActivity, "getLifes", "()I", JavaResult::ofInt(9));  // static twin
     fake->answer(kActivity, "isOnline", "()Z", JavaResult::ofBool(true), true);
     fake->answer(kActivity, "millis", "()J", JavaResult::ofLong(int64_t(1) << 42));
-    fake->on(kActivity, "echo", "(Ljava/lang/String;I)Ljava/lang/String;",
-             [](const std::vector<JavaArg>& a) {
-                 return JavaResult::ofText(std::get<std::string>(a[0]) + std::to_string(std::get<int32_t>(a[1])));
-             });
+    fake->on(kActivity, "echo", "(Ljava/lang/String;I)Ljava/lang/String;", [](const std::vector<JavaArg>& a) {
+        return JavaResult::ofText(std::get<std::string>(a[0]) + std::to_string(std::get<int32_t>(a[1])));
+    });
 
     EXPECT_EQ(Jni::callActivity(kActivity, "getLifes", "()I").asInt(), 4);
     EXPECT_EQ(Jni::callStatic(kActivity, "getLifes", "()I").asInt(), 9);
@@ -51,7 +50,9 @@ TEST_F(FakeJava, HandlersAnswerByClassNameSignatureAndCallKind) {
                                             {std::string("\xF0\x9F\x98\x80"), int32_t(7)});
     EXPECT_TRUE(echo.called);
     EXPECT_EQ(echo.kind, JavaResult::Kind::Text);
-    EXPECT_EQ(echo.asText(), "\xF0\x9F\x98\x80" "7");
+    EXPECT_EQ(echo.asText(),
+              "\xF0\x9F\x98\x80"
+              "7");
 
     ASSERT_EQ(fake->calls().size(), 5u);
     const FakeJavaSide::Call& last = fake->calls().back();

@@ -30,7 +30,9 @@ TEST(Utf16, MalformedInputBecomesReplacementCharacters) {
         {"\xC0\xAF", fffd + fffd},                        // overlong '/'
         {"\xED\xA0\xBD", fffd + fffd + fffd},             // an encoded surrogate (modified UTF-8)
         {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // beyond U+10FFFF
-        {"\xFF" "a", fffd + u"a"},
+        {"\xFF"
+         "a",
+         fffd + u"a"},
         {"\xC3(", fffd + u"("},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8ToUtf16(c.in), c.want) << testing::PrintToString(c.in);

@@ -129,7 +129,7 @@ TEST_F(SequencePlayerTest, ADestroyedTargetIsNeverCalled) {
     player->run("Appear");
     h.step(5);
     target->release();
-    h.step(); // the release pool lets go of it too
+    h.step();  // the release pool lets go of it too
     h.step(40);
     EXPECT_EQ(completed, 0);
 }

@@ -17,13 +17,13 @@
 namespace layouttest {
 
 // Shows the game's assertion box with the place of the check.
-#define SCREEN_ASSERT(cond)                                                                            \
-    do {                                                                                               \
-        if (!(cond)) {                                                                                 \
-            char text[256];                                                                            \
+#define SCREEN_ASSERT(cond)                                                                                 \
+    do {                                                                                                    \
+        if (!(cond)) {                                                                                      \
+            char text[256];                                                                                 \
             std::snprintf(text, sizeof text, "%s function:%s line:%d", "TestScreen.h", __func__, __LINE__); \
-            engine::alertBox(text, "Assert error");                                                    \
-        }                                                                                              \
+            engine::alertBox(text, "Assert error");                                                         \
+        }                                                                                                   \
     } while (0)
 
 class TestScreen : public engine::Layer, public engine::MemberBinder, public engine::CallbackResolver {

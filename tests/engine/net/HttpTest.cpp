@@ -145,8 +145,7 @@ TEST_F(HttpLoopback, FailuresCarryTheirStatusAndErrorText) {
         long status;
         const char* error;
     };
-    for (const Want& w : {Want{"/missing.plist", 404, "HTTP status 404"},
-                          Want{"/broken.plist", 500, "HTTP status 500"},
+    for (const Want& w : {Want{"/missing.plist", 404, "HTTP status 404"}, Want{"/broken.plist", 500, "HTTP status 500"},
                           Want{"/moved", 301, "HTTP status 301"}}) {
         const Seen* s = reply(w.tag);
         ASSERT_NE(s, nullptr) << w.tag;

@@ -67,8 +67,8 @@ TEST_F(RenderTest, TheFadeCoverGrowsToTheMiddleThenUncoversTheNewScene) {
         Color4 scene;
         double cover;
     };
-    const At table[] = {{1, kRed, 1 / 30.0},   {15, kRed, 0.5},  {29, kRed, 29 / 30.0}, {30, kGreen, 1.0},
-                        {45, kGreen, 0.5},     {59, kGreen, 1 / 30.0}, {60, kGreen, 0.0}};
+    const At table[] = {{1, kRed, 1 / 30.0}, {15, kRed, 0.5},        {29, kRed, 29 / 30.0}, {30, kGreen, 1.0},
+                        {45, kGreen, 0.5},   {59, kGreen, 1 / 30.0}, {60, kGreen, 0.0}};
     int frame = 0;
     for (const At& a : table) {
         h.step(a.frame - frame);
@@ -92,7 +92,7 @@ TEST_F(RenderTest, TheSceneFillsAnyOutputAtOneScaleWithBarsWhereTheAspectDiffers
         auto r = engine::Renderer::offscreen(o.pixels);
         ASSERT_TRUE(r);
         EXPECT_FLOAT_EQ(r->scale(), o.scale);
-        EXPECT_EQ(r->toPixels({0, 100}), o.view.origin);                  // the scene's top-left corner
+        EXPECT_EQ(r->toPixels({0, 100}), o.view.origin);  // the scene's top-left corner
         EXPECT_EQ(r->toScene(r->toPixels({37, 61})), engine::Point(37, 61));
         const engine::Pixels px = r->capture(engine::Stage::shared().running());
         int wrong = 0;

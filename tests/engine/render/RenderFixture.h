@@ -47,8 +47,7 @@ protected:
     engine::testing::Harness h{smallWindow()};
 
     // A PNG in the writable folder, `w` x `h` pixels, row 0 at the top; returns its full path.
-    std::string picture(const std::string& name, int width, int height,
-                        const std::function<Color4(int x, int y)>& px) {
+    std::string picture(const std::string& name, int width, int height, const std::function<Color4(int x, int y)>& px) {
         engine::Pixels p;
         p.width = width;
         p.height = height;

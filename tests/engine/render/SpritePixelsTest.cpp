@@ -28,9 +28,9 @@ struct SpriteCase {
     bool flipX;
     float scaleX, scaleY;
     engine::Point anchor, position;
-    Rect box;                        // where the sprite must land, in the scene (y up)
-    Point firstAt, secondAt;         // a point in the picture's left half and one in its right half
-    Color4 first, second;            // the colours expected there, over the blue layer
+    Rect box;                 // where the sprite must land, in the scene (y up)
+    Point firstAt, secondAt;  // a point in the picture's left half and one in its right half
+    Color4 first, second;     // the colours expected there, over the blue layer
 };
 
 class SpritePixels : public RenderTest, public ::testing::WithParamInterface<SpriteCase> {};
@@ -58,7 +58,8 @@ TEST_P(SpritePixels, LandsInItsBoxWithItsColoursAndNothingOutside) {
         for (int x = 0; x < px.width; ++x) {
             const Point centre{x + 0.5f, 100 - (y + 0.5f)};
             const Rect& b = c.box;
-            if (centre.x > b.minX() - 1 && centre.x < b.maxX() + 1 && centre.y > b.minY() - 1 && centre.y < b.maxY() + 1)
+            if (centre.x > b.minX() - 1 && centre.x < b.maxX() + 1 && centre.y > b.minY() - 1 &&
+                centre.y < b.maxY() + 1)
                 continue;
             ++outside;
             if (!(px.at(x, y) == kBlue)) ++wrong;
@@ -69,24 +70,82 @@ TEST_P(SpritePixels, LandsInItsBoxWithItsColoursAndNothingOutside) {
 
 const double kHalf = 128 / 255.0;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SpritePixels,
-    ::testing::Values(
-        // Turned a quarter clockwise about its centre: the left half goes to the top.
-        SpriteCase{"rotated90HalfOpacity", 90, 128, {255, 255, 255}, false, 1, 1, {0.5f, 0.5f}, {50, 50},
-                   Rect(40, 30, 20, 40), {50, 60}, {50, 40}, blend(kWhite, kBlue, kHalf), blend(kRed, kBlue, kHalf)},
-        SpriteCase{"tinted", 0, 255, {0, 255, 128}, false, 1, 1, {0.5f, 0.5f}, {50, 50}, Rect(30, 40, 40, 20), {40, 50},
-                   {60, 50}, Color4{0, 255, 128, 255}, Color4{0, 0, 0, 255}},
-        SpriteCase{"flippedX", 0, 255, {255, 255, 255}, true, 1, 1, {0.5f, 0.5f}, {50, 50}, Rect(30, 40, 40, 20),
-                   {60, 50}, {40, 50}, kWhite, kRed},
-        // Anchored at its lower-left corner, half as wide and twice as tall.
-        SpriteCase{"scaledFromItsCorner", 0, 255, {255, 255, 255}, false, 0.5f, 2, {0, 0}, {10, 10},
-                   Rect(10, 10, 20, 40), {15, 30}, {25, 30}, kWhite, kRed},
-        // A quarter anticlockwise with a quarter opacity: the left half goes to the bottom.
-        SpriteCase{"rotatedMinus90QuarterOpacity", -90, 64, {255, 255, 255}, false, 1, 1, {0.5f, 0.5f}, {50, 50},
-                   Rect(40, 30, 20, 40), {50, 40}, {50, 60}, blend(kWhite, kBlue, 64 / 255.0),
-                   blend(kRed, kBlue, 64 / 255.0)}),
-    [](const ::testing::TestParamInfo<SpriteCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SpritePixels,
+                         ::testing::Values(
+                             // Turned a quarter clockwise about its centre: the left half goes to the top.
+                             SpriteCase{"rotated90HalfOpacity",
+                                        90,
+                                        128,
+                                        {255, 255, 255},
+                                        false,
+                                        1,
+                                        1,
+                                        {0.5f, 0.5f},
+                                        {50, 50},
+                                        Rect(40, 30, 20, 40),
+                                        {50, 60},
+                                        {50, 40},
+                                        blend(kWhite, kBlue, kHalf),
+                                        blend(kRed, kBlue, kHalf)},
+                             SpriteCase{"tinted",
+                                        0,
+                                        255,
+                                        {0, 255, 128},
+                                        false,
+                                        1,
+                                        1,
+                                        {0.5f, 0.5f},
+                                        {50, 50},
+                                        Rect(30, 40, 40, 20),
+                                        {40, 50},
+                                        {60, 50},
+                                        Color4{0, 255, 128, 255},
+                                        Color4{0, 0, 0, 255}},
+                             SpriteCase{"flippedX",
+                                        0,
+                                        255,
+                                        {255, 255, 255},
+                                        true,
+                                        1,
+                                        1,
+                                        {0.5f, 0.5f},
+                                        {50, 50},
+                                        Rect(30, 40, 40, 20),
+                                        {60, 50},
+                                        {40, 50},
+                                        kWhite,
+                                        kRed},
+                             // Anchored at its lower-left corner, half as wide and twice as tall.
+                             SpriteCase{"scaledFromItsCorner",
+                                        0,
+                                        255,
+                                        {255, 255, 255},
+                                        false,
+                                        0.5f,
+                                        2,
+                                        {0, 0},
+                                        {10, 10},
+                                        Rect(10, 10, 20, 40),
+                                        {15, 30},
+                                        {25, 30},
+                                        kWhite,
+                                        kRed},
+                             // A quarter anticlockwise with a quarter opacity: the left half goes to the bottom.
+                             SpriteCase{"rotatedMinus90QuarterOpacity",
+                                        -90,
+                                        64,
+                                        {255, 255, 255},
+                                        false,
+                                        1,
+                                        1,
+                                        {0.5f, 0.5f},
+                                        {50, 50},
+                                        Rect(40, 30, 20, 40),
+                                        {50, 40},
+                                        {50, 60},
+                                        blend(kWhite, kBlue, 64 / 255.0),
+                                        blend(kRed, kBlue, 64 / 255.0)}),
+                         [](const ::testing::TestParamInfo<SpriteCase>& i) { return std::string(i.param.name); });
 
 // A 40 x 30 picture whose only content is a 20 x 10 block of four colours (one per quarter)
 // at x 8..27, y 5..14 from the top; the rest is transparent.
@@ -142,31 +201,33 @@ TEST_F(SheetFrames, TrimmedAndSidewaysFramesLandWhereTheUntrimmedPictureWould) {
     const std::string file = picture("untrimmed.png", 40, 30, untrimmed);
     // Upright, turned a quarter, and at an angle where placement errors can't hide in symmetry.
     for (float rotation : {0.0f, 90.0f, 30.0f})
-    for (const char* name : {"trimmed.png", "onItsSide.png"}) {
-        SCOPED_TRACE(::testing::Message() << name << " at " << rotation << " degrees");
-        const engine::Pixels whole = drawn([&] { return Sprite::fromFile(file); }, rotation);
-        const engine::Pixels framed = drawn([&] {
-            Sprite* sp = Sprite::fromFrame(name);
-            EXPECT_TRUE(sp->frame());
-            EXPECT_EQ(sp->size(), engine::Size(40, 30));
-            return sp;
-        }, rotation);
-        int lit = 0, differ = 0;
-        for (int y = 0; y < whole.height; ++y)
-            for (int x = 0; x < whole.width; ++x) {
-                const Color4 a = whole.at(x, y), b = framed.at(x, y);
-                lit += a == kBlack ? 0 : 1;
-                // Edges of the block may be sampled a pixel apart; inside, the colours agree.
-                if (!near(a, b, 8)) {
-                    bool edge = false;
-                    for (int dy = -1; dy <= 1 && !edge; ++dy)
-                        for (int dx = -1; dx <= 1 && !edge; ++dx) edge = !(whole.at(x + dx, y + dy) == a);
-                    differ += edge ? 0 : 1;
+        for (const char* name : {"trimmed.png", "onItsSide.png"}) {
+            SCOPED_TRACE(::testing::Message() << name << " at " << rotation << " degrees");
+            const engine::Pixels whole = drawn([&] { return Sprite::fromFile(file); }, rotation);
+            const engine::Pixels framed = drawn(
+                [&] {
+                    Sprite* sp = Sprite::fromFrame(name);
+                    EXPECT_TRUE(sp->frame());
+                    EXPECT_EQ(sp->size(), engine::Size(40, 30));
+                    return sp;
+                },
+                rotation);
+            int lit = 0, differ = 0;
+            for (int y = 0; y < whole.height; ++y)
+                for (int x = 0; x < whole.width; ++x) {
+                    const Color4 a = whole.at(x, y), b = framed.at(x, y);
+                    lit += a == kBlack ? 0 : 1;
+                    // Edges of the block may be sampled a pixel apart; inside, the colours agree.
+                    if (!near(a, b, 8)) {
+                        bool edge = false;
+                        for (int dy = -1; dy <= 1 && !edge; ++dy)
+                            for (int dx = -1; dx <= 1 && !edge; ++dx) edge = !(whole.at(x + dx, y + dy) == a);
+                        differ += edge ? 0 : 1;
+                    }
                 }
-            }
-        EXPECT_GT(lit, 150);  // the 200-pixel block, less its anti-aliased rim
-        EXPECT_EQ(differ, 0) << "pixels inside the block that differ from the untrimmed picture";
-    }
+            EXPECT_GT(lit, 150);  // the 200-pixel block, less its anti-aliased rim
+            EXPECT_EQ(differ, 0) << "pixels inside the block that differ from the untrimmed picture";
+        }
 }
 
 TEST_F(RenderTest, APictureReplacedInPlaceIsDrawnAnew) {

@@ -140,11 +140,12 @@ TEST_F(RenderTest, ParticlesDrawWithTheBlendTheirFileAsksFor) {
         SCOPED_TRACE(c.blend);
         textFile(std::string(c.blend) + ".plist",
                  std::string(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
-<key>texture</key><string>)") + h.writable() + R"(spark.png</string>
+<key>texture</key><string>)") +
+                     h.writable() + R"(spark.png</string>
 <key>duration</key><real>-1</real><key>maxParticles</key><integer>4</integer><key>rate</key><real>60</real>
 <key>life</key><real>10</real><key>startSize</key><real>10</real>
-<key>startColor</key><string>{200,0,0,255}</string><key>blend</key><string>)" + c.blend +
-                     R"(</string></dict></plist>)");
+<key>startColor</key><string>{200,0,0,255}</string><key>blend</key><string>)" +
+                     c.blend + R"(</string></dict></plist>)");
         engine::Scene* s = scene(grey);
         engine::ParticleSystem* p = engine::ParticleSystem::fromFile(h.writable() + c.blend + ".plist");
         ASSERT_TRUE(p);
@@ -170,13 +171,14 @@ TEST_F(RenderTest, AButtonShowsThePictureOfItsStateAtThePicturesSize) {
         bool enabled, selected;
         Color4 want;
     };
-    for (const State& st : {State{true, false, kRed}, State{true, true, kGreen}, State{false, false, {90, 90, 90, 255}}}) {
+    for (const State& st :
+         {State{true, false, kRed}, State{true, true, kGreen}, State{false, false, {90, 90, 90, 255}}}) {
         item->setEnabled(st.enabled);
         item->setSelected(st.selected);
         const engine::Pixels px = h.draw();
         EXPECT_EQ(px.atScene({50, 50}), st.want);
-        EXPECT_EQ(px.atScene({63, 58}), st.want);   // inside its 30 x 20 box about (50, 50)
-        EXPECT_EQ(px.atScene({67, 50}), kBlack);    // outside it
+        EXPECT_EQ(px.atScene({63, 58}), st.want);  // inside its 30 x 20 box about (50, 50)
+        EXPECT_EQ(px.atScene({67, 50}), kBlack);   // outside it
     }
 }
 

@@ -56,9 +56,9 @@ TEST_F(ActionsTest, ChainsStartEachStepFromWhereThePreviousLeftIt) {
 TEST_F(ActionsTest, TogetherEndsWithItsLongestPart) {
     Node* n = child();
     uint64_t end = 0;
-    n->run(Action::chain({Action::together({Action::moveBy(0.1f, {6, 0}), Action::wait(0.5f),
-                                            Action::scaleTo(0.2f, 2)}),
-                          Action::call(nullptr, [&] { end = frame(); })}));
+    n->run(
+        Action::chain({Action::together({Action::moveBy(0.1f, {6, 0}), Action::wait(0.5f), Action::scaleTo(0.2f, 2)}),
+                       Action::call(nullptr, [&] { end = frame(); })}));
     step(6);
     EXPECT_EQ(n->position(), Point(6, 0));
     EXPECT_FLOAT_EQ(n->scale(), 1.5f);
@@ -95,8 +95,9 @@ TEST_F(ActionsTest, CallsGetTheirNodeAndValue) {
     Node* seen = nullptr;
     std::string text;
     n->run(Action::chain({Action::callWith(nullptr, [&](Node* r) { seen = r; }),
-                          Action::callWithValue(nullptr, std::string("third"),
-                                                [&](Node*, const std::any& v) { text = std::any_cast<std::string>(v); })}));
+                          Action::callWithValue(nullptr, std::string("third"), [&](Node*, const std::any& v) {
+                              text = std::any_cast<std::string>(v);
+                          })}));
     step();
     EXPECT_EQ(seen, n);
     EXPECT_EQ(text, "third");
@@ -136,7 +137,7 @@ TEST_F(ActionsTest, SplineTensionChangesTheCurveNotThePoints) {
     const std::vector<Point> pts{{0, 0}, {100, 0}, {100, 100}};
     loose->run(Action::spline(0.2f, pts, 0));
     tight->run(Action::spline(0.2f, pts, 1));  // tension 1: straight lines
-    step(3);  // a quarter: in the middle of the first segment
+    step(3);                                   // a quarter: in the middle of the first segment
     EXPECT_NEAR(tight->position().y, 0, 1e-3);
     EXPECT_LT(loose->position().y, -1);  // Catmull-Rom swings out before the corner
     step(3);
@@ -203,13 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CurveCase{Curve::BounceOut, 0, 0}, CurveCase{Curve::BounceOut, 0.2f, 0.3025f},
                       CurveCase{Curve::BounceOut, 1 / 2.75f, 1}, CurveCase{Curve::BounceOut, 0.5f, 0.765625f},
                       CurveCase{Curve::BounceOut, 0.8f, 0.94f}, CurveCase{Curve::BounceOut, 0.95f, 0.98453125f},
-                      CurveCase{Curve::BounceOut, 1, 1},
-                      CurveCase{Curve::ExpoIn, 0, 0}, CurveCase{Curve::ExpoIn, 0.5f, 0.03125f},
-                      CurveCase{Curve::ExpoIn, 0.9f, 0.5f}, CurveCase{Curve::ExpoIn, 1, 1},
-                      CurveCase{Curve::ExpoOut, 0, 0}, CurveCase{Curve::ExpoOut, 0.1f, 0.5f},
-                      CurveCase{Curve::ExpoOut, 0.5f, 0.96875f}, CurveCase{Curve::ExpoOut, 1, 1},
-                      CurveCase{Curve::ExpoInOut, 0.25f, 0.015625f}, CurveCase{Curve::ExpoInOut, 0.5f, 0.5f},
-                      CurveCase{Curve::ExpoInOut, 0.75f, 0.984375f}, CurveCase{Curve::ExpoInOut, 1, 1},
-                      CurveCase{Curve::Linear, 0.3f, 0.3f}, CurveCase{Curve::EaseIn, 0.5f, 0.25f},
-                      CurveCase{Curve::EaseOut, 0.5f, 0.75f}, CurveCase{Curve::EaseInOut, 0.25f, 0.125f},
-                      CurveCase{Curve::BackOut, 0, 0}, CurveCase{Curve::BackOut, 1, 1}));
+                      CurveCase{Curve::BounceOut, 1, 1}, CurveCase{Curve::ExpoIn, 0, 0},
+                      CurveCase{Curve::ExpoIn, 0.5f, 0.03125f}, CurveCase{Curve::ExpoIn, 0.9f, 0.5f},
+                      CurveCase{Curve::ExpoIn, 1, 1}, CurveCase{Curve::ExpoOut, 0, 0},
+                      CurveCase{Curve::ExpoOut, 0.1f, 0.5f}, CurveCase{Curve::ExpoOut, 0.5f, 0.96875f},
+                      CurveCase{Curve::ExpoOut, 1, 1}, CurveCase{Curve::ExpoInOut, 0.25f, 0.015625f},
+                      CurveCase{Curve::ExpoInOut, 0.5f, 0.5f}, CurveCase{Curve::ExpoInOut, 0.75f, 0.984375f},
+                      CurveCase{Curve::ExpoInOut, 1, 1}, CurveCase{Curve::Linear, 0.3f, 0.3f},
+                      CurveCase{Curve::EaseIn, 0.5f, 0.25f}, CurveCase{Curve::EaseOut, 0.5f, 0.75f},
+                      CurveCase{Curve::EaseInOut, 0.25f, 0.125f}, CurveCase{Curve::BackOut, 0, 0},
+                      CurveCase{Curve::BackOut, 1, 1}));

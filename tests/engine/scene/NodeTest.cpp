@@ -116,13 +116,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoxCase{"centre anchor", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, false, {80, 90, 40, 20}},
                       BoxCase{"corner anchor", {100, 100}, {0, 0}, {40, 20}, 1, 1, 0, false, {100, 100, 40, 20}},
                       BoxCase{"top-right anchor", {0, 0}, {1, 1}, {40, 20}, 1, 1, 0, false, {-40, -20, 40, 20}},
-                      BoxCase{"scaled about anchor", {100, 100}, {0.5f, 0.5f}, {40, 20}, 2, 3, 0, false,
-                              {60, 70, 80, 60}},
+                      BoxCase{
+                          "scaled about anchor", {100, 100}, {0.5f, 0.5f}, {40, 20}, 2, 3, 0, false, {60, 70, 80, 60}},
                       BoxCase{"corner anchor scaled", {0, 0}, {0, 0}, {40, 20}, 0.5f, 0.5f, 0, false, {0, 0, 20, 10}},
                       BoxCase{"quarter turn", {100, 100}, {0.5f, 0.5f}, {40, 20}, 1, 1, 90, false, {90, 80, 20, 40}},
                       // clockwise: the right edge of a corner-anchored box swings below the anchor
                       BoxCase{"quarter turn at corner", {0, 0}, {0, 0}, {40, 20}, 1, 1, 90, false, {0, -40, 20, 40}},
-                      BoxCase{"eighth turn", {0, 0}, {0.5f, 0.5f}, {10, 10}, 1, 1, 45, false,
+                      BoxCase{"eighth turn",
+                              {0, 0},
+                              {0.5f, 0.5f},
+                              {10, 10},
+                              1,
+                              1,
+                              45,
+                              false,
                               {-7.0710678f, -7.0710678f, 14.142136f, 14.142136f}},
                       BoxCase{"ignores anchor", {10, 10}, {0.5f, 0.5f}, {40, 20}, 1, 1, 0, true, {10, 10, 40, 20}}));
 

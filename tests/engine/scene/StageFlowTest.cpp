@@ -55,13 +55,15 @@ TEST_F(StageFlow, ReplaceIsAppliedAtTheStartOfTheNextFrame) {
     EXPECT_EQ(Stage::shared().running(), a);
     Watched* b = nullptr;
     uint64_t timerFrame = 0;
-    a->scheduleOnce([&] {
-        timerFrame = frame();
-        b = watched(&log, "b");
-        Stage::shared().replace(b);
-        EXPECT_EQ(Stage::shared().running(), a);  // not yet
-        EXPECT_TRUE(Stage::shared().inTransition());
-    }, 0.1f);
+    a->scheduleOnce(
+        [&] {
+            timerFrame = frame();
+            b = watched(&log, "b");
+            Stage::shared().replace(b);
+            EXPECT_EQ(Stage::shared().running(), a);  // not yet
+            EXPECT_TRUE(Stage::shared().inTransition());
+        },
+        0.1f);
     step(6);
     EXPECT_EQ(timerFrame, 7u);
     EXPECT_EQ(Stage::shared().running(), a);
@@ -94,8 +96,8 @@ TEST_F(StageFlow, FadeSwapsScenesAtItsMiddleAndFinishesAtItsEnd) {
     EXPECT_EQ(Stage::shared().running(), b);
     EXPECT_FALSE(Stage::shared().inTransition());
     EXPECT_EQ(log, (std::vector<std::string>{"a exit 31", "a cleanup 31", "b enter 31", "b entered 61", "a gone"}));
-    EXPECT_EQ(oldTicks, 30);  // frames 2..31: the old scene runs until the swap
-    EXPECT_EQ(newTicks, 30);  // frames 32..61
+    EXPECT_EQ(oldTicks, 30);             // frames 2..31: the old scene runs until the swap
+    EXPECT_EQ(newTicks, 30);             // frames 32..61
     EXPECT_NEAR(cover[14], 0.5f, 1e-3);  // frame 16: half covered
     EXPECT_NEAR(cover[28], 1.0f, 0.04f);
     EXPECT_NEAR(cover[44], 0.5f, 1e-3);

@@ -85,15 +85,14 @@ TEST_P(IntervalTimers, FireOnTheirFrames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IntervalTimers,
-    ::testing::Values(IntervalCase{0.25f, 1, 0, {15, 30}},             // n repeats: n + 1 calls
-                      IntervalCase{0.25f, 1, 0.5f, {30, 45}},          // first call after the delay
-                      IntervalCase{0, 2, 0, {1, 2, 3}},                // every frame
-                      IntervalCase{0, 1, 0.1f, {6, 7}},                // every frame after a delay
-                      IntervalCase{1.0f, -1, 0, {60}},                 // for ever
-                      IntervalCase{0.2f, -1, 0, {12, 24, 36, 48, 60}},
-                      IntervalCase{0.01f, 0, 0, {1}}));                // shorter than a frame
+INSTANTIATE_TEST_SUITE_P(Table, IntervalTimers,
+                         ::testing::Values(IntervalCase{0.25f, 1, 0, {15, 30}},     // n repeats: n + 1 calls
+                                           IntervalCase{0.25f, 1, 0.5f, {30, 45}},  // first call after the delay
+                                           IntervalCase{0, 2, 0, {1, 2, 3}},        // every frame
+                                           IntervalCase{0, 1, 0.1f, {6, 7}},        // every frame after a delay
+                                           IntervalCase{1.0f, -1, 0, {60}},         // for ever
+                                           IntervalCase{0.2f, -1, 0, {12, 24, 36, 48, 60}},
+                                           IntervalCase{0.01f, 0, 0, {1}}));  // shorter than a frame
 
 TEST_F(TimingTest, TimerDeltaIsTheTimeSinceTheLastCall) {
     Node* n = child();

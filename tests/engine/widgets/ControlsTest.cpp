@@ -2,13 +2,13 @@
 // regions and meterTo over frames.
 #include <gtest/gtest.h>
 
+#include "WidgetScene.h"
 #include "engine/Action.h"
 #include "engine/Files.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "engine/testing/Harness.h"
-#include "WidgetScene.h"
 
 using namespace engine;
 
@@ -21,7 +21,9 @@ TEST_F(Controls, SettingASliderFiresItsEventWithTheSliderAsSender) {
     s->setRange(0, 1);
     Ref<Layer> screen(Layer::make());
     std::vector<std::pair<Counted*, float>> heard;
-    s->onChanged(screen.get(), [&](Counted* sender) { heard.push_back({sender, static_cast<Slider*>(sender)->value()}); });
+    s->onChanged(screen.get(), [&](Counted* sender) {
+        heard.push_back({sender, static_cast<Slider*>(sender)->value()});
+    });
     s->setValue(0.25f);
     s->setValue(7);  // kept within the range
     ASSERT_EQ(heard.size(), 2u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "WidgetScene.h"
 #include "engine/Data.h"
 #include "engine/Files.h"
 #include "engine/Layer.h"
@@ -12,7 +13,6 @@
 #include "engine/Stage.h"
 #include "engine/Widgets.h"
 #include "engine/testing/Harness.h"
-#include "WidgetScene.h"
 
 using namespace engine;
 
@@ -88,7 +88,8 @@ TEST_F(Particles, AMalformedFileIsALoggedErrorNamingItAndNoSystem) {
          "<key>maxParticles</key><integer>0</integer><key>life</key><real>1</real><key>startSize</key><real>1</real>",
          "maxParticles: expected at least 1"},
         {"<key>texture</key><string>spark.png</string><key>duration</key><real>1</real>"
-         "<key>maxParticles</key><integer>99999999</integer><key>life</key><real>1</real><key>startSize</key><real>1</real>",
+         "<key>maxParticles</key><integer>99999999</integer><key>life</key><real>1</real><key>startSize</key><real>1</"
+         "real>",
          "maxParticles: expected a whole number"},
         {"<key>texture</key><string>spark.png</string><key>duration</key><string>soon</string>"
          "<key>maxParticles</key><integer>5</integer><key>life</key><real>1</real><key>startSize</key><real>1</real>",
@@ -107,7 +108,8 @@ TEST_F(Particles, AMalformedFileIsALoggedErrorNamingItAndNoSystem) {
     };
     for (const Case& c : cases) {
         const std::string file = h.writable() + "bad.plist";
-        const std::string text = std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>") + c.keys + "</dict></plist>";
+        const std::string text =
+            std::string("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>") + c.keys + "</dict></plist>";
         ASSERT_TRUE(Files::writeAtomically(file, text.data(), text.size()));
         h.clearLog();
         EXPECT_EQ(ParticleSystem::fromFile(file), nullptr) << c.logged;

@@ -27,11 +27,12 @@ std::string withEntry(const std::string& entry, const std::string& fonts = "[]")
 TEST(PictureEntries, FirstShapesStillReadAndNewFieldsAreOptional) {
     art::Manifest m;
     std::string error;
-    ASSERT_TRUE(art::Manifest::parse(withEntry(R"({"path": "a.png", "size": [4, 2], "shape": "box", "colour": [1, 2, 3], "label": "x"},
+    ASSERT_TRUE(art::Manifest::parse(
+        withEntry(R"({"path": "a.png", "size": [4, 2], "shape": "box", "colour": [1, 2, 3], "label": "x"},
         {"path": "b.png", "size": [8, 8], "shape": "button", "icon": "play", "label": "Go", "ink": [9, 8, 7, 6],
          "accent": [5, 5, 5], "state": "pressed"},
         {"path": "c.png", "size": [8, 8], "shape": "figure", "pose": "coach"})"),
-                                     m, error))
+        m, error))
         << error;
     ASSERT_EQ(m.pictures.size(), 3u);
     const art::Picture &a = m.pictures[0], &b = m.pictures[1];
@@ -51,17 +52,28 @@ TEST(PictureEntries, MalformedOnesAreRefusedAtTheKeyThatIsWrong) {
         const char* entry;
         const char* error;
     } cases[] = {
-        {R"({"path": "a.png", "size": [8, 8], "shape": "hexagon"})", "entries[0].shape: expected one of \"circle\", \"rect\", \"rounded\", \"box\", \"ball\", \"shine\", \"seam\", \"icon\", \"button\", \"round-button\", \"panel\", \"plate\", \"bar\", \"track\", \"thumb\", \"gradient\", \"glow\", \"ground\", \"stand\", \"figure\""},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "hexagon"})",
+         "entries[0].shape: expected one of \"circle\", \"rect\", \"rounded\", \"box\", \"ball\", \"shine\", \"seam\", "
+         "\"icon\", \"button\", \"round-button\", \"panel\", \"plate\", \"bar\", \"track\", \"thumb\", \"gradient\", "
+         "\"glow\", \"ground\", \"stand\", \"figure\""},
         {R"({"path": "a.png", "size": [8, 8], "shape": "icon"})", "entries[0]: \"icon\" missing"},
-        {R"({"path": "a.png", "size": [8, 8], "shape": "icon", "icon": "wand"})", "entries[0].icon: \"wand\" is not an icon (Manifest::iconNames)"},
-        {R"({"path": "a.png", "size": [8, 8], "shape": "rect", "icon": "star"})", "entries[0].icon: not drawn on a \"rect\""},
-        {R"({"path": "a.png", "size": [8, 8], "shape": "ball", "accent": [1, 1, 1]})", "entries[0].accent: not drawn on a \"ball\""},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "icon", "icon": "wand"})",
+         "entries[0].icon: \"wand\" is not an icon (Manifest::iconNames)"},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "rect", "icon": "star"})",
+         "entries[0].icon: not drawn on a \"rect\""},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "ball", "accent": [1, 1, 1]})",
+         "entries[0].accent: not drawn on a \"ball\""},
         {R"({"path": "a.png", "size": [8, 8], "shape": "figure"})", "entries[0]: \"pose\" missing"},
-        {R"({"path": "a.png", "size": [8, 8], "shape": "figure", "pose": "umpire"})", "entries[0].pose: \"umpire\" is not one of \"batsman\", \"bowler\", \"coach\""},
-        {R"({"path": "a.png", "size": [8, 8], "shape": "ball", "pose": "bowler"})", "entries[0].pose: not drawn on a \"ball\""},
-        {R"({"path": "a.png", "size": [8, 8], "shape": "button", "state": "hover"})", "entries[0].state: \"hover\" is not one of \"normal\", \"pressed\", \"disabled\""},
-        {R"({"path": "a.png", "size": [8, 8], "shape": "button", "ink": [1, 2]})", "entries[0].ink: expected [r, g, b, a?]"},
-        {R"({"path": "a.png", "size": [8, 8], "shape": "panel", "accent": [1, 2, 300]})", "entries[0].accent: channels are 0..255"},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "figure", "pose": "umpire"})",
+         "entries[0].pose: \"umpire\" is not one of \"batsman\", \"bowler\", \"coach\""},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "ball", "pose": "bowler"})",
+         "entries[0].pose: not drawn on a \"ball\""},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "button", "state": "hover"})",
+         "entries[0].state: \"hover\" is not one of \"normal\", \"pressed\", \"disabled\""},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "button", "ink": [1, 2]})",
+         "entries[0].ink: expected [r, g, b, a?]"},
+        {R"({"path": "a.png", "size": [8, 8], "shape": "panel", "accent": [1, 2, 300]})",
+         "entries[0].accent: channels are 0..255"},
         {R"({"path": "a.png", "size": [8, 8], "shape": "button", "caption": "Go"})", "entries[0].caption: unknown key"},
         {R"({"kind": "sheet", "path": "s.plist", "frames": [{"name": "f.png", "size": [8, 8], "shape": "plate", "icon": 3}]})",
          "entries[0].frames[0].icon: expected a text"},
@@ -82,7 +94,10 @@ TEST(ArtFolder, ReadsTheManifestThenEveryOtherFileAndRefusesAPathListedInTwo) {
     auto write = [&](const char* name, const std::string& text) { std::ofstream(dir / name) << text; };
     write("manifest.json", withEntry(R"({"path": "a.png", "size": [4, 4], "shape": "rect"})"));
     write("b-hud.json", withEntry(R"({"path": "b.png", "size": [4, 4], "shape": "rect"})"));
-    write("c-map.json", withEntry(R"({"kind": "sheet", "path": "s.plist", "frames": [{"name": "f.png", "size": [8, 8], "shape": "rect"}]})"));
+    write(
+        "c-map.json",
+        withEntry(
+            R"({"kind": "sheet", "path": "s.plist", "frames": [{"name": "f.png", "size": [8, 8], "shape": "rect"}]})"));
     write("notes.txt", "not a manifest");
     art::Manifest m;
     std::string error;
@@ -106,7 +121,8 @@ TEST(FontEntries, AreNamesOrFacesListedOnceAndComeWithALicenceInTheirFolder) {
     art::Manifest m;
     std::string error;
     ASSERT_TRUE(art::Manifest::parse(
-        withEntry(entry, R"(["Arail", {"name": "UI/Title Font.ttf", "face": "bold"}, {"name": "UI/b.ttf"}])"), m, error))
+        withEntry(entry, R"(["Arail", {"name": "UI/Title Font.ttf", "face": "bold"}, {"name": "UI/b.ttf"}])"), m,
+        error))
         << error;
     ASSERT_EQ(m.fonts.size(), 3u);
     EXPECT_FALSE(m.fonts[0].bold);
@@ -131,7 +147,8 @@ TEST(FontEntries, AreNamesOrFacesListedOnceAndComeWithALicenceInTheirFolder) {
         EXPECT_EQ(error, c.error) << c.fonts;
     }
     // A picture may not take a font's name.
-    EXPECT_FALSE(art::Manifest::parse(withEntry(R"({"path": "a.png", "size": [1, 1], "shape": "rect"})", R"(["a.png"])"), m, error));
+    EXPECT_FALSE(art::Manifest::parse(
+        withEntry(R"({"path": "a.png", "size": [1, 1], "shape": "rect"})", R"(["a.png"])"), m, error));
     EXPECT_EQ(error, "entries[0].path: \"a.png\" is listed twice");
 }
 
@@ -153,7 +170,8 @@ const art::Picture& find(const art::Manifest& m, const std::string& path) {
 }
 
 art::Lettering& lettering() {
-    static art::Lettering l(std::string(ARTGEN_FONT_DIR) + "/DejaVuSans.ttf", std::string(ARTGEN_FONT_DIR) + "/DejaVuSans-Bold.ttf");
+    static art::Lettering l(std::string(ARTGEN_FONT_DIR) + "/DejaVuSans.ttf",
+                            std::string(ARTGEN_FONT_DIR) + "/DejaVuSans-Bold.ttf");
     return l;
 }
 
@@ -172,7 +190,8 @@ struct Pixel {
 
 Pixel at(const art::Canvas& c, int x, int y) {
     const art::Rgba v = c.at(x, y);
-    return {int(std::lround(v.r * 255)), int(std::lround(v.g * 255)), int(std::lround(v.b * 255)), int(std::lround(v.a * 255))};
+    return {int(std::lround(v.r * 255)), int(std::lround(v.g * 255)), int(std::lround(v.b * 255)),
+            int(std::lround(v.a * 255))};
 }
 
 bool differs(Pixel p, Pixel q, int by) {
@@ -210,7 +229,8 @@ TEST(PaintedBalls, EachColourCarriesAMarkOfItsOwnAndKeepsItsColourInTheMiddle) {
         ball.over(art::paintCanvas(find(m, name + "_Light.png"), lettering()), 0, 0);
         const Pixel middle = at(ball, base.width / 2, base.height / 2);
         const art::Colour& c = *base.colour;
-        EXPECT_FALSE(differs(middle, {c[0], c[1], c[2], 255}, 3)) << name << ": " << middle.r << "," << middle.g << "," << middle.b;
+        EXPECT_FALSE(differs(middle, {c[0], c[1], c[2], 255}, 3))
+            << name << ": " << middle.r << "," << middle.g << "," << middle.b;
         // Its mark, found on a grey ball against the same ball bare, so colour plays no part.
         base.colour = art::Colour{128, 128, 128, 255};
         base.ink.reset();
@@ -289,7 +309,8 @@ TEST(PaintedScenery, TheGroundIsGrassAroundAPitchAndAPanelTitleSitsOnItsTop) {
     art::Picture plain = picture("panel", 200, 240);
     art::Picture titled = plain;
     titled.label = "Paused";
-    const std::vector<bool> title = difference(art::paintCanvas(plain, lettering()), art::paintCanvas(titled, lettering()));
+    const std::vector<bool> title =
+        difference(art::paintCanvas(plain, lettering()), art::paintCanvas(titled, lettering()));
     for (size_t i = 0; i < title.size(); ++i)
         if (title[i]) {
             ASSERT_LT(int(i) / 200, 240 / 5) << "the title is on the ribbon at the top";

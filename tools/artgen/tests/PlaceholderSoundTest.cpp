@@ -21,14 +21,16 @@ using Bytes = std::vector<uint8_t>;
 
 std::string withSounds(const std::string& sounds) {
     return R"({ "format": "art/1", "entries": [{"path": "a.png", "size": [1, 1], "shape": "rect", "colour": [0, 0, 0]}],
-               "sounds": )" + sounds + "}";
+               "sounds": )" +
+           sounds + "}";
 }
 
 TEST(SoundEntries, AreReadWithTheirLengthInSamples) {
     art::Manifest m;
     std::string error;
     ASSERT_TRUE(art::Manifest::parse(
-        withSounds(R"([{"path": "Sound/a.wav", "seconds": 0.1, "tone": 440}, {"path": "b.ogg", "seconds": 2, "tone": 0}])"),
+        withSounds(
+            R"([{"path": "Sound/a.wav", "seconds": 0.1, "tone": 440}, {"path": "b.ogg", "seconds": 2, "tone": 0}])"),
         m, error))
         << error;
     ASSERT_EQ(m.sounds.size(), 2u);
@@ -47,15 +49,23 @@ TEST(SoundEntries, MalformedOnesAreRefusedAtTheKeyThatIsWrong) {
         {R"([{"path": "a.wav", "seconds": 1}])", "sounds[0]: \"tone\" missing"},
         {R"([{"seconds": 1, "tone": 0}])", "sounds[0]: \"path\" missing"},
         {R"([{"path": "a.wav", "seconds": "1", "tone": 0}])", "sounds[0].seconds: expected a number"},
-        {R"([{"path": "a.wav", "seconds": 0, "tone": 0}])", "sounds[0].seconds: expected one sample (1/22050 s) to 30 s"},
-        {R"([{"path": "a.wav", "seconds": 30.5, "tone": 0}])", "sounds[0].seconds: expected one sample (1/22050 s) to 30 s"},
-        {R"([{"path": "a.wav", "seconds": 1, "tone": -5}])", "sounds[0].tone: expected 0 (silence) or a pitch below 11025 Hz"},
-        {R"([{"path": "a.wav", "seconds": 1, "tone": 11025}])", "sounds[0].tone: expected 0 (silence) or a pitch below 11025 Hz"},
+        {R"([{"path": "a.wav", "seconds": 0, "tone": 0}])",
+         "sounds[0].seconds: expected one sample (1/22050 s) to 30 s"},
+        {R"([{"path": "a.wav", "seconds": 30.5, "tone": 0}])",
+         "sounds[0].seconds: expected one sample (1/22050 s) to 30 s"},
+        {R"([{"path": "a.wav", "seconds": 1, "tone": -5}])",
+         "sounds[0].tone: expected 0 (silence) or a pitch below 11025 Hz"},
+        {R"([{"path": "a.wav", "seconds": 1, "tone": 11025}])",
+         "sounds[0].tone: expected 0 (silence) or a pitch below 11025 Hz"},
         {R"([{"path": "a.wav", "seconds": 1, "tone": 0, "volume": 1}])", "sounds[0].volume: unknown key"},
-        {R"([{"path": "a.mp3", "seconds": 1, "tone": 0}])", "sounds[0].path: expected a relative \".wav\" or \".ogg\" path"},
-        {R"([{"path": "../a.wav", "seconds": 1, "tone": 0}])", "sounds[0].path: expected a relative \".wav\" or \".ogg\" path"},
-        {R"([{"path": "/tmp/a.ogg", "seconds": 1, "tone": 0}])", "sounds[0].path: expected a relative \".wav\" or \".ogg\" path"},
-        {R"([{"path": ".wav", "seconds": 1, "tone": 0}])", "sounds[0].path: expected a relative \".wav\" or \".ogg\" path"},
+        {R"([{"path": "a.mp3", "seconds": 1, "tone": 0}])",
+         "sounds[0].path: expected a relative \".wav\" or \".ogg\" path"},
+        {R"([{"path": "../a.wav", "seconds": 1, "tone": 0}])",
+         "sounds[0].path: expected a relative \".wav\" or \".ogg\" path"},
+        {R"([{"path": "/tmp/a.ogg", "seconds": 1, "tone": 0}])",
+         "sounds[0].path: expected a relative \".wav\" or \".ogg\" path"},
+        {R"([{"path": ".wav", "seconds": 1, "tone": 0}])",
+         "sounds[0].path: expected a relative \".wav\" or \".ogg\" path"},
         {R"([{"path": "a.wav", "seconds": 1, "tone": 0}, {"path": "a.wav", "seconds": 2, "tone": 0}])",
          "sounds[1].path: \"a.wav\" is listed twice"},
         {R"(["a.wav"])", "sounds[0]: expected an object"},

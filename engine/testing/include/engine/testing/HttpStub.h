@@ -14,8 +14,7 @@ class HttpStub {
 public:
     // Starts serving at once; `folder` may be empty (then only set bodies are served). With a
     // certificate and key file it serves https.
-    explicit HttpStub(std::string folder = {}, const std::string& certFile = {},
-                      const std::string& keyFile = {});
+    explicit HttpStub(std::string folder = {}, const std::string& certFile = {}, const std::string& keyFile = {});
     // Releases every hold and stops the server (waits for its threads).
     ~HttpStub();
     HttpStub(const HttpStub&) = delete;
