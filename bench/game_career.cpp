@@ -22,13 +22,12 @@ static void BM_GameCareer(benchmark::State& state) {
     CareerPlayer::Summary s;
     double simulated = 0;
     for (auto _ : state) {
-        char pattern[] = "/tmp/tolvaro-bench-career-XXXXXX";
-        if (!mkdtemp(pattern)) {
+        const std::string writable = HeadlessLevelDriver::prepareEngineInNewFolder(
+            {TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, "tolvaro-bench-career");
+        if (writable.empty()) {
             state.SkipWithError("no temp folder");
             return;
         }
-        const std::string writable = std::string(pattern) + "/";
-        HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
         ChallengeEngine::isChallengeMode = false;
         auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist");
         java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });

@@ -25,10 +25,9 @@ struct Bench {
     engine::Ref<FriendsMFS> popUp;
 
     bool setUp() {
-        char pattern[] = "/tmp/tolvaro-bench-XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        writable = std::string(pattern) + "/";
-        HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
+        writable = HeadlessLevelDriver::prepareEngineInNewFolder({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES},
+                                                                 "tolvaro-bench");
+        if (writable.empty()) return false;
         Ostrel::inAppFbFriends.clear();
         Ostrel::inviteFbFriends.clear();
         for (int i = 0; i < kPlayers; ++i) {

@@ -12,13 +12,12 @@
 
 static void BM_GameLevel(benchmark::State& state) {
     const int level = int(state.range(0));
-    char pattern[] = "/tmp/tolvaro-bench-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    const std::string writable = HeadlessLevelDriver::prepareEngineInNewFolder(
+        {TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, "tolvaro-bench");
+    if (writable.empty()) {
         state.SkipWithError("no temp folder");
         return;
     }
-    const std::string writable = std::string(pattern) + "/";
-    HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
     ChallengeEngine::isChallengeMode = false;
 
     double simulated = 0;

@@ -63,13 +63,12 @@ bool addParticles(const std::string& folder, PuzzleLayer* board) {
 }  // namespace
 
 static void BM_LevelFrame(benchmark::State& state) {
-    char pattern[] = "/tmp/tolvaro-bench-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    const std::string writable = HeadlessLevelDriver::prepareEngineInNewFolder(
+        {TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, "tolvaro-bench");
+    if (writable.empty()) {
         state.SkipWithError("no temp folder");
         return;
     }
-    const std::string writable = std::string(pattern) + "/";
-    HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
     ChallengeEngine::isChallengeMode = false;
     {
         HeadlessLevelDriver driver;

@@ -1,5 +1,7 @@
 #include "HeadlessLevelDriver.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -74,6 +76,15 @@ void feed(engine::Phase phase, engine::Point scene) {
 }
 
 }  // namespace
+
+std::string HeadlessLevelDriver::prepareEngineInNewFolder(const std::vector<std::string>& resourceRoots,
+                                                          const std::string& prefix) {
+    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) return {};
+    const std::string writable = pattern + "/";
+    prepareEngine(resourceRoots, writable);
+    return writable;
+}
 
 void HeadlessLevelDriver::prepareEngine(const std::vector<std::string>& resourceRoots, const std::string& writable) {
     engine::setLogSink([](const std::string&) {});

@@ -43,6 +43,10 @@ public:
     // writable folder and stored settings in `writable`, the virtual 1/60 s clock from a fixed
     // wall-clock start (so every run repeats), a 640 x 960 view, output of the engine's log dropped.
     static void prepareEngine(const std::vector<std::string>& resourceRoots, const std::string& writable);
+    // The same on a new folder under /tmp whose name starts with `prefix`; answers the folder with
+    // a trailing '/', or empty when no folder could be made (the engine is then left as it was).
+    static std::string prepareEngineInNewFolder(const std::vector<std::string>& resourceRoots,
+                                                const std::string& prefix);
     // Takes the engine down again (stage, routers, notifications, every singleton scope,
     // release pool).
     static void shutDownEngine();
