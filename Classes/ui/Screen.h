@@ -199,7 +199,7 @@ private:
     std::set<std::string> reported_;
 };
 
-// The loader class of a screen: T::Loader when the screen names one (a Part's "PauseScreenLoader"),
+// The loader class of a screen: T::Loader when the screen names one (as "PauseScreenLoader"),
 // else engine::LoaderOf<T>.
 template <class T, class = void>
 struct LoaderOfScreen {

@@ -160,7 +160,7 @@ TEST(PipelineSolvabilityTest, CheckAgreesWithTheFingerOnGeneratedBoards) {
     EXPECT_TRUE(sawUnsolvable);
 }
 
-// The chains the review named, on the real board: a ball, a rainbow and a ball of
+// The chains a review found misjudged, on the real board: a ball, a rainbow and a ball of
 // another colour is a chain; a joker beside two bombs is not.
 TEST(PipelineSolvabilityTest, BallRainbowBallIsAChainAndBombsAreNotWild) {
     struct Case {
