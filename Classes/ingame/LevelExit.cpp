@@ -1,7 +1,5 @@
 #include "ingame/LevelExit.h"
 
-#include "engine/Layer.h"
-#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
@@ -32,15 +30,6 @@ void LevelExit::toLevelMap(bool homeRoad) {
 }
 
 void LevelExit::openLevelMap(float fade, const char* opener) {
-    engine::Node* next = nullptr;
-    if (ui::Openers::has(opener))
-        next = ui::Openers::open(opener);
-    else
-        engine::log("No level map to go back to: an empty scene instead");
-    auto* scene = dynamic_cast<engine::Scene*>(next);
-    if (!scene) {
-        scene = engine::Scene::make();
-        if (next) scene->add(next);
-    }
+    engine::Scene* scene = ui::Openers::openScene(opener, "No level map to go back to: an empty scene instead");
     engine::Stage::shared().replaceWithFade(scene, fade);
 }

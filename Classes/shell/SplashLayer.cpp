@@ -228,12 +228,7 @@ void SplashLayer::checkIfWaitIsOverCallBack() {
 }
 
 void SplashLayer::goToHub(float fade) {
-    engine::Scene* next = nullptr;
-    if (ui::Openers::has(ui::opener::HomeScreen)) {
-        next = dynamic_cast<engine::Scene*>(ui::Openers::open(ui::opener::HomeScreen));
-    } else {
-        engine::log("SplashLayer: the home hub is not built yet; an empty scene takes its place");
-    }
-    if (!next) next = engine::Scene::make();
+    engine::Scene* next = ui::Openers::openScene(
+        ui::opener::HomeScreen, "SplashLayer: the home hub is not built yet; an empty scene takes its place");
     engine::Stage::shared().replaceWithFade(next, fade);
 }

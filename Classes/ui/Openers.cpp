@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scope.h"
 
@@ -32,6 +33,20 @@ engine::Node* Openers::open(const std::string& name, engine::Node* host) {
     // A copy: the opener may register or clear openers while it runs.
     const Opener opener = it->second;
     return opener(host);
+}
+
+engine::Scene* Openers::openScene(const std::string& name, const char* missing) {
+    engine::Node* next = nullptr;
+    if (has(name))
+        next = open(name);
+    else
+        engine::log("%s", missing);
+    auto* scene = dynamic_cast<engine::Scene*>(next);
+    if (!scene) {
+        scene = engine::Scene::make();
+        if (next) scene->add(next);
+    }
+    return scene;
 }
 
 void Openers::clear() { table().clear(); }

@@ -18,7 +18,8 @@
 
 namespace engine {
 class Node;
-}
+class Scene;
+}  // namespace engine
 
 namespace ui {
 
@@ -51,6 +52,10 @@ public:
     // Runs the opener of `name` on `host` and answers what it opened. Without one: null, a log
     // line and a missing "opener" recorded (a strict test fails on it).
     static engine::Node* open(const std::string& name, engine::Node* host = nullptr);
+    // For the openers that answer a scene to go to: what the opener of `name` answers as a scene
+    // (a node that is not a scene is put in a new one), or a new empty scene with `missing`
+    // logged when nobody registered the name (no miss is recorded).
+    static engine::Scene* openScene(const std::string& name, const char* missing);
     // Forgets every opener (the launch ends).
     static void clear();
 };
