@@ -439,7 +439,7 @@ void PostGameScreen::processNextButton() {
     engine::Audio::shared().stopMusic();
     logLeavingLevel();
     leaveLevel();
-    // partial: the map's panel for the player's area (setPanelBasedOnArea) is the map's own.
+    // The map's opener puts it on the player's area (its setPanelBasedOnArea).
     LevelExit::openLevelMap(1.0f);
 }
 
