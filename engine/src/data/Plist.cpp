@@ -23,12 +23,18 @@ constexpr int kMaxDepth = 64;
 // back as malformed and everything in it would be lost. Such characters are written as U+FFFD,
 // and read as U+FFFD too where a lenient parse lets one through, so what a file reads is what
 // writing it back gives.
+// A carriage return is read back as a line feed (XML's own end-of-line rule), so it is written
+// as one, and "\r\n" as a single line feed.
 std::string xmlSafe(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (char ch : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
         unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+        if (ch == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+            out += '\n';
+        } else if (c < 0x20 && c != '\t' && c != '\n') {
             out += "\xEF\xBF\xBD";
         } else {
             out += ch;

@@ -240,6 +240,22 @@ TEST_F(PlistTest, ControlCharactersDoNotCostTheRestOfTheFile) {
     EXPECT_EQ(back->intOf("CurrentProgress"), 12);
 }
 
+TEST_F(PlistTest, CarriageReturnsReadAndWriteAsLineFeeds) {
+    // A character reference can put a carriage return into a value that a raw one in the written
+    // file would not give back (XML reads it as a line feed): both read as the line feed.
+    const std::string text = "<plist><dict><key>name</key><string>a&#13;b&#13;&#10;c</string></dict></plist>";
+    Dict* d = plist::parseDict(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->textOf("name"), "a\nb\nc");
+    Dict* written = Dict::make();
+    written->setText("name", "x\ry\r\nz");
+    TempFolder tmp;
+    ASSERT_TRUE(plist::writeDict(written, tmp / "cr.plist"));
+    Dict* back = plist::readDict(tmp / "cr.plist");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->textOf("name"), "x\ny\nz");
+}
+
 TEST_F(PlistTest, ControlCharactersThatTheParserLetsThroughReadAsTheyWouldBeWritten) {
     // A file from elsewhere may carry them, raw or as character references: they read as U+FFFD,
     // so writing the list back and reading it again gives the same values.
