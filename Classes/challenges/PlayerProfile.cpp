@@ -16,6 +16,7 @@
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "platform/Ostrel.h"
+#include "platform/PushNames.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ bool PlayerProfile::checkIfBot(const std::string& text) {
 std::string PlayerProfile::opponentIdOfRecord(int index) {
     const ChallengeEngine* challenges = ChallengeEngine::getInstance();
     return challenges->getValueInGCM(
-        index, checkIfBot(challenges->getValueInGCM(index, "fbimgurl")) ? "sendername" : "senderfbid");
+        index, checkIfBot(challenges->getValueInGCM(index, push::FbImageUrl)) ? push::SenderName : push::SenderFbId);
 }
 
 PlayerInfo* PlayerProfile::getOpponentInfo(const std::string& id) {
@@ -176,8 +177,8 @@ void PlayerProfile::settleOpponent(const std::string& id, bool wonByOpponent) {
     if (!info) {
         const ChallengeEngine* challenges = ChallengeEngine::getInstance();
         PlayerInfo fresh;
-        fresh.fburl = challenges->getValueInGCM(challenges->currentIndex, "fbimgurl");
-        fresh.name = challenges->getValueInGCM(challenges->currentIndex, "sendername");
+        fresh.fburl = challenges->getValueInGCM(challenges->currentIndex, push::FbImageUrl);
+        fresh.name = challenges->getValueInGCM(challenges->currentIndex, push::SenderName);
         info = &(opponents[id] = fresh);
     }
     info->bot = checkIfBot(info->fburl);
@@ -193,10 +194,10 @@ void PlayerProfile::logCompleted(int runDiff, bool won, int gain) const {
     const ChallengeEngine* challenges = ChallengeEngine::getInstance();
     const int i = challenges->currentIndex;
     const std::string sender = opponentIdOfRecord(i);
-    const long long target = recordNumber(challenges->getValueInGCM(i, "targetscore"));
+    const long long target = recordNumber(challenges->getValueInGCM(i, push::TargetScore));
     // Both in 64 bits: a target and a difference from a message cannot wrap.
     const long long score = won ? target + runDiff : target - runDiff;
-    Ostrel::logCounter("challenge_completed", Ostrel::qorid, challenges->getValueInGCM(i, "timestamp"), sender,
+    Ostrel::logCounter("challenge_completed", Ostrel::qorid, challenges->getValueInGCM(i, push::Timestamp), sender,
                        std::to_string(score), won ? "won" : "lost", std::to_string(gain), "", "", "");
 }
 

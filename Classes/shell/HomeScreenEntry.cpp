@@ -13,6 +13,7 @@
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "platform/PushNames.h"
 #include "shell/HomeScreen.h"
 
 namespace {
@@ -52,8 +53,8 @@ void HomeScreen::updateOpponents() {
     PlayerProfile* profile = PlayerProfile::getInstance();
     const int n = int(challenges->records.size());
     for (int i = 0; i < n; ++i) {
-        const std::string picture = challenges->getValueInGCM(i, "fbimgurl");
-        const std::string name = challenges->getValueInGCM(i, "sendername");
+        const std::string picture = challenges->getValueInGCM(i, push::FbImageUrl);
+        const std::string name = challenges->getValueInGCM(i, push::SenderName);
         const int level = pushedPlayerLevel(challenges->getValueInGCM(i, "playerlevel"));
         profile->updateOpponentLevel(PlayerProfile::opponentIdOfRecord(i), level, picture, name);
     }
