@@ -118,8 +118,8 @@ private:
 template <class Host>
 using PopUps = std::vector<PopUpEntry<Host>>;
 
-// The host side: Host derives from PopUpHost<Host>, is an engine node, declares
-// `static const ui::PopUps<Host> popUps` and the menus' enableMenu() and disableMenu().
+// The host side: Host derives from PopUpHost<Host>, is an engine node and declares
+// `static const ui::PopUps<Host> popUps`, and enableMenu() and disableMenu() when it has menus.
 template <class Host>
 class PopUpHost {
 public:
@@ -162,7 +162,7 @@ public:
         opened_[size_t(i)] = true;
         e.play(n, sequence);
         e.setFlag(n, true);
-        if (e.menus == Menus::Off) host().disableMenu();
+        if (e.menus == Menus::Off) menus(false);
         return static_cast<T*>(n);
     }
     // Puts the pop-up of class T away: `sequence` run on it, the host's menus on again when the
@@ -177,7 +177,7 @@ public:
         opened_[size_t(i)] = false;
         e.play(n, sequence);
         e.setFlag(n, false);
-        if (e.menus == Menus::Off) host().enableMenu();
+        if (e.menus == Menus::Off) menus(true);
     }
     // Whether the pop-up of class T shows: its own flag, or for one without a flag, opened by the
     // host and not closed since.
@@ -205,6 +205,22 @@ protected:
 
 private:
     Host& host() { return static_cast<Host&>(*this); }
+
+    template <class H, class = void>
+    struct HasMenus : std::false_type {};
+    template <class H>
+    struct HasMenus<H,
+                    std::void_t<decltype(std::declval<H&>().enableMenu()), decltype(std::declval<H&>().disableMenu())>>
+        : std::true_type {};
+    // The host's menus on or off (a host without menus has none to turn).
+    void menus(bool on) {
+        if constexpr (HasMenus<Host>::value) {
+            if (on)
+                host().enableMenu();
+            else
+                host().disableMenu();
+        }
+    }
 
     template <class T>
     static int indexOf() {
