@@ -1,5 +1,5 @@
 #pragma once
-// The pop-ups a screen hosts (the hub, the level map, the HUD, the store), declared in one table
+// The pop-ups a screen hosts (the hub, the level map, the HUD), declared in one table
 // per host and kept, opened and closed here (worked example in Classes/README.md, "How a host
 // shows a pop-up").
 //
@@ -7,18 +7,19 @@
 //       static const ui::PopUps<HomeScreen> popUps;  // {&SettingsScreen::loadSettingsScreen, ui::Menus::Off}, ...
 //       void enableMenu();   // the host's menus, turned off while a Menus::Off pop-up shows
 //       void disableMenu();
-//       SettingsScreen* m_settingsScreen() const { return popUp<SettingsScreen>(); }
+//       SettingsScreen* m_settingsScreen() const;  // popUp<SettingsScreen>(), in the .cpp
 //   };
 //   hub->buildPopUps();                  // every pop-up the table makes at build, in its order
 //   hub->openPopUp<SettingsScreen>();    // "In", the menus off
 //
 // Each pop-up is a child of its host, added at the table's z-order when it is made (at build,
-// or on first use); the host holds no link of its own to it. Opening runs a sequence ("In" unless
-// told otherwise) through the pop-up's own playAnimation when it has one (the pop-up keeps its
-// flags there), else the scaffold's runSequence (or its animation manager), and turns the host's menus off when the
-// table says so; closing runs "Out" and turns them on again. The host knows a pop-up is open when the pop-up says so
-// (its isOpen) or, for one without a flag, when the host opened it and has not closed it. Everything is let go when the
-// host goes.
+// or on first use); the host holds no link of its own to it. Opening runs a sequence ("In"
+// unless told otherwise) through the pop-up's own playAnimation when it has one (the pop-up
+// keeps its own state there), else the scaffold's runSequence (or its animation manager), and
+// turns the host's menus off when the table says so; closing runs "Out" and turns them on
+// again. A pop-up that keeps an open flag (isOpen) is open while its flag says so, which
+// opening and closing set (its own buttons clear it when they put it away); one without a flag
+// is open from the host's opening to its closing. Everything is let go when the host goes.
 #include <functional>
 #include <string>
 #include <type_traits>
