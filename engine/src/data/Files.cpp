@@ -125,7 +125,24 @@ bool Files::writeAtomically(const std::string& fullPath, const void* data, size_
     return true;
 }
 
-void Files::setResourceRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+std::string Files::resolveKnown(const std::string& name) const {
+    if (name.empty() || name.front() == '/') return resolve(name);  // not a resource name
+    auto it = known_.find(name);
+    if (it != known_.end()) return it->second;
+    std::string full = resolve(name);
+    if (!full.empty()) known_.emplace(name, full);
+    return full;
+}
+
+bool Files::known(const std::string& pathOrName) const {
+    if (!pathOrName.empty() && pathOrName.front() == '/') return isRegularFile(pathOrName);
+    return !resolveKnown(pathOrName).empty();
+}
+
+void Files::setResourceRoots(std::vector<std::string> roots) {
+    roots_ = std::move(roots);
+    known_.clear();
+}
 
 void Files::setWritableFolder(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "StoredPicture.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -43,9 +44,8 @@ Texture* TextureCache::load(const std::string& path) {
         recordMiss("file", path);
         return nullptr;
     }
-    PixelImage image;
-    if (!image.load(full)) return nullptr;
-    Texture* t = Texture::fromImage(image);
+    Texture* t = Texture::fromStored(StoredPicture::open(full));
+    if (!t) return nullptr;
     t->retain();
     entries().push_back({path, full, t});
     return t;
@@ -125,6 +125,7 @@ void TextureCache::clear() {
     std::vector<Entry> all;
     all.swap(entries());
     for (Entry& e : all) e.texture->release();
+    StoredPicture::forgetAll();
 }
 
 }  // namespace engine
