@@ -51,13 +51,11 @@ StoredPicture::StoredPicture(std::string file, long long bytes, long long modifi
       height_(height),
       encoded_(std::move(encoded)) {}
 
-std::shared_ptr<StoredPicture> StoredPicture::open(const std::string& full) {
+std::shared_ptr<StoredPicture> StoredPicture::open(const std::string& full, bool& absent) {
     StoredPictures& all = StoredPictures::shared();
     struct stat st;
-    if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        log("picture %s: cannot read the file", full.c_str());
-        return nullptr;
-    }
+    absent = ::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode);
+    if (absent) return nullptr;
     const long long bytes = st.st_size;
     const long long modified = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
     const long long inode = (long long)st.st_ino;

@@ -20,8 +20,9 @@ namespace engine {
 class StoredPicture {
 public:
     // The picture in the file at `full` (a resolved path). Null, with a log, when the file can't
-    // be read or is not a picture PixelImage::decode would take.
-    static std::shared_ptr<StoredPicture> open(const std::string& full);
+    // be read or is not a picture PixelImage::decode would take; null and `absent` set (without
+    // a log) when there is no such file.
+    static std::shared_ptr<StoredPicture> open(const std::string& full, bool& absent);
     // Forgets every picture (textures that hold one keep it).
     static void forgetAll();
     // How many pictures the process keeps, and the bytes of their decoded pixels.

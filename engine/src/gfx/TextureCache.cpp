@@ -38,13 +38,15 @@ TextureCache& TextureCache::shared() {
 
 Texture* TextureCache::load(const std::string& path) {
     if (Entry* e = entryOf(path)) return e->texture;
-    const std::string full = Files::shared().resolve(path);
-    if (full.empty() || !Files::shared().exists(full)) {
+    const std::string full = Files::shared().resolveKnown(path);
+    bool absent = full.empty();
+    std::shared_ptr<StoredPicture> picture = absent ? nullptr : StoredPicture::open(full, absent);
+    if (absent) {
         log("picture %s: file not found", path.c_str());
         recordMiss("file", path);
         return nullptr;
     }
-    Texture* t = Texture::fromStored(StoredPicture::open(full));
+    Texture* t = Texture::fromStored(std::move(picture));
     if (!t) return nullptr;
     t->retain();
     entries().push_back({path, full, t});
