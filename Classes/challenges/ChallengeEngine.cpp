@@ -19,6 +19,7 @@
 #include "platform/JavaJson.h"
 #include "platform/Ostrel.h"
 #include "platform/PlayMode.h"
+#include "platform/PushNames.h"
 
 namespace {
 
@@ -27,9 +28,10 @@ constexpr const char* kTitle = "Tolvaro New Challenge";
 // The members a pushed message carries into its record, in the records file's order but
 // without "isDirty", which arrival sets.
 const std::vector<std::string>& messageKeys() {
-    static const std::vector<std::string> keys = {"sendername",    "collapse_key", "mapid",    "targetscore",
-                                                  "challengetype", "senderfbid",   "ball",     "fbimgurl",
-                                                  "timestamp",     "rundiff",      "balldiff", "playerlevel"};
+    static const std::vector<std::string> keys = {push::SenderName,  push::CollapseKey,   push::MapId,
+                                                  push::TargetScore, push::ChallengeType, push::SenderFbId,
+                                                  push::Ball,        push::FbImageUrl,    push::Timestamp,
+                                                  push::RunDiff,     push::BallDiff,      push::PlayerLevel};
     return keys;
 }
 
@@ -40,8 +42,8 @@ std::optional<ChallengeRecord> recordOfMessage(const rapidjson::Value& message) 
     ChallengeRecord record;
     for (const std::string& key : messageKeys())
         record[key] = IQDictionaryHelper::getStringValue_json(message, key, std::string());
-    record["isDirty"] = "false";
-    const std::optional<int64_t> mapid = challengeRecordNumber("mapid", record["mapid"]);
+    record[push::IsDirty] = "false";
+    const std::optional<int64_t> mapid = challengeRecordNumber(push::MapId, record[push::MapId]);
     if (!mapid || challengeDifficultyOfLevel(*mapid) < 0) {
         engine::log("A challenge message for no challenge level was refused");
         return std::nullopt;
@@ -144,20 +146,20 @@ std::string messageJson(const ChallengeParams& params) {
         w.Int(value);
     };
     w.StartObject();
-    text("mtype", "CHALLENGE");
-    text("title", kTitle);
-    text("message", profile->playerName + " has challenged you");
-    number("ball", params.ball);
-    number("targetscore", params.targetscore);
-    number("rundiff", params.rundiff);
-    number("balldiff", params.balldiff);
-    number("mapid", params.mapid);
-    text("sendername", profile->playerName);
-    number("challengetype", challengeTypeOf(params.resultKind));
-    text("senderfbid", Ostrel::fbid);
-    text("fbimgurl", profile->playerImageUrl);
-    text("timestamp", std::to_string(params.timestamp));
-    number("playerlevel", playerLevel());
+    text(push::MessageType, "CHALLENGE");
+    text(push::Title, kTitle);
+    text(push::Message, profile->playerName + " has challenged you");
+    number(push::Ball, params.ball);
+    number(push::TargetScore, params.targetscore);
+    number(push::RunDiff, params.rundiff);
+    number(push::BallDiff, params.balldiff);
+    number(push::MapId, params.mapid);
+    text(push::SenderName, profile->playerName);
+    number(push::ChallengeType, challengeTypeOf(params.resultKind));
+    text(push::SenderFbId, Ostrel::fbid);
+    text(push::FbImageUrl, profile->playerImageUrl);
+    text(push::Timestamp, std::to_string(params.timestamp));
+    number(push::PlayerLevel, playerLevel());
     w.EndObject();
     return std::string(out.GetString(), out.GetSize());
 }
@@ -170,8 +172,9 @@ std::string ChallengeEngine::pushSenderNumber = "761904528316";
 
 const std::vector<std::string>& ChallengeEngine::recordKeys() {
     static const std::vector<std::string> keys = {
-        "sendername", "collapse_key", "mapid",   "targetscore", "challengetype", "senderfbid", "ball",
-        "fbimgurl",   "timestamp",    "isDirty", "rundiff",     "balldiff",      "playerlevel"};
+        push::SenderName, push::CollapseKey, push::MapId,      push::TargetScore, push::ChallengeType,
+        push::SenderFbId, push::Ball,        push::FbImageUrl, push::Timestamp,   push::IsDirty,
+        push::RunDiff,    push::BallDiff,    push::PlayerLevel};
     return keys;
 }
 
@@ -211,7 +214,7 @@ void ChallengeEngine::setValueInGCM(const std::string& text, int index, const st
     if (validIndex(index)) records[size_t(index)][key] = text;
 }
 
-void ChallengeEngine::setValueInGCM(bool, int index) { setValueInGCM("true", index, "isDirty"); }
+void ChallengeEngine::setValueInGCM(bool, int index) { setValueInGCM("true", index, push::IsDirty); }
 
 void ChallengeEngine::removeGCM(int index) {
     if (!validIndex(index)) {
@@ -223,7 +226,7 @@ void ChallengeEngine::removeGCM(int index) {
 }
 
 bool ChallengeEngine::checkIfBotFromUrl(int index, const std::string& key) const {
-    return key == "fbimgurl" && getValueInGCM(index, key).find("Bots") != std::string::npos;
+    return key == push::FbImageUrl && getValueInGCM(index, key).find("Bots") != std::string::npos;
 }
 
 void ChallengeEngine::printDictionary() const { engine::log("Challenge records: %zu", records.size()); }
@@ -363,11 +366,11 @@ std::optional<SentChallenge> ChallengeEngine::takeSentChallengeFor(int index) {
     if (!validIndex(index)) return std::nullopt;
     // A bot is known by its name, a friend by the id it logged in with.
     const std::string answerer =
-        getValueInGCM(index, checkIfBotFromUrl(index, "fbimgurl") ? "sendername" : "senderfbid");
-    const std::optional<int64_t> mapid = getNumberInGCM(index, "mapid");
+        getValueInGCM(index, checkIfBotFromUrl(index, push::FbImageUrl) ? push::SenderName : push::SenderFbId);
+    const std::optional<int64_t> mapid = getNumberInGCM(index, push::MapId);
     std::optional<SentChallenge> sent;
     if (mapid)
-        sent = sentChallenges.take(answerer, getNumberInGCM(index, "timestamp"), int(*mapid),
+        sent = sentChallenges.take(answerer, getNumberInGCM(index, push::Timestamp), int(*mapid),
                                    int64_t(engine::Clock::shared().wallTime()));
     if (!sent) {
         engine::log("Challenge answer %d matches no challenge sent from here", index);

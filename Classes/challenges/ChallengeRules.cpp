@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "challenges/PlayerInfo.h"
+#include "platform/PushNames.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ struct NumberRange {
 // A level's runs and balls stay far below these; a timestamp is seconds since 1970 up to the
 // end of the year 9999.
 constexpr NumberRange kRanges[] = {
-    {"mapid", 1, 30},
-    {"targetscore", 0, 99999},
-    {"ball", 0, 9999},
-    {"rundiff", 0, 99999},
-    {"balldiff", 0, 9999},
-    {"playerlevel", PlayerInfo::kMinLevel, PlayerInfo::kMaxLevel},
-    {"timestamp", 0, 253402300799LL},
-    {"challengetype", 0, 2},
+    {push::MapId, 1, 30},
+    {push::TargetScore, 0, 99999},
+    {push::Ball, 0, 9999},
+    {push::RunDiff, 0, 99999},
+    {push::BallDiff, 0, 9999},
+    {push::PlayerLevel, PlayerInfo::kMinLevel, PlayerInfo::kMaxLevel},
+    {push::Timestamp, 0, 253402300799LL},
+    {push::ChallengeType, 0, 2},
 };
 
 constexpr const char kFbPrefix[] = "FB|";

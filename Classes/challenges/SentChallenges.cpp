@@ -8,6 +8,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "platform/PushNames.h"
 
 namespace {
 
@@ -17,10 +18,10 @@ std::optional<SentChallenge> entryFrom(const engine::Dict* d) {
     if (!d) return std::nullopt;
     SentChallenge e;
     e.recipient = d->textOf("id");
-    const auto timestamp = challengeRecordNumber("timestamp", d->textOf("timestamp"));
-    const auto mapid = challengeRecordNumber("mapid", d->textOf("mapid"));
-    const auto target = challengeRecordNumber("targetscore", d->textOf("target"));
-    const auto balls = challengeRecordNumber("ball", d->textOf("balls"));
+    const auto timestamp = challengeRecordNumber(push::Timestamp, d->textOf("timestamp"));
+    const auto mapid = challengeRecordNumber(push::MapId, d->textOf("mapid"));
+    const auto target = challengeRecordNumber(push::TargetScore, d->textOf("target"));
+    const auto balls = challengeRecordNumber(push::Ball, d->textOf("balls"));
     const auto bot = parseChallengeNumber(d->textOf("bot"), 0, 1);
     if (e.recipient.empty() || !timestamp || !mapid || !target || !balls || !bot) return std::nullopt;
     e.timestamp = *timestamp;
