@@ -96,11 +96,7 @@ bool writeRecords(const std::vector<ChallengeRecord>& list, const std::string& p
     return engine::Files::writeAtomically(path, printer.CStr(), size_t(printer.CStrSize() - 1));
 }
 
-const PlayerInfo* opponentInfo(const std::string& id) {
-    const std::map<std::string, PlayerInfo>& opponents = PlayerProfile::getInstance()->opponents;
-    auto it = opponents.find(id);
-    return it == opponents.end() ? nullptr : &it->second;
-}
+const PlayerInfo* opponentInfo(const std::string& id) { return PlayerProfile::getInstance()->getOpponentInfo(id); }
 
 int playerLevel() {
     const PlayerProfile* profile = PlayerProfile::getInstance();
@@ -365,8 +361,7 @@ void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
 std::optional<SentChallenge> ChallengeEngine::takeSentChallengeFor(int index) {
     if (!validIndex(index)) return std::nullopt;
     // A bot is known by its name, a friend by the id it logged in with.
-    const std::string answerer =
-        getValueInGCM(index, checkIfBotFromUrl(index, push::FbImageUrl) ? push::SenderName : push::SenderFbId);
+    const std::string answerer = PlayerProfile::opponentIdOfRecord(index);
     const std::optional<int64_t> mapid = getNumberInGCM(index, push::MapId);
     std::optional<SentChallenge> sent;
     if (mapid)

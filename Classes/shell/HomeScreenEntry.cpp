@@ -56,10 +56,7 @@ void HomeScreen::updateOpponents() {
         const std::string picture = challenges->getValueInGCM(i, push::FbImageUrl);
         const std::string name = challenges->getValueInGCM(i, push::SenderName);
         const int level = pushedPlayerLevel(challenges->getValueInGCM(i, "playerlevel"));
-        // A bot is known by its name; a friend by the Facebook id.
-        const std::string id =
-            PlayerProfile::checkIfBot(picture) ? name : challenges->getValueInGCM(i, push::SenderFbId);
-        profile->updateOpponentLevel(id, level, picture, name);
+        profile->updateOpponentLevel(PlayerProfile::opponentIdOfRecord(i), level, picture, name);
     }
     profile->saveTheOppMap();
     profile->loadTheOppMap();
