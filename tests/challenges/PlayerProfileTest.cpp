@@ -448,7 +448,8 @@ TEST(PlayerProfilePictures, APictureNamedByAMessageIsNeverOpenedAsAFile) {
     std::string json = "[";
     for (const char* url : hostile)
         json += std::string(json.size() > 1 ? "," : "") + R"({"sendername":"Dusty","senderfbid":"fb-)" + url +
-                R"(","fbimgurl":")" + url + R"(","playerlevel":"3","targetscore":"20","timestamp":"1798675000"})";
+                R"(","fbimgurl":")" + url +
+                R"(","playerlevel":"3","mapid":"1","targetscore":"20","timestamp":"1798675000"})";
     json += "]";
     ChallengeEngine* challenges = ChallengeEngine::getInstance();
     challenges->appendGCMsToTheDict(json);
