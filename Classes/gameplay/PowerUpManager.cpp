@@ -9,6 +9,7 @@
 #include "gameplay/ConditionManager.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GridWalk.h"
+#include "gameplay/LevelFileStarter.h"
 #include "gameplay/PowerUpRules.h"
 #include "gameplay/PuzzleLayer.h"
 #include "platform/Analytics.h"
@@ -72,7 +73,7 @@ bool PowerUpManager::getPowerUpUnlockedList(std::vector<int>& unlocked) {
     if (!entries) return false;
 
     engine::Settings& settings = engine::Settings::shared();
-    const int progress = settings.intOf("CurrentProgress", 1);
+    const int progress = LevelFileStarter::getInstance()->storedLevel("CurrentProgress", 1);
     const int stars = ConditionManager::getInstance()->getTotalStarsUnlockedTillLevel(progress);
 
     bool any = false;

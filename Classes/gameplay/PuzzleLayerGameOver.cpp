@@ -233,7 +233,7 @@ void PuzzleLayer::buildWinSequence(ResultScreen* screen, int level, std::vector<
     LevelFileStarter* lfs = LevelFileStarter::getInstance();
     ProgressInput in;
     in.won = level;
-    in.progress = st.intOf("CurrentProgress", 1);
+    in.progress = lfs->storedLevel("CurrentProgress", 1);
     in.atEdge = st.boolOf("CurrenProgressAtEdge", false);
     in.stars = cm->getTotalStarsUnlockedTillLevel(in.progress);
     Analytics::sharedAnalytics()->setValue(STARS_COUNT, uint16_t(in.stars));

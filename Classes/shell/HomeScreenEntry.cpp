@@ -93,7 +93,7 @@ void HomeScreen::firstVisitOfLaunch() {
     }
     const int matchId = GameSharedData::getSharedInstance()->matchId;
     const int area = LevelFileStarter::getInstance()->getAreaNumberBasedOnCurrentLevel();
-    const int progress = settings.intOf("CurrentProgress", 1);
+    const int progress = LevelFileStarter::getInstance()->storedLevel("CurrentProgress", 1);
     const int stars = ConditionManager::getInstance()->getTotalStarsUnlockedTillLevel(progress);
     if (!Ostrel::qorid.empty())
         Ostrel::logCounter("user_gameplay", Ostrel::qorid, label, number(previous), number(matchId), number(area),

@@ -105,7 +105,7 @@ TEST_F(MapCells, AreaLockLooks) {
         {"open", "22", 20, ""},
         {"not reached", "20", 20, "revealcon"},
         {"reached, locked, the current level inside", "21", 20, ""},
-        {"reached, locked, the current level at a block's end", "21", 30, "lockIcon"},
+        {"reached, locked, the current level at a block's end", "21", 15, "lockIcon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/Data.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/StoredFile.h"
 
 namespace engine {
 namespace {
@@ -73,13 +73,17 @@ void Settings::setFile(std::string fullPath) {
     path_ = std::move(fullPath);
     values_.clear();
     std::vector<uint8_t> bytes;
-    if (path_.empty() || !Files::shared().exists(path_)) return;  // first launch: empty store
-    if (!Files::shared().readAll(path_, bytes)) {
-        log("settings: cannot read %s; starting empty", path_.c_str());
-        return;
+    switch (StoredFile::read(path_, bytes)) {
+        case StoredFile::Read::Missing: return;  // first launch: empty store
+        case StoredFile::Read::Refused:
+            StoredFile::keepCorruptCopy(path_);
+            log("settings: %s was refused; starting empty", path_.c_str());
+            return;
+        case StoredFile::Read::Ok: break;
     }
     Dict* d = plist::parseDict(bytes.data(), bytes.size(), path_);
     if (!d) {
+        StoredFile::keepCorruptCopy(path_);
         log("settings: %s is corrupt; starting empty", path_.c_str());
         return;
     }
