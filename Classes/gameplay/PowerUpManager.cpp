@@ -1,5 +1,6 @@
 #include "gameplay/PowerUpManager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
@@ -62,7 +63,8 @@ void PowerUpManager::addPowerUpWithId(int item) {
         return;
     }
     const auto it = Inventory::Items(item);
-    Inventory::setItemCount(it, uint32_t(Inventory::getItemCount(it)) + 1);
+    const uint32_t count = uint32_t(Inventory::getItemCount(it));
+    Inventory::setItemCount(it, count < UINT32_MAX ? count + 1 : count);
     Inventory::setItemState(it, Inventory::STATE_AVAILABLE);
     Inventory::save();
 }

@@ -3,6 +3,7 @@
 // every step carries its value by value and finds the result screen through the level's
 // screens when it runs, so leaving the level in the middle drops the rest with the board.
 // The three challenge flows record that they started; their pop-ups come with the challenges.
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -88,7 +89,8 @@ std::optional<int> starsToUnlock(const LevelFileStarter* lfs, int area) {
 
 void countGameOver(int level) {
     engine::Settings& st = engine::Settings::shared();
-    st.setInt("matchID", st.intOf("matchID", 0) + 1);
+    const int matches = st.intOf("matchID", 0);
+    st.setInt("matchID", matches < INT_MAX ? matches + 1 : matches);  // stored counts stop at the top
     LeanPlumVariable::logOnLeanPlum("Matches_Played");
     if (st.intOf("GameEnd", 0) == 0) {
         st.setInt("GameEnd", 1);
@@ -310,7 +312,8 @@ void PuzzleLayer::buildWinSequence(ResultScreen* screen, int level, std::vector<
         actions.push_back(engine::Action::call(this, [this] { setPostGameOver(); }));
         return;
     }
-    const int wins = st.intOf("NoOfWins", 0) + 1;
+    const int stored = st.intOf("NoOfWins", 0);
+    const int wins = stored < INT_MAX ? stored + 1 : stored;
     st.setInt("NoOfWins", wins);
     st.flush();
     if (wins % 10 == 0 && !st.boolOf("RateIsClicked", false)) {

@@ -1,4 +1,5 @@
 // The hub's entry on each visit and its lives timer.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -76,7 +77,7 @@ void HomeScreen::firstVisitOfLaunch() {
         settings.setInt("sessID", 0);
         LeanPlumVariable::logOnLeanPlum("HomeScreen");
     } else {
-        launch = previous + 1;
+        launch = previous < INT_MAX ? previous + 1 : previous;  // a stored count stops at the top
         settings.setInt("sessID", launch);
     }
     settings.flush();

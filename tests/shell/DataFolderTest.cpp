@@ -34,7 +34,7 @@ constexpr const char* kSettings = "settings.xml";
 constexpr const char* kInventory = "inventory.dat";
 constexpr const char* kLevelStart = "LevelStart.plist";
 
-std::string settingsText(const std::string& progress, const std::string& pad = {}) {
+std::string settingsText(const std::string& progress, const std::string& pad = {}, const std::string& session = "3") {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
     auto entry = [&s](const char* k, const std::string& v) {
         s += "<key>" + std::string(k) + "</key><string>" + v + "</string>";
@@ -42,7 +42,7 @@ std::string settingsText(const std::string& progress, const std::string& pad = {
     entry("isFirstPlayInventory", "0");
     entry("IsLevelLoadedFirstTime", "0");
     entry("fileDownloaded", "1");
-    entry("sessID", "3");
+    entry("sessID", session);
     entry("CurrentProgress", progress);
     entry("PreGameScreenToOpen", progress);
     if (!pad.empty()) entry("pad", pad);
@@ -183,6 +183,13 @@ TEST_F(DataFolder, EachDamagedStoredFileIsRefusedAndNothingElseIsLost) {
             }
         }
     }
+}
+
+TEST_F(DataFolder, AStoredCountAtTheTopOfItsRangeStaysThere) {
+    extras = {{kSettings, settingsText("7", {}, "2147483647")}};
+    startUndamaged();
+    ASSERT_NE(runningLayer<HomeScreen>(), nullptr);
+    EXPECT_EQ(engine::Settings::shared().intOf("sessID"), 2147483647);
 }
 
 TEST_F(DataFolder, TheTemporaryFilesOfAnInterruptedWriteAreRemovedAtTheStart) {
