@@ -19,6 +19,7 @@
 #include "gameplay/LevelFileStarter.h"
 #include "gameplay/LevelMapFlags.h"
 #include "ingame/PreGameScreen.h"
+#include "platform/GameAchivements.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "shell/HomeScreen.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr const char* kSettings = "settings.xml";
 constexpr const char* kInventory = "inventory.dat";
 constexpr const char* kLevelStart = "LevelStart.plist";
+constexpr const char* kAchievements = GameAchivements::kFileName;
 
 std::string settingsText(const std::string& progress, const std::string& pad = {}, const std::string& session = "3") {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
@@ -60,6 +62,15 @@ std::string inventoryBytes() {
     return b;
 }
 
+// The achievements of the earlier launch: ids 3 and 7 unlocked.
+std::string achievementBytes() {
+    std::string b(GameAchivements::kFileSize, '\0');
+    b[1] = 3;
+    b[3] = 7;
+    b[b.size() - 2] = 2;
+    return b;
+}
+
 // Bytes from a fixed seed, the first with its top bit set (no version this build reads).
 std::string noise(size_t n) {
     std::string out(n, '\0');
@@ -80,19 +91,20 @@ enum class Damage { Truncated, Random, WrongShape, Oversized, Folder };
 
 // File `name` of the earlier launch, damaged as asked.
 std::string damaged(const std::string& name, Damage d) {
-    const std::string good = name == kSettings    ? settingsText("7")
-                             : name == kInventory ? inventoryBytes()
-                                                  : startFile(2, {12, 15, 15, 0});
+    const std::string good = name == kSettings       ? settingsText("7")
+                             : name == kInventory    ? inventoryBytes()
+                             : name == kAchievements ? achievementBytes()
+                                                     : startFile(2, {12, 15, 15, 0});
     switch (d) {
         case Damage::Truncated: return good.substr(0, good.size() / 2);
         case Damage::Random: return noise(good.size());
         case Damage::WrongShape:
             if (name == kSettings) return "<plist version=\"1.0\"><array><string>7</string></array></plist>";
-            if (name == kInventory) return settingsText("7");
+            if (name == kInventory || name == kAchievements) return settingsText("7");
             return "<plist version=\"1.0\"><dict><key>LevelData</key><string>x</string></dict></plist>";
         case Damage::Oversized:
             if (name == kSettings) return settingsText("7", kOversizedPad);
-            if (name == kInventory) return good + std::string(2 << 20, '\0');
+            if (name == kInventory || name == kAchievements) return good + std::string(2 << 20, '\0');
             return good.substr(0, good.size() - 16) + "<!--" + kOversizedPad + "--></dict></plist>";
         case Damage::Folder: return {};
     }
@@ -119,6 +131,7 @@ protected:
         write(kSettings, settingsText(progress));
         write(kInventory, inventoryBytes());
         write(kLevelStart, startFile(2, {12, 15, 15, 0}));
+        write(kAchievements, achievementBytes());
         for (const auto& [extra, bytes] : extras) write(extra, bytes);
         if (!name.empty()) {
             std::filesystem::remove(folder + name);
@@ -154,7 +167,7 @@ protected:
 TEST_F(DataFolder, EachDamagedStoredFileIsRefusedAndNothingElseIsLost) {
     const Damage damages[] = {Damage::Truncated, Damage::Random, Damage::WrongShape, Damage::Oversized, Damage::Folder};
     const char* names[] = {"truncated", "random", "wrong shape", "oversized", "a folder"};
-    for (const std::string file : {kSettings, kInventory, kLevelStart}) {
+    for (const std::string file : {kSettings, kInventory, kLevelStart, kAchievements}) {
         for (size_t k = 0; k < std::size(damages); ++k) {
             const Damage d = damages[k];
             SCOPED_TRACE(file + " " + names[k]);
@@ -172,13 +185,16 @@ TEST_F(DataFolder, EachDamagedStoredFileIsRefusedAndNothingElseIsLost) {
                     EXPECT_EQ(Inventory::getItemCount(Inventory::Items(item)), 10 + item) << "item " << item;
                 EXPECT_EQ(readBack(folder + kInventory), inventoryBytes()) << "the cards were not granted again";
             }
+            if (file != kAchievements) {
+                EXPECT_EQ(GameAchivements::numAchievementsUnlocked, 2) << "the unlocked achievements were read";
+            }
             if (file == kLevelStart) {
                 EXPECT_EQ(LevelFileStarter::getInstance()->m_TotalLevels, 50) << "the bundled level map";
             } else if (file == kInventory) {
                 EXPECT_EQ(LevelFileStarter::getInstance()->m_TotalLevels, 42) << "the downloaded level map";
             }
             // A copy of the damaged settings or cards stays beside the file, for the player's sake.
-            if (file != kLevelStart && d != Damage::Folder) {
+            if ((file == kSettings || file == kInventory) && d != Damage::Folder) {
                 EXPECT_EQ(readBack(folder + file + ".corrupt"), damaged(file, d));
             }
         }
