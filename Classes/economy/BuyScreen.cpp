@@ -12,7 +12,6 @@
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
-#include "ui/ClickSound.h"
 #include "ui/HubHost.h"
 #include "ui/Openers.h"
 
@@ -134,7 +133,6 @@ void BuyScreen::postBuyProcessing() {
 }
 
 void BuyScreen::tktClicked(engine::Counted* sender) {
-    ui::playClickSound();
     auto* button = dynamic_cast<engine::Node*>(sender);
     static const char* const kPacks[] = {"SKU_MAN_013", "SKU_MAN_014", "SKU_MAN_015"};
     const int tag = button ? button->tag() : 0;
@@ -146,7 +144,6 @@ void BuyScreen::tktClicked(engine::Counted* sender) {
 }
 
 void BuyScreen::buyClicked(engine::Counted* sender) {
-    ui::playClickSound();
     auto* button = dynamic_cast<engine::Node*>(sender);
     const int slot = button ? button->tag() : 0;
     if (!m_powerUpUI || slot < 1 || slot > PowerUpUIMarket::kSlots) {
@@ -166,14 +163,12 @@ void BuyScreen::buyClicked(engine::Counted* sender) {
 }
 
 void BuyScreen::closeButtonClicked(engine::Counted*) {
-    ui::playClickSound();
     playAnimation("Out");
     isSwipeEnabled = false;
     if (ui::HubHost* hub = ui::HubHost::of(parent())) hub->enableMenu();
 }
 
 void BuyScreen::backClicked(engine::Counted*) {
-    ui::playClickSound();
     animationManager = nullptr;
     removeDelegate();
     auto* scene = dynamic_cast<engine::Scene*>(ui::Openers::open(ui::opener::HomeScreen));
