@@ -104,7 +104,7 @@ void ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
     if (engine::Files::writeAtomically(path, printer.CStr(), size_t(printer.CStrSize() - 1)))
         engine::log("Success");
     else
-        engine::log("Could not write the challenge records to %s", path.c_str());
+        engine::warn("Could not write the challenge records to %s", path.c_str());
 }
 
 void ChallengeEngine::loadXMLintoDictionary(const std::string&) {

@@ -450,7 +450,7 @@ void PostGameScreen::processReplayButton(int level) {
     lm->clearLevelData();
     lm->currentLevel = level;
     if (!lm->loadLevelWithID(level)) {
-        engine::log("The level %d can't be loaded again", level);
+        engine::warn("The level %d can't be loaded again", level);
         LevelExit::openLevelMap(0.5f);
         return;
     }

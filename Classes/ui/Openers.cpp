@@ -26,7 +26,7 @@ bool Openers::has(const std::string& name) { return table().count(name) != 0; }
 engine::Node* Openers::open(const std::string& name, engine::Node* host) {
     auto it = table().find(name);
     if (it == table().end() || !it->second) {
-        engine::log("error: nothing opens %s (no opener registered)", name.c_str());
+        engine::warn("error: nothing opens %s (no opener registered)", name.c_str());
         engine::recordMiss("opener", name);
         return nullptr;
     }

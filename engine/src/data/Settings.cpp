@@ -58,14 +58,14 @@ void Settings::remove(const std::string& key) { values_.erase(key); }
 
 bool Settings::flush() {
     if (path_.empty()) {
-        log("settings: no file chosen; nothing written");
+        warn("settings: no file chosen; nothing written");
         return false;
     }
     Dict* d = new Dict;
     for (const auto& kv : values_) d->setText(kv.first, kv.second);
     bool ok = plist::writeDict(d, path_);
     d->release();
-    if (!ok) log("settings: could not write %s; the previous file is kept", path_.c_str());
+    if (!ok) warn("settings: could not write %s; the previous file is kept", path_.c_str());
     return ok;
 }
 
@@ -75,12 +75,12 @@ void Settings::setFile(std::string fullPath) {
     std::vector<uint8_t> bytes;
     if (path_.empty() || !Files::shared().exists(path_)) return;  // first launch: empty store
     if (!Files::shared().readAll(path_, bytes)) {
-        log("settings: cannot read %s; starting empty", path_.c_str());
+        warn("settings: cannot read %s; starting empty", path_.c_str());
         return;
     }
     Dict* d = plist::parseDict(bytes.data(), bytes.size(), path_);
     if (!d) {
-        log("settings: %s is corrupt; starting empty", path_.c_str());
+        warn("settings: %s is corrupt; starting empty", path_.c_str());
         return;
     }
     for (const std::string& k : d->keys())

@@ -38,7 +38,7 @@ Node* LayoutReader::readFile(const std::string& file, Size parent) {
         return nullptr;
     }
     if (!Files::shared().readAll(file, bytes)) {
-        log("layout %s: cannot read the file", file.c_str());
+        warn("layout %s: cannot read the file", file.c_str());
         return nullptr;
     }
     return readBytes(bytes, parent, file);
@@ -52,7 +52,7 @@ Node* LayoutReader::readBytes(const uint8_t* data, size_t size, Size parent, con
     LayoutDoc doc;
     std::string error;
     if (!LayoutDoc::parse(data, size, doc, error)) {
-        log("layout %s: %s", name.c_str(), error.c_str());
+        warn("layout %s: %s", name.c_str(), error.c_str());
         return nullptr;
     }
     return build(doc, parent, name);
