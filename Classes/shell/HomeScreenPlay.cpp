@@ -16,6 +16,7 @@
 #include "ingame/GamePlay.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "shell/HomeScreen.h"
 #include "ui/LoadingScreen.h"
@@ -139,6 +140,6 @@ void HomeScreen::achievementsClicked(engine::Counted*) {
     } else {
         if (!Ostrel::qorid.empty()) Ostrel::logCounter("event_log", Ostrel::qorid, "achievements_open", "Guest");
         Ostrel::doGooglePlusLogin();
-        observe("GPUSERDATA_JSON", &HomeScreen::onGplusLogin);
+        observe(notification::GplusUserData, &HomeScreen::onGplusLogin);
     }
 }

@@ -127,7 +127,7 @@ struct Tickets {
 // The map's openers (straight onto the area and slid in on the home road), counted; each answers
 // a stand-in for the map, which the leaving level puts in its new scene.
 void addMapOpener(int& opened) {
-    for (const char* name : {ui::opener::LevelMap, ui::opener::LevelMapFromHome})
+    for (ui::OpenerName name : {ui::opener::LevelMap, ui::opener::LevelMapFromHome})
         ui::Openers::add(name, [&opened](engine::Node*) -> engine::Node* {
             ++opened;
             return engine::Layer::make();

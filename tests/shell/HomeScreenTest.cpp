@@ -282,7 +282,7 @@ TEST_F(Hub, WithoutAQorIdTheLaunchStillCountsButNothingIsReported) {
 TEST_F(Hub, EachVisitClearsChallengeModeAndUpdatesTheOpponentsFromTheRecords) {
     java.java->answer(
         hubtest::kActivity, "getAllNotifications", "()Ljava/lang/String;",
-        engine::JavaResult::ofText(R"([{"sendername":"Bots 4","fbimgurl":"Bots/4.png","playerlevel":"6"},)"
+        engine::JavaResult::ofText(R"([{"sendername":"Bots 4","fbimgurl":"Bots/3.png","playerlevel":"6"},)"
                                    R"({"sendername":"Ana","senderfbid":"fb9","fbimgurl":"http://a",)"
                                    R"("playerlevel":"99999999999999999999"},)"
                                    R"({"sendername":"Ravi","senderfbid":"fb3","playerlevel":"-4"},)"
