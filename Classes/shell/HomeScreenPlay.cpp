@@ -67,11 +67,7 @@ void HomeScreen::playButtonCallBack() {
     if (settings.boolOf("IsLevelLoadedFirstTime", true)) {
         if (engine::Node* music = childByTag(kMusicNodeTag)) music->stopAllActions();
         audio.stopMusic(false);
-        LevelManager* levels = LevelManager::getInstance();
-        levels->clearLevelData();
-        levels->currentLevel = 1;
-        levels->loadLevelWithID(1);
-        engine::Stage::shared().replaceWithFade(GamePlay::scene(1), kPlayFade);
+        GamePlay::startLevel(1, GamePlay::Road::fadeIn(kPlayFade));
         settings.setBool("IsLevelLoadedFirstTime", false);
         settings.flush();
         return;

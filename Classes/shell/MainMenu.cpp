@@ -498,6 +498,4 @@ void MainMenu::removeAnimationManager() { animationManager = nullptr; }
 
 void MainMenu::removeDelegate() { setTouchEnabled(false); }
 
-void MainMenu::loadLevelWithId(int level) {
-    engine::Stage::shared().replaceWithFade(GamePlay::scene(level), kLevelFade);
-}
+void MainMenu::loadLevelWithId(int level) { GamePlay::startLevel(level, GamePlay::Road::fadeIn(kLevelFade)); }

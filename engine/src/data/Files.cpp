@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +35,17 @@ void syncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+// Whether a relative name has a ".." part.
+bool climbs(const std::string& name) {
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 Files& Files::shared() {
@@ -41,9 +53,43 @@ Files& Files::shared() {
     return f;
 }
 
+bool Files::isPlainName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    size_t start = 0;
+    while (start < name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char ch : part) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string Files::resolve(const std::string& name) const {
+    if (watcher_) watcher_(name);
     if (name.empty()) return {};
     if (name.front() == '/') return name;
+    if (climbs(name)) {
+        log("files: %s leaves the resource folders; not looked up", name.c_str());
+        return {};
+    }
+    return lookUp(name);
+}
+
+std::string Files::resolveBundled(const std::string& name) const {
+    if (watcher_) watcher_(name);
+    if (!isPlainName(name)) {
+        log("files: a name from outside the app is not a plain resource name; not looked up");
+        return {};
+    }
+    return lookUp(name);
+}
+
+std::string Files::lookUp(const std::string& name) const {
     for (const std::string& root : roots_) {
         std::string full = joinPath(root, name);
         if (isRegularFile(full)) return full;
