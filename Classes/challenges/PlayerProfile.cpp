@@ -47,7 +47,7 @@ bool openDocument(const std::string& path, tinyxml2::XMLDocument& doc) {
     switch (readDocument(path, doc)) {
         case Read::Ok: return true;
         case Read::Missing: engine::log("Load error"); return false;
-        case Read::Corrupt: engine::log("Load error: %s is corrupt; read as empty", path.c_str()); return false;
+        case Read::Corrupt: engine::warn("Load error: %s is corrupt; read as empty", path.c_str()); return false;
     }
     return false;
 }

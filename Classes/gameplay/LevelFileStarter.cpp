@@ -40,8 +40,8 @@ engine::Dict* readDownloadedCopy() {
     if (!engine::Files::shared().exists(path) || !engine::Files::shared().readAll(path, bytes)) return nullptr;
     if (bytes.empty()) return nullptr;
     if (bytes.size() > kMaxFileBytes) {
-        engine::log("LevelFileStarter: the downloaded %s is too big; the bundled copy is used",
-                    LevelFileStarter::kFileName);
+        engine::warn("LevelFileStarter: the downloaded %s is too big; the bundled copy is used",
+                     LevelFileStarter::kFileName);
         return nullptr;
     }
     engine::Dict* file = engine::plist::parseDict(bytes.data(), bytes.size(), path);

@@ -63,14 +63,6 @@ bool MainMenu::init() {
         settings.flush();
     }
     if (!engine::Layer::init()) return false;
-    // The two counters at the top, which nothing changes.
-    const engine::Size window = engine::Stage::shared().winSize();
-    engine::Label* first = engine::Label::make("0", "Arail", 10);
-    first->setPosition(window.width * 0.5f, window.height - 20);
-    add(first, 10);
-    engine::Label* second = engine::Label::make("0", "Arail", 10);
-    second->setPosition(window.width / 3, window.height - 40);
-    add(second, 10);
     setTouchEnabled(true);
     setBackKeyEnabled(true);
     return true;

@@ -83,7 +83,7 @@ void SplashLayer::startUpInventory() {
         settings.setBool(kFirstPlayKey, false);
         settings.flush();
     } else {
-        engine::log("inventory: the starting cards could not be saved; they are granted again next launch");
+        engine::warn("inventory: the starting cards could not be saved; they are granted again next launch");
     }
 }
 

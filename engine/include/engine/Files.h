@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,13 @@ public:
     // Absolute path with a trailing '/'.
     const std::string& writableFolder() const { return writable_; }
     bool exists(const std::string& pathOrName) const;
+    // resolve() and exists() for checks made over and over (a missing sound or picture is
+    // recorded as a miss every time it is asked for): a resource name found once is remembered,
+    // since the app's resources do not go away while it runs, and costs nothing the next time.
+    // A name not found is looked for every time, and absolute paths are taken as resolve() and
+    // exists() take them. Forgotten when the resource roots change.
+    std::string resolveKnown(const std::string& name) const;
+    bool known(const std::string& pathOrName) const;
     // True when the file exists and has no bytes.
     bool empty(const std::string& pathOrName) const;
     bool readAll(const std::string& pathOrName, std::vector<uint8_t>& out) const;
@@ -51,6 +59,7 @@ private:
     std::vector<std::string> roots_;
     std::string writable_;
     std::function<void(const std::string&)> watcher_;
+    mutable std::unordered_map<std::string, std::string> known_;  // name -> full path, found once
 };
 
 }  // namespace engine

@@ -67,6 +67,28 @@ TEST_F(FilesTest, ExistenceAndEmptiness) {
     EXPECT_FALSE(files.empty("folder.txt"));
 }
 
+TEST_F(FilesTest, KnownNamesAreTheFoundOnesAndNewRootsAreLookedUpAfresh) {
+    EXPECT_EQ(files.resolveKnown("only2.txt"), tmp / "second/only2.txt");
+    EXPECT_TRUE(files.known("a.txt"));
+    // Not found is not remembered: a file that comes later is found.
+    EXPECT_FALSE(files.known("late.txt"));
+    EXPECT_EQ(files.resolveKnown("late.txt"), "");
+    writeFile(tmp / "second/late.txt", "late");
+    EXPECT_EQ(files.resolveKnown("late.txt"), tmp / "second/late.txt");
+    EXPECT_FALSE(files.known("folder.txt"));
+    // Absolute paths are what they are, every time.
+    EXPECT_TRUE(files.known(tmp / "write/saved.txt"));
+    EXPECT_EQ(files.resolveKnown("/abs/x.txt"), "/abs/x.txt");
+    EXPECT_FALSE(files.known("/abs/x.txt"));
+    std::filesystem::remove(tmp / "write/saved.txt");
+    EXPECT_FALSE(files.known(tmp / "write/saved.txt"));
+    // Other roots: what was found in the old ones is forgotten.
+    files.setResourceRoots({tmp / "second"});
+    EXPECT_EQ(files.resolveKnown("a.txt"), tmp / "second/a.txt");
+    files.setResourceRoots({tmp / "write"});
+    EXPECT_FALSE(files.known("only2.txt"));
+}
+
 TEST_F(FilesTest, NamesFromOutsideTheAppAreLookedUpOnlyAsPlainResourceNames) {
     // A file a climbing name would reach from the first root.
     writeFile(tmp / "secret.txt", "secret");
