@@ -76,14 +76,14 @@ engine::Dict* readDownloadedCopy() {
     switch (engine::StoredFile::read(path, bytes)) {
         case engine::StoredFile::Read::Missing: return nullptr;
         case engine::StoredFile::Read::Refused:
-            engine::log("LevelFileStarter: the downloaded %s was refused; the bundled copy is used",
-                        LevelFileStarter::kFileName);
+            engine::warn("LevelFileStarter: the downloaded %s was refused; the bundled copy is used",
+                         LevelFileStarter::kFileName);
             return nullptr;
         case engine::StoredFile::Read::Ok: break;
     }
     if (bytes.empty()) {
-        engine::log("LevelFileStarter: the downloaded %s is empty; the bundled copy is used",
-                    LevelFileStarter::kFileName);
+        engine::warn("LevelFileStarter: the downloaded %s is empty; the bundled copy is used",
+                     LevelFileStarter::kFileName);
         return nullptr;
     }
     engine::Dict* file = engine::plist::parseDict(bytes.data(), bytes.size(), path);
@@ -91,8 +91,8 @@ engine::Dict* readDownloadedCopy() {
                         file->list("LevelData")->count() > 0;
     const std::string outOfRange = shaped ? numbersOutOfRange(file) : std::string();
     if (!shaped || !outOfRange.empty()) {
-        engine::log("LevelFileStarter: the downloaded %s is not usable%s%s; the bundled copy is used",
-                    LevelFileStarter::kFileName, outOfRange.empty() ? "" : ": ", outOfRange.c_str());
+        engine::warn("LevelFileStarter: the downloaded %s is not usable%s%s; the bundled copy is used",
+                     LevelFileStarter::kFileName, outOfRange.empty() ? "" : ": ", outOfRange.c_str());
         return nullptr;
     }
     return file;
@@ -241,8 +241,8 @@ int LevelFileStarter::storedLevel(const char* key, int fallback) const {
     const int level = nearestLevel(settings.intOf(key), m_TotalLevels);
     if (std::to_string(level) != text && refusedLevels_[key] != text) {
         refusedLevels_[key] = text;
-        engine::log("LevelFileStarter: the stored \"%s\" \"%.40s\" is not a level of the game; level %d is used", key,
-                    text.c_str(), level);
+        engine::warn("LevelFileStarter: the stored \"%s\" \"%.40s\" is not a level of the game; level %d is used", key,
+                     text.c_str(), level);
     }
     return level;
 }

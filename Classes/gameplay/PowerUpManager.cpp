@@ -35,7 +35,7 @@ void PowerUpManager::loadPowerUpPlist() {
     if (powerUpPlist) return;
     engine::Dict* file = engine::plist::readDict(kPowerUpFile);
     if (!file) {
-        engine::log("Power-up list \"%s\" could not be read", kPowerUpFile);
+        engine::warn("Power-up list \"%s\" could not be read", kPowerUpFile);
         return;
     }
     cards.clear();
@@ -47,7 +47,7 @@ void PowerUpManager::loadPowerUpPlist() {
             cards.push_back(card);
         }
     } else {
-        engine::log("Power-up list \"%s\" has no \"PowerUp\" array", kPowerUpFile);
+        engine::warn("Power-up list \"%s\" has no \"PowerUp\" array", kPowerUpFile);
     }
     powerUpPlist = file;
 }

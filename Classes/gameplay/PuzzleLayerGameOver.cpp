@@ -137,6 +137,19 @@ void storeProgress(const ProgressOutcome& o) {
     if (o.hidePreGameScreen) LevelMapFlags::showPreGameScreen = false;
 }
 
+// The loss panel: the runs still needed, and the balls left or, with none, the wickets left.
+void fillLossPanel(ResultScreen* screen) {
+    ScoreManager* sm = ScoreManager::getInstance();
+    setText(screen->leftText.get(), num(sm->runsToWin));
+    if (sm->ballsLeft != 0) {
+        setText(screen->m_ballsText.get(), "BALLS");
+        setText(screen->rightText.get(), num(sm->ballsLeft));
+    } else {
+        setText(screen->m_ballsText.get(), "WKTS");
+        setText(screen->rightText.get(), num(sm->wicketsLeft));
+    }
+}
+
 }  // namespace
 
 void PuzzleLayer::startGameOverFlow() {
@@ -177,6 +190,8 @@ void PuzzleLayer::buildLossSequence(ResultScreen* screen, int level, std::vector
     playEffect(kLoseSound);
     engine::log("--Start the game over music--");
     LeanPlumVariable::logOnLeanPlum("PostGame_Lose", double(level));
+    // The loss panel shows what was still needed from the first frame it is on screen.
+    fillLossPanel(screen);
     show(screen->node1.get(), true);
     show(screen->node2.get(), false);
     actions.push_back(engine::Action::wait(0.75f));
@@ -330,15 +345,6 @@ void PuzzleLayer::playGameEndAnimation(int kind) {
     if (kind == 0) {
         screen->playAnimation("GameWonAppear");
         return;
-    }
-    ScoreManager* sm = ScoreManager::getInstance();
-    setText(screen->leftText.get(), num(sm->runsToWin));
-    if (sm->ballsLeft != 0) {
-        setText(screen->m_ballsText.get(), "BALLS");
-        setText(screen->rightText.get(), num(sm->ballsLeft));
-    } else {
-        setText(screen->m_ballsText.get(), "WKTS");
-        setText(screen->rightText.get(), num(sm->wicketsLeft));
     }
     LevelManager* lm = LevelManager::getInstance();
     if (lm->isTutorialLevel) screen->setVisibilityForTutorialPopUp(true, num(lm->currentLevel));

@@ -93,12 +93,12 @@ bool Inventory::loadFromFile(const std::string& path) {
     }
     // Whatever is refused or only partly read here is replaced by the next save: a copy is kept.
     if (in.empty()) {
-        engine::log("inventory: %s is empty", path.c_str());
+        engine::warn("inventory: %s is empty", path.c_str());
         engine::StoredFile::keepCorruptCopy(path);
         return false;
     }
     if (in[0] >= 2) {
-        engine::log("inventory: %s has version %d, not read", path.c_str(), int(in[0]));
+        engine::warn("inventory: %s has version %d, not read", path.c_str(), int(in[0]));
         engine::StoredFile::keepCorruptCopy(path);
         return false;
     }
@@ -113,7 +113,7 @@ bool Inventory::loadFromFile(const std::string& path) {
         at += 4;
     }
     if (in.size() < kFileSize) {
-        engine::log("inventory: %s is short (%zu bytes)", path.c_str(), in.size());
+        engine::warn("inventory: %s is short (%zu bytes)", path.c_str(), in.size());
         engine::StoredFile::keepCorruptCopy(path);
     }
     return true;

@@ -192,11 +192,15 @@ TEST(LevelEndFlowTest, LossShowsWhatWasStillNeededAndUsesOneTicket) {
         EXPECT_TRUE(shown(s->node1.get()));
         EXPECT_FALSE(shown(s->node2.get()));
         EXPECT_FALSE(level.board->isPostGameOver);
-        level.at(0.75);
+        // The panel is on screen at once: it shows the true values from the first frame on.
+        for (double at : {1.0 / 60, 0.75}) {
+            SCOPED_TRACE(at);
+            level.at(at);
+            EXPECT_EQ(s->leftText->text(), std::to_string(c.runs));
+            EXPECT_EQ(s->m_ballsText->text(), c.caption);
+            EXPECT_EQ(s->rightText->text(), c.right);
+        }
         EXPECT_EQ(level.running(), "GameLost");
-        EXPECT_EQ(s->leftText->text(), std::to_string(c.runs));
-        EXPECT_EQ(s->m_ballsText->text(), c.caption);
-        EXPECT_EQ(s->rightText->text(), c.right);
         EXPECT_TRUE(level.board->isPostGameOver);
         EXPECT_FALSE(shown(s->node3.get()));  // not a tutorial level
         // A loss saves no progress.

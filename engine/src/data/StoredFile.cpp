@@ -47,17 +47,17 @@ StoredFile::Read StoredFile::read(const std::string& path, std::vector<uint8_t>&
     struct stat st;
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return Read::Missing;
     if (!S_ISREG(st.st_mode)) {
-        log("stored file: %s is not a file; refused", path.c_str());
+        warn("stored file: %s is not a file; refused", path.c_str());
         return Read::Refused;
     }
     if (uint64_t(st.st_size) > maxBytes) {
-        log("stored file: %s has %lld bytes, more than the %zu a stored file may have; refused as corrupt",
-            path.c_str(), static_cast<long long>(st.st_size), maxBytes);
+        warn("stored file: %s has %lld bytes, more than the %zu a stored file may have; refused as corrupt",
+             path.c_str(), static_cast<long long>(st.st_size), maxBytes);
         return Read::Refused;
     }
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        log("stored file: cannot read %s: %s; refused", path.c_str(), std::strerror(errno));
+        warn("stored file: cannot read %s: %s; refused", path.c_str(), std::strerror(errno));
         return Read::Refused;
     }
     // Read to the end, never past the bound: the file may have grown since it was measured.
@@ -75,7 +75,7 @@ StoredFile::Read StoredFile::read(const std::string& path, std::vector<uint8_t>&
     std::fclose(f);
     if (tooBig || failed) {
         out.clear();
-        log("stored file: cannot read %s whole%s; refused", path.c_str(), tooBig ? " (it grew past the bound)" : "");
+        warn("stored file: cannot read %s whole%s; refused", path.c_str(), tooBig ? " (it grew past the bound)" : "");
         return Read::Refused;
     }
     return Read::Ok;
@@ -87,10 +87,10 @@ std::string StoredFile::keepCorruptCopy(const std::string& path) {
     const std::string copy = path + kCorruptSuffix;
     std::remove(copy.c_str());
     if (!copyBytes(path, copy)) {
-        log("stored file: no copy of the corrupt %s could be kept: %s", path.c_str(), std::strerror(errno));
+        warn("stored file: no copy of the corrupt %s could be kept: %s", path.c_str(), std::strerror(errno));
         return {};
     }
-    log("stored file: a copy of the corrupt %s is kept as %s", path.c_str(), copy.c_str());
+    warn("stored file: a copy of the corrupt %s is kept as %s", path.c_str(), copy.c_str());
     return copy;
 }
 

@@ -25,7 +25,7 @@ bool isFolder(const std::string& path) {
 bool usableFolder(const std::string& path, const char* what) {
     if (path.empty()) return false;
     if (path.size() > kMaxPath || path.front() != '/' || path.find('\0') != std::string::npos || !isFolder(path)) {
-        log("host folders: the %s \"%.200s\" is not a folder of this device; not used", what, path.c_str());
+        warn("host folders: the %s \"%.200s\" is not a folder of this device; not used", what, path.c_str());
         return false;
     }
     return true;
@@ -77,7 +77,7 @@ bool HostFolders::adopt() {
         if (Settings::shared().file() != settingsFile) Settings::shared().setFile(settingsFile);
     }
     if (files.writableFolder().empty()) {
-        log("host folders: no writable folder; nothing the player does is kept");
+        warn("host folders: no writable folder; nothing the player does is kept");
         return false;
     }
     return true;
