@@ -315,9 +315,12 @@ TEST_F(Hub, TheLivesTimerCountsDownOnTheLocalClockAndGrantsWhenItEnds) {
         localtime_r(&now, &t);
         return t;
     };
+    // Two minutes to the next life: one whole minute and what is left of this one, on a clock
+    // whose seconds run 00 to 59 (at second 0 that is 02:00).
     struct tm t = local();
+    const int left = 60 + 60 - t.tm_sec;
     char expected[16];
-    std::snprintf(expected, sizeof expected, "%02d:%02d", 1, 60 - t.tm_sec);
+    std::snprintf(expected, sizeof expected, "%02d:%02d", left / 60, left % 60);
     EXPECT_EQ(hub->lifeCount->text(), "3");
     EXPECT_EQ(hub->timerText->text(), expected);
     EXPECT_FALSE(hub->m_lifeTimerFirstPass);
