@@ -90,14 +90,6 @@ bool MainMenu::init() {
         settings.flush();
     }
     if (!engine::Layer::init()) return false;
-    // The two counters at the top, which nothing changes.
-    const engine::Size window = engine::Stage::shared().winSize();
-    engine::Label* first = engine::Label::make("0", "Arail", 10);
-    first->setPosition(window.width * 0.5f, window.height - 20);
-    add(first, 10);
-    engine::Label* second = engine::Label::make("0", "Arail", 10);
-    second->setPosition(window.width / 3, window.height - 40);
-    add(second, 10);
     setTouchEnabled(true);
     setBackKeyEnabled(true);
     return true;
@@ -194,7 +186,7 @@ void MainMenu::processArea() {
     const int area = levels->getAreaNumberBasedOnCurrentLevel();
     MapWithCells* page = mapWithCells.get();
     if (page) page->setPageNumberText(area);
-    const int progress = settings.intOf("CurrentProgress", 1);
+    const int progress = levels->storedLevel("CurrentProgress", 1);
     const int stars = ConditionManager::getInstance()->getTotalStarsUnlockedTillLevel(progress);
     if (page && page->starCount) page->starCount->setText(std::to_string(stars));
     if (settings.boolOf("CurrenProgressAtEdge", false)) {
@@ -205,10 +197,10 @@ void MainMenu::processArea() {
         currentPanel = area;
         if (area <= 1) loadSpriteFrameBasedOnPanel();
         if (page) page->processCellsBasedOnPanel(area);
-        const int asked = settings.intOf("PreGameScreenToOpen", 1);
+        const int asked = levels->storedLevel("PreGameScreenToOpen", 1);
         GameSharedData* shared = GameSharedData::getSharedInstance();
         if (shared->openCurrentLevelOnMap) {
-            if (page) page->playClicked(settings.intOf("CurrentProgress", 1));
+            if (page) page->playClicked(levels->storedLevel("CurrentProgress", 1));
             shared->openCurrentLevelOnMap = false;
         } else if (showPreGameScreen) {
             if (page) page->playClicked(asked);

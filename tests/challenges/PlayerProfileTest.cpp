@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <climits>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "challenges/BotGenerator.h"
 #include "challenges/ChallengeEngine.h"
 #include "challenges/PlayerProfile.h"
+#include "economy/FriendPicture.h"
 #include "engine/Clock.h"
 #include "engine/Data.h"
 #include "engine/FakeJavaSide.h"
@@ -105,6 +108,7 @@ TEST(PlayerProfileLevels, ThresholdsComeFromTheTableAndAWinRaisesOneLevelAtMost)
     EXPECT_TRUE(profile->isLevelUp(24, t25));
     EXPECT_FALSE(profile->isLevelUp(24, t25 - 1));
     EXPECT_FALSE(profile->isLevelUp(25, INT_MAX));
+    EXPECT_FALSE(profile->isLevelUp(INT_MAX, INT_MAX));
 
     PlayerInfo& me = *profile->userInfo;
     me.level = 24;
@@ -425,4 +429,65 @@ TEST(PlayerProfileResults, ARecordIsABotsOnlyByOneOfTheFourPicturesAndAnExpiredO
     EXPECT_EQ(profile->opponents.at("Dusty").matwon, 1);
     EXPECT_EQ(profile->opponents.at("Dusty").level, 4);
     EXPECT_EQ(profile->userInfo->matlost, 1);
+}
+
+TEST(PlayerProfilePictures, APictureNamedByAMessageIsNeverOpenedAsAFile) {
+    engine::testing::Harness h;
+    const char* const hostile[] = {"/etc/hostname", "../../x", "Bots/../../x", "file:///x"};
+    // Every name Files is asked for while it stands.
+    struct Watch {
+        std::vector<std::string> asked;
+        Watch() {
+            engine::Files::shared().setWatcher([this](const std::string& name) { asked.push_back(name); });
+        }
+        ~Watch() { engine::Files::shared().setWatcher(nullptr); }
+    };
+    auto watch = std::make_unique<Watch>();
+
+    // Each arrives as a sender whose name looks like a bot's, is kept in the records file, becomes
+    // an opponent as the hub makes them and settles a challenge.
+    std::string json = "[";
+    for (const char* url : hostile)
+        json += std::string(json.size() > 1 ? "," : "") + R"({"sendername":"Dusty","senderfbid":"fb-)" + url +
+                R"(","fbimgurl":")" + url +
+                R"(","playerlevel":"3","mapid":"1","targetscore":"20","timestamp":"1798675000"})";
+    json += "]";
+    ChallengeEngine* challenges = ChallengeEngine::getInstance();
+    challenges->appendGCMsToTheDict(json);
+    challenges->saveAsXMLfromDictionary(challenges->recordsPath);
+    challenges->loadXMLintoDictionary(challenges->recordsPath);
+    ASSERT_EQ(challenges->records.size(), 4u);
+    PlayerProfile* profile = PlayerProfile::getInstance();
+    profile->initUserProfile();
+    for (int i = 0; i < 4; ++i) {
+        profile->updateOpponentLevel(PlayerProfile::opponentIdOfRecord(i), 3, challenges->getValueInGCM(i, "fbimgurl"),
+                                     challenges->getValueInGCM(i, "sendername"));
+        challenges->currentIndex = i;
+        profile->updateProfileAfterWinning(PlayerProfile::opponentIdOfRecord(i), 2, 0, 0, false);
+    }
+    ASSERT_TRUE(profile->saveTheOppMap());
+    profile->loadTheOppMap();
+    BotGenerator::getInstance()->fillBotList(profile->userInfo->level);
+
+    // Friends, each by its own id: their pictures are addresses to fetch, and these are none.
+    ASSERT_EQ(profile->opponents.size(), 4u);
+    for (const char* url : hostile) {
+        SCOPED_TRACE(url);
+        const PlayerInfo* info = profile->getOpponentInfo(std::string("fb-") + url);
+        ASSERT_NE(info, nullptr);
+        EXPECT_FALSE(info->bot);
+        EXPECT_FALSE(PlayerProfile::checkIfBot(info->fburl));
+        EXPECT_FALSE(friendpicture::fetch(info->fburl, "0", [](engine::HttpReply*) {}));
+    }
+    // Nothing above asked Files for any of them.
+    const std::vector<std::string> asked = watch->asked;
+    watch.reset();
+    EXPECT_FALSE(asked.empty()) << "the watch saw the files that were read";
+    for (const std::string& name : asked)
+        for (const char* url : hostile) {
+            EXPECT_EQ(name.find(url), std::string::npos) << name;
+            EXPECT_EQ(name.find("hostname"), std::string::npos) << name;
+        }
+    // And a screen that asked for one as a picture that comes with the app gets none.
+    for (const char* url : hostile) EXPECT_EQ(engine::Files::shared().resolveBundled(url), "") << url;
 }
