@@ -159,7 +159,7 @@ void warnOnErrorStream(const std::string& line) { std::fprintf(stderr, "tolvaro_
 
 // The career from the app's start; the engine is set up on `writable`. The exit status.
 int playCareer(int levels, const std::string& writable) {
-    auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist");
+    auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist", writable);
     java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
     DesktopJavaSide* lives = java.get();
     engine::Jni::setBackend(std::move(java));
