@@ -1,9 +1,11 @@
 // tolvaro_play: plays one level of the game headless (level 1 unless --level N): the drop-in,
 // the intro, then every ball as the longest chain on the board drawn through touches, until the
-// innings ends. Prints one line per ball and the result. With --pictures DIR it also draws the
-// board after its drop-in and at the end (the software renderer, off-screen) into two PNG files
-// there, named on the error stream. The writable files live in a temporary folder (under $TMPDIR,
-// else /tmp) that is removed at the end, also when SIGINT or SIGTERM stops the program.
+// innings ends. Prints one line per ball and the result. --seed S plays the level's draws from
+// seed S in place of the level's own seed (on a tutorial level once its script is over). With
+// --pictures DIR it also draws the board after its drop-in and at the end (the software
+// renderer, off-screen) into two PNG files there, named on the error stream. The writable files
+// live in a temporary folder (under $TMPDIR, else /tmp) that is removed at the end, also when
+// SIGINT or SIGTERM stops the program.
 //
 // With --app it plays a career of the whole app instead (CareerPlayer): from the phone's start
 // through the splash, the hub, the map and its level start pop-ups, N levels (3 unless
@@ -39,7 +41,7 @@ namespace {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: tolvaro_play [--level N] [--pictures DIR]\n"
+                 "usage: tolvaro_play [--level N] [--seed S] [--pictures DIR]\n"
                  "       tolvaro_play --app [--levels N] [--data DIR]\n");
 }
 
@@ -47,6 +49,7 @@ struct Args {
     bool app = false;
     int level = 1;
     int levels = 3;
+    long seed = 0;
     std::string pictures;
     std::string data;
 };
@@ -74,6 +77,11 @@ bool parseArgs(int argc, char** argv, Args& args) {
             levelMode = true;
         } else if (a == "--level") {
             if (!number(v, 100000, args.level)) return false;
+            levelMode = true;
+        } else if (a == "--seed") {
+            int seed = 0;
+            if (!number(v, 100000, seed)) return false;
+            args.seed = seed;
             levelMode = true;
         } else if (a == "--levels") {
             if (!number(v, 100000, args.levels)) return false;
@@ -228,6 +236,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Pictures> pictures;
     if (!pictureFolder.empty()) pictures = std::make_unique<Pictures>(pictureFolder, level);
     HeadlessLevelDriver driver;
+    driver.setSeed(args.seed);
     // The engine's log is kept while the level loads: it says why a level can't be loaded.
     std::vector<std::string> loadLog;
     engine::setLogSink([&loadLog](const std::string& line) { loadLog.push_back(line); });

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ChainSearch.h"
+
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Layer.h"
@@ -29,46 +31,10 @@
 
 namespace {
 
-// Node visits allowed per start of the chain search; small colour groups finish far below it.
-constexpr int kSearchBudget = 4000;
 // 2027-01-01T00:00:00Z: the wall clock at frame 0 of a headless run.
 constexpr time_t kEpoch = 1798675200;
 // A move is over in well under 10 s of frame time; a board still closed after this stays closed.
 constexpr double kReadyWait = 60;
-
-bool isBall(const Gem* g) { return g->tileType >= TRED && g->tileType <= TGREEN; }
-// Tiles that join a chain of any colour without changing its colour.
-bool isWild(const Gem* g) { return g->tileType == JOKER || g->tileType == SPECIALTILE; }
-
-struct ChainSearch {
-    PuzzleLayer* board;
-    int colour = 0;
-    int budget = 0;
-    bool used[8][8] = {};
-    std::vector<Gem*> path, best;
-
-    void extend(Gem* last) {
-        if (path.size() > best.size()) best = path;
-        if (--budget <= 0) return;
-        // The eight neighbours, in a fixed order so the answer repeats.
-        for (int dr = -1; dr <= 1; ++dr) {
-            for (int dc = -1; dc <= 1; ++dc) {
-                if (dr == 0 && dc == 0) continue;
-                const int r = last->row + dr, c = last->col + dc;
-                if (r < 0 || r > 7 || c < 0 || c > 7 || used[r][c]) continue;
-                Gem* g = board->getGemWithRowAndCol(r, c);
-                if (!g || !g->isActive) continue;
-                if (!(isWild(g) || (isBall(g) && g->tileType == colour))) continue;
-                used[r][c] = true;
-                path.push_back(g);
-                extend(g);
-                path.pop_back();
-                used[r][c] = false;
-                if (budget <= 0) return;
-            }
-        }
-    }
-};
 
 void feed(engine::Phase phase, engine::Point scene) {
     const engine::Point view{scene.x, engine::Stage::shared().winSize().height - scene.y};
@@ -137,6 +103,8 @@ bool HeadlessLevelDriver::start(int level) {
     lm->clearLevelData();
     lm->currentLevel = level;
     if (!lm->loadLevelWithID(level)) return false;
+    seedApplied_ = seed_ == 0;
+    applySeed();
 
     engine::Scene* scene = GamePlay::scene(level);
     game_ = dynamic_cast<GamePlay*>(scene->childByTag(GamePlay::kSceneTag));
@@ -148,6 +116,14 @@ bool HeadlessLevelDriver::start(int level) {
         stage.runFirst(scene);
     ballsNumbered_ = 0;
     return true;
+}
+
+void HeadlessLevelDriver::applySeed() {
+    LevelManager* lm = LevelManager::getInstance();
+    if (seedApplied_ || (lm->isTutorialLevel && size_t(lm->actionIndex) < lm->actionSequence.size())) return;
+    seedApplied_ = true;
+    lm->seed = int(seed_);
+    srand48(seed_);
 }
 
 bool HeadlessLevelDriver::attachRunning() {
@@ -269,24 +245,11 @@ std::vector<Gem*> HeadlessLevelDriver::taughtChain() const {
 }
 
 std::vector<Gem*> HeadlessLevelDriver::longestChain(PuzzleLayer* b) {
-    std::vector<Gem*> best;
-    if (!b || !b->grid) return best;
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            Gem* start = b->getGemWithRowAndCol(r, c);
-            if (!start || !start->isActive || !isBall(start)) continue;
-            ChainSearch s;
-            s.board = b;
-            s.colour = start->tileType;
-            s.budget = kSearchBudget;
-            s.used[r][c] = true;
-            s.path.push_back(start);
-            s.extend(start);
-            if (s.best.size() > best.size()) best = s.best;
-        }
-    }
-    if (best.size() < 3) best.clear();
-    return best;
+    std::vector<Gem*> chain;
+    if (!b || !b->grid) return chain;
+    ChainSearch search(ChainSearch::cellsOf(b));
+    for (const GridCell& cell : search.longest()) chain.push_back(b->getGemWithRowAndCol(cell.row, cell.col));
+    return chain;
 }
 
 HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(const Ball&)>& onBall,
@@ -316,6 +279,7 @@ HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(c
             break;
         }
         if (answerTutorialTap() || answerTutorialPowerUp()) continue;
+        applySeed();
         std::vector<Gem*> chain = taughtChain();
         if (chain.empty()) chain = longestChain(board());
         if (chain.empty()) {

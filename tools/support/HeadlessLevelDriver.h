@@ -54,6 +54,12 @@ public:
     // Loads the level (old level data cleared first) and puts its scene on the stage; false
     // when the level cannot be loaded.
     bool start(int level);
+    // The game's draws (the board, the refills, the spawns, the outcomes) follow the level's
+    // seed: the generator is seeded with it when the level is read, when its board is built and
+    // again after every ball. From seed S > 0, the levels start() loads are played with S in its
+    // place: at once on a level without a tutorial, and once its script is over on a level with
+    // one (whose lessons name tiles of the board its own seed builds). 0 keeps the level's seed.
+    void setSeed(long seed) { seed_ = seed; }
     // Plays the level scene already on the stage (one a screen of the game started); false when
     // the running scene holds no level.
     bool attachRunning();
@@ -92,10 +98,14 @@ private:
     // slot and dropped on the board (true when one was answered).
     bool answerTutorialPowerUp();
     std::vector<Gem*> taughtChain() const;
+    // Puts the seed in the level's place once the level may take it.
+    void applySeed();
     // Draws the chain and lifts the finger on its last tile.
     void drawChain(const std::vector<Gem*>& chain);
 
     GamePlay* game_ = nullptr;  // held by the running scene
+    long seed_ = 0;
+    bool seedApplied_ = true;
     int frames_ = 0;
     int ballsNumbered_ = 0;
     std::function<void()> frameHook_;

@@ -2,7 +2,8 @@
 # tolvaro_play from the outside: a level that cannot be loaded says why on the error stream, and
 # the temporary folder is gone after every run, also one stopped by SIGINT or SIGTERM. With --app:
 # a career prints its scenes and its line, and a second run on the same --data folder continues
-# from the stored progress; the options of the two modes are not mixed.
+# from the stored progress; the options of the two modes are not mixed. A level played from a
+# seed repeats, differs from the level's own seed, and ends.
 # Usage: play_test.sh PATH_TO_TOLVARO_PLAY
 set -uo pipefail
 play=$1
@@ -48,6 +49,16 @@ for sig in INT TERM; do
   done
   [ $stopped -eq 1 ] || fail "no run was still playing when SIG$sig came"
 done
+# A level from another seed: its innings ends. Level 38's tutorial teaches a chain of four; from
+# seed 13 its board later holds only chains of three, which must play.
+"$play" --level 38 --seed 13 >"$work/out" 2>"$work/err" || fail "level 38 seed 13: $(cat "$work/err")"
+grep -qE '^result: (won|lost), runs [0-9]+, target 32$' "$work/out" || fail "level 38 seed 13: $(tail -n 2 "$work/out")"
+"$play" --level 5 --seed 7 >"$work/a" 2>/dev/null && "$play" --level 5 --seed 7 >"$work/b" 2>/dev/null ||
+  fail "level 5 seed 7 did not play"
+cmp -s "$work/a" "$work/b" || fail "a seed does not repeat"
+"$play" --level 5 >"$work/own" 2>/dev/null || fail "level 5 did not play"
+cmp -s "$work/a" "$work/own" && fail "seed 7 plays as the level's own seed"
+
 # The career, twice on one folder.
 data="$work/career"
 "$play" --app --levels 2 --data "$data" >"$work/out" 2>"$work/err" || fail "career: $(cat "$work/err")"
@@ -67,7 +78,8 @@ p2=$(echo "$second" | sed -E 's/.*progress ([0-9]+)$/\1/')
 [ "$p2" -ge "$p1" ] || fail "the second run went back: $first / $second"
 left && fail "a career left something in the temporary folder"
 
-for args in "--app --level 3" "--levels 3" "--data $work/x" "--app --pictures $work/p" "--app --levels 0"; do
+for args in "--app --level 3" "--levels 3" "--data $work/x" "--app --pictures $work/p" "--app --levels 0" \
+  "--seed 0" "--app --seed 2"; do
   # shellcheck disable=SC2086
   "$play" $args >/dev/null 2>&1
   rc=$?
