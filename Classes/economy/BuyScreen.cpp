@@ -11,8 +11,8 @@
 #include "gameplay/GameSharedData.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
-#include "ui/ClickSound.h"
 #include "ui/HubHost.h"
 #include "ui/Openers.h"
 
@@ -44,7 +44,8 @@ BuyScreen* BuyScreen::create() { return engine::create<BuyScreen>(); }
 
 bool BuyScreen::init() {
     if (!engine::Layer::init()) return false;
-    engine::Notifications::shared().observe(this, "buyDone", [this](engine::Counted*) { postBuyProcessing(); });
+    engine::Notifications::shared().observe(this, notification::BuyDone,
+                                            [this](engine::Counted*) { postBuyProcessing(); });
     // Targeted, priority 0, not swallowing: the store sees every touch beside its buttons.
     engine::TouchRouter::shared().addTargeted(this, this, 0, false);
     registered_ = true;
@@ -134,7 +135,6 @@ void BuyScreen::postBuyProcessing() {
 }
 
 void BuyScreen::tktClicked(engine::Counted* sender) {
-    ui::playClickSound();
     auto* button = dynamic_cast<engine::Node*>(sender);
     static const char* const kPacks[] = {"SKU_MAN_013", "SKU_MAN_014", "SKU_MAN_015"};
     const int tag = button ? button->tag() : 0;
@@ -146,7 +146,6 @@ void BuyScreen::tktClicked(engine::Counted* sender) {
 }
 
 void BuyScreen::buyClicked(engine::Counted* sender) {
-    ui::playClickSound();
     auto* button = dynamic_cast<engine::Node*>(sender);
     const int slot = button ? button->tag() : 0;
     if (!m_powerUpUI || slot < 1 || slot > PowerUpUIMarket::kSlots) {
@@ -166,14 +165,12 @@ void BuyScreen::buyClicked(engine::Counted* sender) {
 }
 
 void BuyScreen::closeButtonClicked(engine::Counted*) {
-    ui::playClickSound();
     playAnimation("Out");
     isSwipeEnabled = false;
     if (ui::HubHost* hub = ui::HubHost::of(parent())) hub->enableMenu();
 }
 
 void BuyScreen::backClicked(engine::Counted*) {
-    ui::playClickSound();
     animationManager = nullptr;
     removeDelegate();
     auto* scene = dynamic_cast<engine::Scene*>(ui::Openers::open(ui::opener::HomeScreen));

@@ -1,5 +1,7 @@
 #include "ingame/PostGameScreen.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/Action.h"
@@ -313,13 +315,15 @@ void PostGameScreen::setRewardType(RewardType type, Inventory::Items item, int a
         setFace(card1Sprite.get(), cardFace(item));
         setFace(card2Sprite.get(), cardFace(item));
         setText(cAmountText.get(), rewardCardText(item));
-        Inventory::setItemCount(item, uint32_t(Inventory::getItemCount(item) + amount));
+        // Counts never wrap: a count read from the file may be near the top of its range.
+        const uint64_t sum = uint64_t(uint32_t(Inventory::getItemCount(item))) + uint64_t(std::max(0, amount));
+        Inventory::setItemCount(item, sum > UINT32_MAX ? UINT32_MAX : uint32_t(sum));
         Inventory::save();
     } else {
         show(cardNode.get(), false);
         show(rewardText.get(), false);
         show(ticketNode.get(), true);
-        LeanPlumVariable::addLifes(amount);
+        LeanPlumVariable::addLifes(std::max(0, amount));
     }
     setText(rewardText.get(), std::to_string(amount));
     show(rewardText.get(), true);
@@ -422,10 +426,7 @@ void PostGameScreen::replayClicked(engine::Counted* sender) {
     if (PuzzleLayer* board = PuzzleLayer::current()) board->setVisible(false);
     showLoadingOverlay();
     leaveLevel();
-    engine::Scene* waiting = LoadingScreen::waitingScene();
-    engine::Stage::shared().replace(waiting);
-    waiting->run(engine::Action::chain(
-        {engine::Action::wait(0.5f), engine::Action::call(waiting, [level] { processReplayButton(level); })}));
+    GamePlay::startLevel(level, GamePlay::Road::afterLoading());
 }
 
 void PostGameScreen::backButtonAfterTicketIsZero(engine::Counted*) {
@@ -441,18 +442,4 @@ void PostGameScreen::processNextButton() {
     leaveLevel();
     // The map's opener puts it on the player's area (its setPanelBasedOnArea).
     LevelExit::openLevelMap(1.0f);
-}
-
-void PostGameScreen::processReplayButton(int level) {
-    engine::log("++ Next button clicked ");
-    engine::log("Current level id %d ", level);
-    LevelManager* lm = LevelManager::getInstance();
-    lm->clearLevelData();
-    lm->currentLevel = level;
-    if (!lm->loadLevelWithID(level)) {
-        engine::log("The level %d can't be loaded again", level);
-        LevelExit::openLevelMap(0.5f);
-        return;
-    }
-    engine::Stage::shared().replaceWithFade(GamePlay::scene(level), 0.5f);
 }

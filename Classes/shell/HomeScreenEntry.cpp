@@ -1,4 +1,5 @@
 // The hub's entry on each visit and its lives timer.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "platform/PushNames.h"
 #include "shell/HomeScreen.h"
 
 namespace {
@@ -52,12 +54,10 @@ void HomeScreen::updateOpponents() {
     PlayerProfile* profile = PlayerProfile::getInstance();
     const int n = int(challenges->records.size());
     for (int i = 0; i < n; ++i) {
-        const std::string picture = challenges->getValueInGCM(i, "fbimgurl");
-        const std::string name = challenges->getValueInGCM(i, "sendername");
+        const std::string picture = challenges->getValueInGCM(i, push::FbImageUrl);
+        const std::string name = challenges->getValueInGCM(i, push::SenderName);
         const int level = pushedPlayerLevel(challenges->getValueInGCM(i, "playerlevel"));
-        // A bot is known by its name; a friend by the Facebook id.
-        const std::string id = PlayerProfile::checkIfBot(picture) ? name : challenges->getValueInGCM(i, "senderfbid");
-        profile->updateOpponentLevel(id, level, picture, name);
+        profile->updateOpponentLevel(PlayerProfile::opponentIdOfRecord(i), level, picture, name);
     }
     profile->saveTheOppMap();
     profile->loadTheOppMap();
@@ -76,7 +76,7 @@ void HomeScreen::firstVisitOfLaunch() {
         settings.setInt("sessID", 0);
         LeanPlumVariable::logOnLeanPlum("HomeScreen");
     } else {
-        launch = previous + 1;
+        launch = previous < INT_MAX ? previous + 1 : previous;  // a stored count stops at the top
         settings.setInt("sessID", launch);
     }
     settings.flush();
@@ -93,7 +93,7 @@ void HomeScreen::firstVisitOfLaunch() {
     }
     const int matchId = GameSharedData::getSharedInstance()->matchId;
     const int area = LevelFileStarter::getInstance()->getAreaNumberBasedOnCurrentLevel();
-    const int progress = settings.intOf("CurrentProgress", 1);
+    const int progress = LevelFileStarter::getInstance()->storedLevel("CurrentProgress", 1);
     const int stars = ConditionManager::getInstance()->getTotalStarsUnlockedTillLevel(progress);
     if (!Ostrel::qorid.empty())
         Ostrel::logCounter("user_gameplay", Ostrel::qorid, label, number(previous), number(matchId), number(area),

@@ -17,6 +17,7 @@
 #include "ingame/GamePlay.h"
 #include "ingame/PreGameScreen.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "shell/AreaUnlockRules.h"
 #include "shell/FbLoading.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr float kLevelFade = 0.5f;
 constexpr float kTapInterval = 0.25f;
 constexpr const char* kMenuTheme = "Sound/ost_mainmenu_theme_loop.ogg";
-constexpr const char* kRequestData = "FB_REQUEST_DATA_GOT";
 
 }  // namespace
 
@@ -63,14 +63,6 @@ bool MainMenu::init() {
         settings.flush();
     }
     if (!engine::Layer::init()) return false;
-    // The two counters at the top, which nothing changes.
-    const engine::Size window = engine::Stage::shared().winSize();
-    engine::Label* first = engine::Label::make("0", "Arail", 10);
-    first->setPosition(window.width * 0.5f, window.height - 20);
-    add(first, 10);
-    engine::Label* second = engine::Label::make("0", "Arail", 10);
-    second->setPosition(window.width / 3, window.height - 40);
-    add(second, 10);
     setTouchEnabled(true);
     setBackKeyEnabled(true);
     return true;
@@ -186,7 +178,7 @@ void MainMenu::processArea() {
     const int area = levels->getAreaNumberBasedOnCurrentLevel();
     MapWithCells* page = mapWithCells.get();
     if (page) page->setPageNumberText(area);
-    const int progress = settings.intOf("CurrentProgress", 1);
+    const int progress = levels->storedLevel("CurrentProgress", 1);
     const int stars = ConditionManager::getInstance()->getTotalStarsUnlockedTillLevel(progress);
     if (page && page->starCount) page->starCount->setText(std::to_string(stars));
     if (settings.boolOf("CurrenProgressAtEdge", false)) {
@@ -197,10 +189,10 @@ void MainMenu::processArea() {
         currentPanel = area;
         if (area <= 1) loadSpriteFrameBasedOnPanel();
         if (page) page->processCellsBasedOnPanel(area);
-        const int asked = settings.intOf("PreGameScreenToOpen", 1);
+        const int asked = levels->storedLevel("PreGameScreenToOpen", 1);
         GameSharedData* shared = GameSharedData::getSharedInstance();
         if (shared->openCurrentLevelOnMap) {
-            if (page) page->playClicked(settings.intOf("CurrentProgress", 1));
+            if (page) page->playClicked(levels->storedLevel("CurrentProgress", 1));
             shared->openCurrentLevelOnMap = false;
         } else if (showPreGameScreen) {
             if (page) page->playClicked(asked);
@@ -454,7 +446,7 @@ void MainMenu::ticketsClicked(engine::Counted*) {
     if (Ostrel::isLoggedInFB() && !requestDataLoaded) {
         Ostrel::getFbRequestData();
         observingRequestData = true;
-        engine::Notifications::shared().observe(this, kRequestData,
+        engine::Notifications::shared().observe(this, notification::FbRequestData,
                                                 [this](engine::Counted*) { receivedGiftsDataFilled(); });
     }
     if (tickets) tickets->playAnimation("TicketCounter_In");
@@ -471,7 +463,7 @@ void MainMenu::receivedGiftsDataFilled() {
         tickets->setUpScrollViewForRecievedGifts();
     }
     if (observingRequestData) {
-        engine::Notifications::shared().forget(this, kRequestData);
+        engine::Notifications::shared().forget(this, notification::FbRequestData);
         observingRequestData = false;
     }
     requestDataLoaded = true;
@@ -506,6 +498,4 @@ void MainMenu::removeAnimationManager() { animationManager = nullptr; }
 
 void MainMenu::removeDelegate() { setTouchEnabled(false); }
 
-void MainMenu::loadLevelWithId(int level) {
-    engine::Stage::shared().replaceWithFade(GamePlay::scene(level), kLevelFade);
-}
+void MainMenu::loadLevelWithId(int level) { GamePlay::startLevel(level, GamePlay::Road::fadeIn(kLevelFade)); }

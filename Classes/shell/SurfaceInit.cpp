@@ -1,9 +1,13 @@
 #include "shell/SurfaceInit.h"
 
+#include "engine/Files.h"
+#include "engine/HostFolders.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Stage.h"
+#include "engine/StoredFile.h"
 #include "engine/Texture.h"
+#include "platform/NotificationNames.h"
 #include "shell/GameApplication.h"
 
 namespace {
@@ -24,6 +28,10 @@ void surfaceCreated(int width, int height) {
             frame = engine::Size(kDefaultWidth, kDefaultHeight);
         }
         stage.setView(frame);
+        // Before anything reads a stored file: the folders from the Java side, and whatever an
+        // interrupted write left in the writable folder cleared away.
+        engine::HostFolders::adopt();
+        engine::StoredFile::removeStrayTemporaries(engine::Files::shared().writableFolder());
         // Made once, kept for the process (the engine holds it as its shared app).
         GameApplication* app = new GameApplication();
         app->run();
@@ -31,5 +39,5 @@ void surfaceCreated(int width, int height) {
     }
     // The drawing context was made again: the pictures go up again, the game carries on.
     engine::TextureCache::shared().reloadAll();
-    engine::Notifications::shared().post("event_come_to_foreground");
+    engine::Notifications::shared().post(notification::ComeToForeground);
 }

@@ -282,11 +282,11 @@ TEST_F(Hub, WithoutAQorIdTheLaunchStillCountsButNothingIsReported) {
 TEST_F(Hub, EachVisitClearsChallengeModeAndUpdatesTheOpponentsFromTheRecords) {
     java.java->answer(
         hubtest::kActivity, "getAllNotifications", "()Ljava/lang/String;",
-        engine::JavaResult::ofText(R"([{"sendername":"Bots 4","fbimgurl":"Bots/4.png","playerlevel":"6"},)"
-                                   R"({"sendername":"Ana","senderfbid":"fb9","fbimgurl":"http://a",)"
+        engine::JavaResult::ofText(R"([{"sendername":"Bots 4","fbimgurl":"Bots/3.png","playerlevel":"6","mapid":"1"},)"
+                                   R"({"sendername":"Ana","senderfbid":"fb9","fbimgurl":"http://a","mapid":"12",)"
                                    R"("playerlevel":"99999999999999999999"},)"
-                                   R"({"sendername":"Ravi","senderfbid":"fb3","playerlevel":"-4"},)"
-                                   R"({"sendername":"Mo","senderfbid":"fb5","playerlevel":"x"}])"));
+                                   R"({"sendername":"Ravi","senderfbid":"fb3","playerlevel":"-4","mapid":"21"},)"
+                                   R"({"sendername":"Mo","senderfbid":"fb5","playerlevel":"x","mapid":"30"}])"));
     ChallengeEngine::isChallengeMode = true;
     HomeScreen* hub = open();
     ASSERT_NE(hub, nullptr);
@@ -315,9 +315,12 @@ TEST_F(Hub, TheLivesTimerCountsDownOnTheLocalClockAndGrantsWhenItEnds) {
         localtime_r(&now, &t);
         return t;
     };
+    // Two minutes to the next life: one whole minute and what is left of this one, on a clock
+    // whose seconds run 00 to 59 (at second 0 that is 02:00).
     struct tm t = local();
+    const int left = 60 + 60 - t.tm_sec;
     char expected[16];
-    std::snprintf(expected, sizeof expected, "%02d:%02d", 1, 60 - t.tm_sec);
+    std::snprintf(expected, sizeof expected, "%02d:%02d", left / 60, left % 60);
     EXPECT_EQ(hub->lifeCount->text(), "3");
     EXPECT_EQ(hub->timerText->text(), expected);
     EXPECT_FALSE(hub->m_lifeTimerFirstPass);

@@ -99,23 +99,15 @@ bool HeadlessLevelDriver::stepUntil(P pred, double maxSeconds) {
 }
 
 bool HeadlessLevelDriver::start(int level) {
-    LevelManager* lm = LevelManager::getInstance();
-    lm->clearLevelData();
-    lm->currentLevel = level;
-    if (!lm->loadLevelWithID(level)) return false;
+    game_ = nullptr;
+    ballsNumbered_ = 0;
+    if (!GamePlay::startLevel(level, GamePlay::Road::cut())) return false;
     seedApplied_ = seed_ == 0;
     applySeed();
-
-    engine::Scene* scene = GamePlay::scene(level);
-    game_ = dynamic_cast<GamePlay*>(scene->childByTag(GamePlay::kSceneTag));
-
-    engine::Stage& stage = engine::Stage::shared();
-    if (stage.running())
-        stage.replace(scene);
-    else
-        stage.runFirst(scene);
-    ballsNumbered_ = 0;
-    return true;
+    // The new scene replaces the running one on the next frame; its game layer holds the board.
+    PuzzleLayer* board = PuzzleLayer::current();
+    game_ = board ? dynamic_cast<GamePlay*>(board->parent()) : nullptr;
+    return game_ != nullptr;
 }
 
 void HeadlessLevelDriver::applySeed() {

@@ -51,14 +51,16 @@ public:
     // release pool).
     static void shutDownEngine();
 
-    // Loads the level (old level data cleared first) and puts its scene on the stage; false
-    // when the level cannot be loaded.
+    // Starts the level by the game's one road in (GamePlay::startLevel), its scene put on the
+    // stage without a fade; false when the level cannot be loaded (the road then goes for the
+    // level map).
     bool start(int level);
     // The game's draws (the board, the refills, the spawns, the outcomes) follow the level's
     // seed: the generator is seeded with it when the level is read, when its board is built and
-    // again after every ball. From seed S > 0, the levels start() loads are played with S in its
-    // place: at once on a level without a tutorial, and once its script is over on a level with
-    // one (whose lessons name tiles of the board its own seed builds). 0 keeps the level's seed.
+    // again after every ball. From seed S > 0, a level start() starts keeps the board its own
+    // seed builds, and the draws after it follow S in its place: from the first ball on, or on a
+    // tutorial level (whose lessons name tiles of that board) once its script is over. 0 keeps
+    // the level's seed.
     void setSeed(long seed) { seed_ = seed; }
     // Plays the level scene already on the stage (one a screen of the game started); false when
     // the running scene holds no level.

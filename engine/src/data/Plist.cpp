@@ -5,6 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -116,7 +119,7 @@ Counted* Reader::fail(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    log("plist %s: %s", name_.c_str(), buf);
+    warn("plist %s: %s", name_.c_str(), buf);
     return nullptr;
 }
 
@@ -124,12 +127,12 @@ Counted* Reader::fail(const char* fmt, ...) {
 // when the bytes are not a readable property list.
 Counted* parseRoot(const uint8_t* data, size_t size, const std::string& name) {
     if (!data || size == 0) {
-        log("plist %s: empty document", name.c_str());
+        warn("plist %s: empty document", name.c_str());
         return nullptr;
     }
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
     if (doc.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS) {
-        log("plist %s: malformed XML: %s", name.c_str(), doc.ErrorStr());
+        warn("plist %s: malformed XML: %s", name.c_str(), doc.ErrorStr());
         return nullptr;
     }
     Reader reader(name);
@@ -146,7 +149,7 @@ T* parseAs(const uint8_t* data, size_t size, const std::string& name, const char
     if (!root) return nullptr;
     T* typed = dynamic_cast<T*>(root);
     if (!typed) {
-        log("plist %s: the root value is not %s", name.c_str(), what);
+        warn("plist %s: the root value is not %s", name.c_str(), what);
         root->release();
         return nullptr;
     }
@@ -154,18 +157,84 @@ T* parseAs(const uint8_t* data, size_t size, const std::string& name, const char
     return typed;
 }
 
-bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::string full = Files::shared().resolve(path);
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& full) {
+    full = Files::shared().resolve(path);
     if (full.empty()) {
         // A resource name that no root holds: a missing resource, recorded for strict tests.
         recordMiss("file", path);
         return false;
     }
     if (!Files::shared().readAll(full, bytes)) {
-        log("plist %s: cannot read the file", full.c_str());
+        warn("plist %s: cannot read the file", full.c_str());
         return false;
     }
     return true;
+}
+
+// Property lists read once per process: what each file held, as plain values (no engine
+// objects are kept, so nothing read stays alive), with the bytes it was read from. A read still
+// reads the file (cheap next to parsing it), so a file written since is parsed again; a file that
+// does not parse is parsed (and logged) every time. Each read hands out new objects.
+struct Plain {
+    enum Kind { Text, Array, Dictionary } kind = Text;
+    std::string text;
+    std::vector<Plain> items;
+    std::vector<std::pair<std::string, Plain>> entries;
+
+    static Plain of(const Counted* v) {
+        Plain p;
+        if (typeid(*v) == typeid(List)) {
+            p.kind = Array;
+            for (const Counted* item : static_cast<const List*>(v)->items()) p.items.push_back(of(item));
+        } else if (typeid(*v) == typeid(Dict)) {
+            p.kind = Dictionary;
+            const auto* d = static_cast<const Dict*>(v);
+            for (const std::string& k : d->keys()) p.entries.emplace_back(k, of(d->get(k)));
+        } else {
+            p.text = static_cast<const Str*>(v)->s;
+        }
+        return p;
+    }
+
+    // Autoreleased, as a parse answers.
+    Counted* make() const {
+        if (kind == Text) return Str::make(text);
+        if (kind == Array) {
+            List* out = List::make();
+            for (const Plain& item : items) out->add(item.make());
+            return out;
+        }
+        Dict* out = Dict::make();
+        for (const auto& e : entries) out->set(e.first, e.second.make());
+        return out;
+    }
+};
+
+struct ReadFile {
+    std::vector<uint8_t> bytes;
+    Plain value;
+};
+
+std::unordered_map<std::string, ReadFile>& readFiles() {
+    static std::unordered_map<std::string, ReadFile> all;
+    return all;
+}
+
+template <class T>
+T* readAs(const std::string& path, T* (*parse)(const uint8_t*, size_t, const std::string&), Plain::Kind kind) {
+    std::vector<uint8_t> bytes;
+    std::string full;
+    if (!readFile(path, bytes, full)) return nullptr;
+    auto known = readFiles().find(full);
+    if (known != readFiles().end() && known->second.bytes == bytes && known->second.value.kind == kind)
+        return static_cast<T*>(known->second.value.make());
+    T* read = parse(bytes.data(), bytes.size(), path);
+    if (!read) {
+        readFiles().erase(full);
+        return nullptr;
+    }
+    readFiles()[full] = ReadFile{std::move(bytes), Plain::of(read)};
+    return read;
 }
 
 // Writes values of this game's property lists: dictionaries, arrays and text leaves.
@@ -216,17 +285,9 @@ List* parseList(const uint8_t* data, size_t size, const std::string& nameForLog)
     return parseAs<List>(data, size, nameForLog, "an array");
 }
 
-Dict* readDict(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) return nullptr;
-    return parseDict(bytes.data(), bytes.size(), path);
-}
+Dict* readDict(const std::string& path) { return readAs<Dict>(path, &parseDict, Plain::Dictionary); }
 
-List* readList(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) return nullptr;
-    return parseList(bytes.data(), bytes.size(), path);
-}
+List* readList(const std::string& path) { return readAs<List>(path, &parseList, Plain::Array); }
 
 bool writeDict(const Dict* dict, const std::string& fullPath) {
     if (!dict) return false;
@@ -236,8 +297,8 @@ bool writeDict(const Dict* dict, const std::string& fullPath) {
     out.PushAttribute("version", "1.0");
     Writer writer(out);
     if (!writer.value(dict, 1)) {
-        log("plist %s: not written: values must be text, arrays or dictionaries, %d levels deep at most",
-            fullPath.c_str(), kMaxDepth);
+        warn("plist %s: not written: values must be text, arrays or dictionaries, %d levels deep at most",
+             fullPath.c_str(), kMaxDepth);
         return false;
     }
     out.CloseElement();

@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/StoredFile.h"
 
 namespace engine {
 namespace {
@@ -58,29 +59,41 @@ void Settings::remove(const std::string& key) { values_.erase(key); }
 
 bool Settings::flush() {
     if (path_.empty()) {
-        log("settings: no file chosen; nothing written");
+        warn("settings: no file chosen; nothing written");
         return false;
     }
+    // Reading the file back is far cheaper than writing it safely (a temporary file, a sync, a
+    // rename), and most flushes change nothing.
+    std::vector<uint8_t> onDisk;
+    if (written_ && values_ == writtenValues_ && Files::shared().readAll(path_, onDisk) && onDisk == writtenFile_)
+        return true;  // the file holds these values already
     Dict* d = new Dict;
     for (const auto& kv : values_) d->setText(kv.first, kv.second);
     bool ok = plist::writeDict(d, path_);
     d->release();
-    if (!ok) log("settings: could not write %s; the previous file is kept", path_.c_str());
+    written_ = ok && Files::shared().readAll(path_, writtenFile_);
+    if (written_) writtenValues_ = values_;
+    if (!ok) warn("settings: could not write %s; the previous file is kept", path_.c_str());
     return ok;
 }
 
 void Settings::setFile(std::string fullPath) {
     path_ = std::move(fullPath);
     values_.clear();
+    written_ = false;
     std::vector<uint8_t> bytes;
-    if (path_.empty() || !Files::shared().exists(path_)) return;  // first launch: empty store
-    if (!Files::shared().readAll(path_, bytes)) {
-        log("settings: cannot read %s; starting empty", path_.c_str());
-        return;
+    switch (StoredFile::read(path_, bytes)) {
+        case StoredFile::Read::Missing: return;  // first launch: empty store
+        case StoredFile::Read::Refused:
+            StoredFile::keepCorruptCopy(path_);
+            warn("settings: %s was refused; starting empty", path_.c_str());
+            return;
+        case StoredFile::Read::Ok: break;
     }
     Dict* d = plist::parseDict(bytes.data(), bytes.size(), path_);
     if (!d) {
-        log("settings: %s is corrupt; starting empty", path_.c_str());
+        StoredFile::keepCorruptCopy(path_);
+        warn("settings: %s is corrupt; starting empty", path_.c_str());
         return;
     }
     for (const std::string& k : d->keys())
