@@ -5,6 +5,7 @@
 #include "gameplay/Chain.h"
 #include "gameplay/Gem.h"
 #include "gameplay/PuzzleLayer.h"
+#include "gameplay/WicketBomb.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ ChainSearch::Cells ChainSearch::cellsOf(const PuzzleLayer* board) {
             cell.colorId = g->colorId;
             const bool* set = g->rainbowColourSet();
             cell.colourSet = set && *set;
+            if (const auto* bomb = dynamic_cast<const WicketBomb*>(g)) cell.turnsLeft = bomb->turnsLeft;
         }
     }
     return cells;

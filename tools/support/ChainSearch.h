@@ -24,11 +24,12 @@ public:
     static constexpr int kBudget = 4000;
 
     // A cell as the finger meets it: the tile's kind and colour id (TNONE: nothing there to hit),
-    // and for a rainbow whether its colour is set.
+    // for a rainbow whether its colour is set, for a wicket bomb the turns it shows.
     struct Cell {
         int tileType = TNONE;
         std::string colorId;
         bool colourSet = false;
+        int turnsLeft = 0;
         // A tile of `type` with the colour id the board gives that kind.
         static Cell of(int type);
     };

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ChainSearch.h"
+#include "PlanningPlayer.h"
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -244,6 +245,31 @@ std::vector<Gem*> HeadlessLevelDriver::longestChain(PuzzleLayer* b) {
     return chain;
 }
 
+std::vector<Gem*> HeadlessLevelDriver::plannedChain(PuzzleLayer* b, int lostBefore) {
+    std::vector<Gem*> chain;
+    if (!b || !b->grid) return chain;
+    const ScoreManager* score = ScoreManager::getInstance();
+    PlanningPlayer::Situation now;
+    now.runs = score->runs;
+    now.target = score->target;
+    now.ballsLeft = score->ballsLeft;
+    now.wicketsLeft = score->wicketsLeft;
+    const PlanningPlayer planner(PlanningPlayer::Rules::ofLoadedLevel(), lostBefore);
+    for (const GridCell& cell : planner.choose(ChainSearch::cellsOf(b), now))
+        chain.push_back(b->getGemWithRowAndCol(cell.row, cell.col));
+    return chain;
+}
+
+bool HeadlessLevelDriver::playerNamed(const std::string& name, Player& out) {
+    if (name == "greedy")
+        out = Player::Greedy;
+    else if (name == "plan")
+        out = Player::Plan;
+    else
+        return false;
+    return true;
+}
+
 HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(const Ball&)>& onBall,
                                                       double maxSeconds) {
     Result result;
@@ -273,7 +299,7 @@ HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(c
         if (answerTutorialTap() || answerTutorialPowerUp()) continue;
         applySeed();
         std::vector<Gem*> chain = taughtChain();
-        if (chain.empty()) chain = longestChain(board());
+        if (chain.empty()) chain = player_ == Player::Plan ? plannedChain(board(), lostBefore_) : longestChain(board());
         if (chain.empty()) {
             result.stalled = true;  // no chain of three and no repair came
             break;

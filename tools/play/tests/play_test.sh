@@ -60,6 +60,12 @@ cmp -s "$work/a" "$work/b" || fail "a seed does not repeat"
 "$play" --level 5 >"$work/own" 2>/dev/null || fail "level 5 did not play"
 cmp -s "$work/a" "$work/own" && fail "seed 7 plays as the level's own seed"
 
+# The planning player plays a level and a career too.
+"$play" --level 27 --player plan >"$work/out" 2>"$work/err" || fail "planned level 27: $(cat "$work/err")"
+grep -qE '^result: (won|lost), runs [0-9]+, target 23$' "$work/out" || fail "planned level 27: $(tail -n 1 "$work/out")"
+"$play" --app --levels 1 --player plan >"$work/out" 2>"$work/err" || fail "planned career: $(cat "$work/err")"
+tail -n 1 "$work/out" | grep -qE '^career: levels 1, ' || fail "planned career: $(tail -n 1 "$work/out")"
+
 # The career, twice on one folder.
 data="$work/career"
 "$play" --app --levels 2 --data "$data" >"$work/out" 2>"$work/err" || fail "career: $(cat "$work/err")"
@@ -89,7 +95,7 @@ grep -q "^tolvaro_play: settings: .*settings.xml is corrupt" "$work/err" || fail
 cmp -s "$work/out-fresh" "$work/out-broken" || fail "the transcript changed: $(diff "$work/out-fresh" "$work/out-broken")"
 
 for args in "--app --level 3" "--levels 3" "--data $work/x" "--app --pictures $work/p" "--app --levels 0" \
-  "--seed 0" "--app --seed 2"; do
+  "--seed 0" "--app --seed 2" "--player best" "--app --player"; do
   # shellcheck disable=SC2086
   "$play" $args >/dev/null 2>&1
   rc=$?
