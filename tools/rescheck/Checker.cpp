@@ -100,6 +100,7 @@ std::vector<std::string> Checker::run() {
         checkFile(f);
         ReleasePool::drain();
     }
+    if (!generatedRoot_.empty() && problems_.empty()) checkLooksOfLayouts();
     return problems_;
 }
 

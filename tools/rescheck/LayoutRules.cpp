@@ -1,0 +1,199 @@
+#include "LayoutRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "Lettering.h"
+#include "Painter.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/Node.h"
+#include "engine/SequencePlayer.h"
+#include "engine/Sprite.h"
+
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+using engine::Size;
+
+namespace {
+
+std::string number(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.0f", double(v));
+    return b;
+}
+
+std::string times(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", double(v));
+    return b;
+}
+
+// How much the node's own units are enlarged on screen, along x and y.
+void worldScale(const Node* n, float& sx, float& sy) {
+    const Point o = n->toWorld({0, 0}), x = n->toWorld({1, 0}), y = n->toWorld({0, 1});
+    sx = std::hypot(x.x - o.x, x.y - o.y);
+    sy = std::hypot(y.x - o.x, y.y - o.y);
+}
+
+float overlapW(const Rect& a, const Rect& b) {
+    return std::min(a.origin.x + a.size.width, b.origin.x + b.size.width) - std::max(a.origin.x, b.origin.x);
+}
+float overlapH(const Rect& a, const Rect& b) {
+    return std::min(a.origin.y + a.size.height, b.origin.y + b.size.height) - std::max(a.origin.y, b.origin.y);
+}
+
+// Inside, allowing `slack` points of the edge (anti-aliased rims).
+bool inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + slack &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
+}
+
+std::string quoted(const std::string& text) {
+    std::string t = text;
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    if (t.size() > 24) t = t.substr(0, 22) + "..";
+    return "\"" + t + "\"";
+}
+
+}  // namespace
+
+struct LayoutRules::Seen {
+    struct Item {
+        const Node* node;
+        std::string layout, name;
+        Rect box;
+    };
+    std::vector<Item> buttons, texts;
+    struct Panel {
+        Item item;
+        const Node* host;  // what stands on the panel: the panel's later siblings and their trees
+    };
+    std::vector<Panel> panels;
+    std::vector<std::string> problems;
+};
+
+LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* lettering) : lettering_(lettering) {
+    for (const art::Picture& p : manifest.pictures) pictures_[p.path] = &p;
+    for (const art::Sheet& s : manifest.sheets)
+        for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
+}
+
+int LayoutRules::captionPixels(const std::string& picture) {
+    auto it = pictures_.find(picture);
+    if (it == pictures_.end() || it->second->label.empty() || !lettering_) return 0;
+    auto known = captions_.find(picture);
+    if (known != captions_.end()) return known->second;
+    lettering_->forgetSizes();
+    art::paintCanvas(*it->second, *lettering_);
+    return captions_[picture] = lettering_->smallestWritten();
+}
+
+std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
+    Seen seen;
+    collect(root, std::string(), seen);
+    const Rect screen({0, 0}, window);
+    std::vector<std::string>& out = seen.problems;
+    for (size_t i = 0; i < seen.buttons.size(); ++i) {
+        const Seen::Item& a = seen.buttons[i];
+        if (!inside(a.box, screen, 1))
+            out.push_back(a.layout + ": button " + a.name + " reaches outside the " + number(window.width) + " x " +
+                          number(window.height) + " window");
+        for (size_t j = i + 1; j < seen.buttons.size(); ++j) {
+            const Seen::Item& b = seen.buttons[j];
+            const float w = overlapW(a.box, b.box), h = overlapH(a.box, b.box);
+            // Told as the fault of the later one (drawn on top: a pop-up over its host).
+            if (w > 1 && h > 1)
+                out.push_back(b.layout + ": button " + b.name + " overlaps button " + a.name +
+                              (b.layout == a.layout ? "" : " of " + a.layout) + " (" + number(w) + " x " + number(h) +
+                              " px)");
+        }
+    }
+    for (const Seen::Item& t : seen.texts)
+        if (!inside(t.box, screen, 1)) out.push_back(t.layout + ": text " + t.name + " runs out of the window");
+    for (const Seen::Panel& p : seen.panels) {
+        auto standsOn = [&p](const Node* n) {
+            for (const Node* a = n->parent(); a; a = a->parent())
+                if (a == p.host) return true;
+            return false;
+        };
+        // A text stays whole on its panel; a button may sit on the panel's rim (a close
+        // button on its corner) but not beside it.
+        for (const Seen::Item& t : seen.texts)
+            if (standsOn(t.node) && !inside(t.box, p.item.box, 2))
+                out.push_back(t.layout + ": text " + t.name + " sticks out of the panel " + p.item.name);
+        for (const Seen::Item& b : seen.buttons) {
+            const Rect middle({b.box.origin.x + b.box.size.width / 2, b.box.origin.y + b.box.size.height / 2}, {0, 0});
+            if (standsOn(b.node) && !inside(middle, p.item.box, 0))
+                out.push_back(b.layout + ": button " + b.name + " stands beside the panel " + p.item.name);
+        }
+    }
+    // A layout is often met several times (a pop-up in each of its states): one line per fault.
+    std::vector<std::string> unique;
+    std::set<std::string> had;
+    for (const std::string& p : out)
+        if (had.insert(p).second) unique.push_back(p);
+    return unique;
+}
+
+void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) {
+    if (!n->visible()) return;
+    std::string here = layout;
+    if (auto* player = dynamic_cast<const engine::SequencePlayer*>(n->userObject())) here = player->source();
+    const bool shown = n->opacity() > 0;
+    float sx = 1, sy = 1;
+    worldScale(n, sx, sy);
+    const float magnified = std::max(sx, sy);
+    const Rect box = n->worldBoundingBox();
+    auto captionCheck = [&](const std::string& picture, const std::string& what) {
+        const int px = captionPixels(picture);
+        if (px > 0 && float(px) * std::min(sx, sy) < kMinTextPixels - 0.01f)
+            seen.problems.push_back(here + ": " + what + "'s caption is " + number(float(px) * std::min(sx, sy)) +
+                                    " px, under " + number(kMinTextPixels));
+    };
+    if (auto* item = dynamic_cast<const engine::MenuItem*>(n)) {
+        const auto* menu = dynamic_cast<const engine::Menu*>(n->parent());
+        const std::string name = "\"" + item->callbackName() + "\"" +
+                                 (item->tag() >= 0 ? " (tag " + std::to_string(item->tag()) + ")" : std::string());
+        if (item->enabled() && (!menu || menu->enabled()) && box.size.width > 0 && box.size.height > 0)
+            seen.buttons.push_back({n, here, name, box});
+        const std::string picture =
+            item->enabled() || item->disabledPicture().empty() ? item->normalPicture() : item->disabledPicture();
+        if (shown) {
+            captionCheck(picture, "button " + name);
+            if (magnified > kMaxMagnification)
+                seen.problems.push_back(here + ": button " + name + " is drawn at " + times(magnified) +
+                                        " times its picture's pixels (blurred)");
+        }
+    } else if (auto* label = dynamic_cast<const engine::Label*>(n)) {
+        if (shown && !label->text().empty()) {
+            const std::string name = quoted(label->text());
+            seen.texts.push_back({n, here, name, box});
+            const float px = label->fontSize() * std::min(sx, sy);
+            if (px < kMinTextPixels - 0.01f)
+                seen.problems.push_back(here + ": text " + name + " is " + number(px) + " px, under " +
+                                        number(kMinTextPixels));
+            if (label->fixedSize() && (label->textSize().width > label->size().width + 0.5f ||
+                                       label->textSize().height > label->size().height + 0.5f))
+                seen.problems.push_back(here + ": text " + name + " needs " + number(label->textSize().width) + " x " +
+                                        number(label->textSize().height) + ", its box is " +
+                                        number(label->size().width) + " x " + number(label->size().height));
+        }
+    } else if (auto* sprite = dynamic_cast<const engine::Sprite*>(n)) {
+        const std::string& picture = sprite->pictureName();
+        if (shown && !picture.empty()) {
+            captionCheck(picture, "picture \"" + picture + "\"");
+            if (magnified > kMaxMagnification)
+                seen.problems.push_back(here + ": picture \"" + picture + "\" is drawn at " + times(magnified) +
+                                        " times its pixels (blurred)");
+            auto it = pictures_.find(picture);
+            if (it != pictures_.end() && it->second->shape == "panel" && n->parent())
+                seen.panels.push_back({{n, here, "\"" + picture + "\"", box}, n->parent()});
+        }
+    }
+    for (const Node* c : n->children()) collect(c, here, seen);
+}
