@@ -11,12 +11,14 @@
 #include "LayoutRules.h"
 #include "LayoutShows.h"
 #include "Lettering.h"
+#include "ShownLevels.h"
 #include "engine/Counted.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
 #include "engine/LayoutDoc.h"
 #include "engine/LayoutReader.h"
 #include "engine/LoaderLibrary.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -78,6 +80,19 @@ void Checker::checkLooksOfLayouts() {
         if (!readBytes(f, l.bytes) || !LayoutDoc::parse(l.bytes.data(), l.bytes.size(), l.doc, error))
             layouts.erase(f);  // reported above
     }
+    // The level's scenes first, when the folder holds the game's level: what they show is checked
+    // there, as the game put it together.
+    std::set<std::string> shownLive;
+    if (layouts.count("GameUI/InGameUI.ccbi")) {
+        std::set<std::string> reported;
+        for (const ShownProblem& p : checkShownLevels({fs::absolute(root_).string(), generatedRoot_}, rules, shownLive))
+            if (reported.insert(p.layout + p.what).second)
+                problem(p.layout.empty() ? "(the level scene)" : p.layout, p.moment, p.what);
+        setLogSink([this](const std::string& line) { lastLog_ = line; });
+        Files::shared().setResourceRoots({fs::absolute(root_).string(), generatedRoot_});
+        Stage::shared().setView(kWindow);
+        for (const auto& [sheet, names] : sheetFrames_) FrameCache::shared().addSheet(sheet);
+    }
     // One tree per state: the layout as read, and as each of its sequences leaves it.
     auto build = [&](const std::string& file, const SequenceSpec* seq, Size parent) -> Node* {
         const Layout& l = layouts.at(file);
@@ -100,6 +115,7 @@ void Checker::checkLooksOfLayouts() {
         return out;
     };
     for (const auto& [file, layout] : layouts) {
+        if (shownLive.count(file)) continue;
         std::set<std::string> reported;
         const looks::Host host = looks::hostOf(file);
         const bool hosted = !host.layout.empty() && layouts.count(host.layout);
@@ -136,4 +152,5 @@ void Checker::checkLooksOfLayouts() {
     FrameCache::shared().clear();
     TextureCache::shared().clear();
     ReleasePool::drain();
+    setLogSink([this](const std::string& line) { lastLog_ = line; });
 }

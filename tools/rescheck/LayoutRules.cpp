@@ -8,10 +8,12 @@
 #include "Lettering.h"
 #include "Painter.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/Node.h"
 #include "engine/SequencePlayer.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 
 using engine::Node;
 using engine::Point;
@@ -53,6 +55,19 @@ bool inside(const Rect& inner, const Rect& outer, float slack) {
            inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
 }
 
+// A picture that hides what is under it: not a clear box, a soft glow, a gradient or a highlight.
+bool solid(const art::Picture& p) {
+    static const std::set<std::string> see = {"gradient", "glow", "shine", "seam", "ground", "stand"};
+    if (see.count(p.shape)) return false;
+    return !p.colour || (*p.colour)[3] >= 128;
+}
+
+bool within(const Node* n, const Node* other) {
+    for (const Node* a = n; a; a = a->parent())
+        if (a == other) return true;
+    return false;
+}
+
 std::string quoted(const std::string& text) {
     std::string t = text;
     std::replace(t.begin(), t.end(), '\n', ' ');
@@ -69,6 +84,14 @@ struct LayoutRules::Seen {
         Rect box;
     };
     std::vector<Item> buttons, texts;
+    // Solid pictures and full-window shades, in drawing order with the buttons.
+    struct Drawn {
+        Item item;
+        bool shade = false;  // a colour layer over the whole window (a pop-up's dimming)
+        bool button = false;
+        size_t index = 0;  // into buttons when a button
+    };
+    std::vector<Drawn> drawn;
     struct Panel {
         Item item;
         const Node* host;  // what stands on the panel: the panel's later siblings and their trees
@@ -83,6 +106,11 @@ LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* letterin
         for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
 }
 
+std::string LayoutRules::layoutOf(const Node* n) {
+    auto* player = dynamic_cast<const engine::SequencePlayer*>(n->userObject());
+    return player ? player->source() : std::string();
+}
+
 int LayoutRules::captionPixels(const std::string& picture) {
     auto it = pictures_.find(picture);
     if (it == pictures_.end() || it->second->label.empty() || !lettering_) return 0;
@@ -95,6 +123,7 @@ int LayoutRules::captionPixels(const std::string& picture) {
 
 std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
     Seen seen;
+    window_ = window;
     collect(root, std::string(), seen);
     const Rect screen({0, 0}, window);
     std::vector<std::string>& out = seen.problems;
@@ -132,6 +161,36 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                 out.push_back(b.layout + ": button " + b.name + " stands beside the panel " + p.item.name);
         }
     }
+    // A button must be seen whole: nothing solid drawn over it, and it does not lie half on a
+    // solid picture under it (a board, a card, a panel's frame). A shade over the whole window
+    // drawn after it puts it out of play (a pop-up's dimming).
+    for (size_t i = 0; i < seen.drawn.size(); ++i) {
+        const Seen::Drawn& d = seen.drawn[i];
+        if (!d.button) continue;
+        const Seen::Item& b = d.item;
+        bool dimmed = false;
+        for (size_t j = i + 1; j < seen.drawn.size() && !dimmed; ++j) dimmed = seen.drawn[j].shade;
+        if (dimmed) continue;
+        // What lies under a shade drawn before the button is out of play: the host under a pop-up.
+        size_t first = 0;
+        for (size_t j = 0; j < i; ++j)
+            if (seen.drawn[j].shade) first = j + 1;
+        for (size_t j = first; j < seen.drawn.size(); ++j) {
+            const Seen::Drawn& o = seen.drawn[j];
+            if (o.button || o.shade || within(b.node, o.item.node) || within(o.item.node, b.node)) continue;
+            const float w = overlapW(b.box, o.item.box), h = overlapH(b.box, o.item.box);
+            if (w <= 2 || h <= 2) continue;
+            // A mark inside the button (a tick on a box) is the button's own.
+            if (j > i && inside(o.item.box, b.box, 1)) continue;
+            const std::string of = o.item.layout == b.layout ? "" : " of " + o.item.layout;
+            if (j > i)
+                out.push_back(b.layout + ": button " + b.name + " is covered by the picture " + o.item.name + of +
+                              " (" + number(w) + " x " + number(h) + " px)");
+            else if (!inside(b.box, o.item.box, 1))
+                out.push_back(b.layout + ": button " + b.name + " lies across the edge of the picture " + o.item.name +
+                              of);
+        }
+    }
     // A layout is often met several times (a pop-up in each of its states): one line per fault.
     std::vector<std::string> unique;
     std::set<std::string> had;
@@ -142,8 +201,9 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
 
 void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) {
     if (!n->visible()) return;
-    std::string here = layout;
-    if (auto* player = dynamic_cast<const engine::SequencePlayer*>(n->userObject())) here = player->source();
+    // (children below zero are drawn first; collect keeps that order)
+    std::string here = namer_ ? namer_(n) : layoutOf(n);
+    if (here.empty()) here = layout;
     const bool shown = n->opacity() > 0;
     float sx = 1, sy = 1;
     worldScale(n, sx, sy);
@@ -159,8 +219,10 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
         const auto* menu = dynamic_cast<const engine::Menu*>(n->parent());
         const std::string name = "\"" + item->callbackName() + "\"" +
                                  (item->tag() >= 0 ? " (tag " + std::to_string(item->tag()) + ")" : std::string());
-        if (item->enabled() && (!menu || menu->enabled()) && box.size.width > 0 && box.size.height > 0)
+        if (item->enabled() && (!menu || menu->enabled()) && box.size.width > 0 && box.size.height > 0) {
             seen.buttons.push_back({n, here, name, box});
+            seen.drawn.push_back({seen.buttons.back(), false, true, seen.buttons.size() - 1});
+        }
         const std::string picture =
             item->enabled() || item->disabledPicture().empty() ? item->normalPicture() : item->disabledPicture();
         if (shown) {
@@ -184,16 +246,35 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
                                         number(label->size().width) + " x " + number(label->size().height));
         }
     } else if (auto* sprite = dynamic_cast<const engine::Sprite*>(n)) {
-        const std::string& picture = sprite->pictureName();
+        // A frame put on by code (setFrame) is known by the frame itself.
+        std::string picture = sprite->pictureName();
+        if (sprite->frame())
+            for (const auto& [name, entry] : pictures_)
+                if (engine::FrameCache::shared().find(name) == sprite->frame()) {
+                    picture = name;
+                    break;
+                }
         if (shown && !picture.empty()) {
             captionCheck(picture, "picture \"" + picture + "\"");
             if (magnified > kMaxMagnification)
                 seen.problems.push_back(here + ": picture \"" + picture + "\" is drawn at " + times(magnified) +
                                         " times its pixels (blurred)");
             auto it = pictures_.find(picture);
-            if (it != pictures_.end() && it->second->shape == "panel" && n->parent())
+            // A pop-up's body: a panel that takes a good part of the window.
+            if (it != pictures_.end() && it->second->shape == "panel" && n->parent() &&
+                box.size.width * box.size.height >= 0.2f * window_.width * window_.height)
                 seen.panels.push_back({{n, here, "\"" + picture + "\"", box}, n->parent()});
+            if (it != pictures_.end() && solid(*it->second))
+                seen.drawn.push_back({{n, here, "\"" + picture + "\"", box}});
         }
     }
-    for (const Node* c : n->children()) collect(c, here, seen);
+    if (dynamic_cast<const engine::ColorLayer*>(n)) {
+        if (shown && box.size.width >= window_.width - 1 && box.size.height >= window_.height - 1)
+            seen.drawn.push_back({{n, here, "shade", box}, true});
+    }
+    // Drawing order: children below zero, the node, the rest.
+    for (const Node* c : n->children())
+        if (c->z() < 0) collect(c, here, seen);
+    for (const Node* c : n->children())
+        if (c->z() >= 0) collect(c, here, seen);
 }

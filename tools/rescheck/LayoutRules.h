@@ -6,6 +6,7 @@
 // text is drawn larger than its pixels (it would be blurred). The captions drawn into the
 // placeholder pictures count as texts (their size is what the art generator writes them at).
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ public:
 
     // `lettering` measures the pictures' captions (null: captions are not measured).
     LayoutRules(const art::Manifest& manifest, art::Lettering* lettering);
+    // The layout file a node is the root of, or empty. By default the file of the sequence player
+    // the reader leaves on a layout's root; a screen that took its player over answers here.
+    using LayoutNamer = std::function<std::string(const engine::Node*)>;
+    void setLayoutNamer(LayoutNamer namer) { namer_ = std::move(namer); }
+    static std::string layoutOf(const engine::Node* n);  // the default
 
     // The problems of the tree under `root` shown in a window of `window` points (one point one
     // pixel), each "<layout>: <what>", the layout being the file the node was read from.
@@ -41,4 +47,6 @@ private:
     std::map<std::string, const art::Picture*> pictures_;  // by path (a sheet's frames by name)
     art::Lettering* lettering_;
     std::map<std::string, int> captions_;
+    engine::Size window_;
+    LayoutNamer namer_;
 };
