@@ -51,6 +51,8 @@ TEST(GameQuitPopUp, OpensOnceAnswersNoAndYes) {
     // Half the design scale: the panel is drawn at the window's size.
     EXPECT_FLOAT_EQ(quit->quitConfirmationNode->scale(), 0.5f * GameSharedData::getSharedInstance()->designScale);
     for (const char* name : {"Normal", "In", "Out"}) EXPECT_TRUE(quit->animationManager->has(name)) << name;
+    // The hub puts it in the middle of the window.
+    quit->setPosition(320, 480);
     host->add(quit);
     quit->runSequence("Normal");
     h.step();
@@ -61,7 +63,8 @@ TEST(GameQuitPopUp, OpensOnceAnswersNoAndYes) {
     quit->playIn();
     h.advance(0.5);
     EXPECT_TRUE(quit->quitConfirmationNode->visibleInTree());
-    EXPECT_EQ(quit->quitConfirmationNode->position(), engine::Point(320, 480));
+    EXPECT_EQ(quit->quitConfirmationNode->position(), engine::Point(0, 0));
+    EXPECT_EQ(quit->quitConfirmationNode->toWorld({0, 0}), engine::Point(320, 480));
     h.screenshot("game_quit.png");
     const engine::Pixels px = h.draw();
     EXPECT_FALSE(px.atScene({320, 480}) == px.atScene({20, 20}));  // the panel over the dimmed window

@@ -260,7 +260,11 @@ void panel(const Job& j) {
              [&](float, float y) {
                  return mix(lighter(body, 0.18f), darker(body, 0.25f), std::clamp((y - top) / (h - top), 0.0f, 1.0f));
              });
-    if (!titled) return;
+    if (!titled) {
+        // A card without a title shows its icon on its body.
+        if (!j.p.icon.empty()) j.icon(w / 2, h / 2, std::min(w, h) * 0.62f);
+        return;
+    }
     // A ribbon with the title, the icon beside it.
     const float rw = std::min(w * 0.78f, std::max(w * 0.45f, ribbonH * (float(j.p.label.size()) * 0.62f + 2.5f)));
     const auto ribbon = [&](float x, float y) {

@@ -138,7 +138,11 @@ void Checker::checkLooksOfLayouts() {
             Node* root = build(file, seq, kWindow);
             if (!root) break;
             looks::placeOnHost(file, root, kWindow);
-            scene->add(root, host.z);
+            Node* under = hostRoot && !host.under.empty() ? hostRoot->findByName(host.under) : nullptr;
+            if (under)
+                under->add(root, host.z);
+            else
+                scene->add(root, host.z);
             for (const std::string& p : rules.check(scene.get(), kWindow)) {
                 // Faults of the host alone are its own file's.
                 if (hosted && p.compare(0, file.size() + 2, file + ": ") != 0) continue;

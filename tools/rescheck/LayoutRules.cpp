@@ -244,6 +244,10 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
                 seen.problems.push_back(here + ": text " + name + " needs " + number(label->textSize().width) + " x " +
                                         number(label->textSize().height) + ", its box is " +
                                         number(label->size().width) + " x " + number(label->size().height));
+            // Texts are drawn at their font size and then scaled with their node.
+            if (magnified > kMaxMagnification)
+                seen.problems.push_back(here + ": text " + name + " is drawn at " + times(magnified) +
+                                        " times its font size (blurred)");
         }
     } else if (auto* sprite = dynamic_cast<const engine::Sprite*>(n)) {
         // A frame put on by code (setFrame) is known by the frame itself.

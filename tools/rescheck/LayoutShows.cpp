@@ -18,17 +18,28 @@ struct Show {
     Host host;
 };
 
+Host host(const char* layout, const char* state, bool menusOff, const char* under) {
+    Host h;
+    h.layout = layout;
+    h.state = state;
+    h.z = 1000;
+    h.menusOff = menusOff;
+    h.under = under;
+    return h;
+}
+// The hub's pop-ups stand on it with its menus off; the level start pop-up on the map; the
+// store's cards in the store's panel.
+Host onTheHub() { return host("GameUI/HomeScreenUI.ccbi", "", true, ""); }
+Host onTheMap() { return host("GameUI/LevelSelectionUI.ccbi", "", false, ""); }
+Host inTheStore() { return host("GameUI/MarketUI.ccbi", "In", false, "m_powerUpUINode"); }
+
 // What each screen's scaling step (setScaleBasedOnDesignResolution) and its host do at 640 x 960.
 const std::map<std::string, Show>& shows() {
     static const std::map<std::string, Show> table = {
-        {"GameUI/MarketUI.ccbi",
-         {{{"marketNode", kScale}, {"m_colorLayer", kScale}}, false, {"GameUI/HomeScreenUI.ccbi", "", 1000, true}}},
-        {"GameUI/DailyReward.ccbi",
-         {{{"colorLayer", kScale}, {"dailyRewardNode", kScale}}, false, {"GameUI/HomeScreenUI.ccbi", "", 1000, true}}},
-        {"GameUI/SettingsUI.ccbi",
-         {{{"m_colorLayer", kScale}, {"m_settingsNode", kScale}}, false, {"GameUI/HomeScreenUI.ccbi", "", 1000, true}}},
-        {"GameUI/ZeltoPopUp.ccbi",
-         {{{"zeltoPopUp", kScale}, {"bgColor", kScale}}, false, {"GameUI/HomeScreenUI.ccbi", "", 1000, true}}},
+        {"GameUI/MarketUI.ccbi", {{{"marketNode", kScale}, {"m_colorLayer", kScale}}, false, onTheHub()}},
+        {"GameUI/DailyReward.ccbi", {{{"colorLayer", kScale}, {"dailyRewardNode", kScale}}, false, onTheHub()}},
+        {"GameUI/SettingsUI.ccbi", {{{"m_colorLayer", kScale}, {"m_settingsNode", kScale}}, false, onTheHub()}},
+        {"GameUI/ZeltoPopUp.ccbi", {{{"zeltoPopUp", kScale}, {"bgColor", kScale}}, false, onTheHub()}},
         {"GameUI/GiftUI.ccbi",
          {{{"bgTint", kScale},
            {"sendGiftPopUp", kScale},
@@ -40,7 +51,7 @@ const std::map<std::string, Show>& shows() {
            {"scrollviewcontentsize", kScale},
            {"recievedscrollviewcontentsize", kScale}},
           false,
-          {"GameUI/HomeScreenUI.ccbi", "", 1000, true}}},
+          onTheHub()}},
         {"GameUI/TicketCounterUI.ccbi",
          {{{"bgTint", kScale},
            {"ticketCounerUI", kScale},
@@ -49,9 +60,8 @@ const std::map<std::string, Show>& shows() {
            {"scrollviewcontentsize", kScale},
            {"recievedscrollviewcontentsize", kScale}},
           false,
-          {"GameUI/HomeScreenUI.ccbi", "", 1000, true}}},
-        {"GameUI/GameQuitConfirmation.ccbi",
-         {{{"quitConfirmationNode", 0.5f * kScale}}, true, {"GameUI/HomeScreenUI.ccbi", "", 1000, true}}},
+          onTheHub()}},
+        {"GameUI/GameQuitConfirmation.ccbi", {{{"quitConfirmationNode", 0.5f * kScale}}, true, onTheHub()}},
         {"GameUI/Rate_Us_UI.ccbi", {{{"rateUsNode", kScale}, {"rateUsColorLayer", kScale}}, false, {}}},
         {"GameUI/FB_Loading.ccbi", {{{"fbColor", kScale}, {"loadingText", kScale}}, false, {}}},
         {"GameUI/LoadingUI.ccbi",
@@ -91,10 +101,7 @@ const std::map<std::string, Show>& shows() {
           false,
           {}}},
         {"GameUI/LevelSelectionUI.ccbi", {{{"levelNode", kScale}}, false, {}}},
-        {"GameUI/PreGameUI.ccbi",
-         {{{"preGameNode", 0.5f * kScale}, {"colorLayer", 0.5f * kScale}},
-          true,
-          {"GameUI/LevelSelectionUI.ccbi", "", 1000}}},
+        {"GameUI/PreGameUI.ccbi", {{{"preGameNode", 0.5f * kScale}, {"colorLayer", 0.5f * kScale}}, true, onTheMap()}},
         {"GameUI/GamePauseUI.ccbi",
          {{{"colorLayer", 0.5f * kScale}, {"pausePopUpNode", 0.5f * kScale}, {"helpPopUpNode", 0.5f * kScale}},
           true,
@@ -112,7 +119,8 @@ const std::map<std::string, Show>& shows() {
           false,
           {}}},
         {"GameUI/InGamePowerUpUI.ccbi", {{{"cardsNode", kScale}, {"tintNode", kScale}}, false, {}}},
-        {"GameUI/InGamePowerUpUIMarket.ccbi", {{{"cardsNode", kScale}}, false, {}}},
+        // The store's power-up cards stand in its panel.
+        {"GameUI/InGamePowerUpUIMarket.ccbi", {{}, false, inTheStore()}},
         {"GameUI/GridTint.ccbi", {{{"gridTintNode", kScale}}, false, {}}},
         {"GameUI/GlassBreakEffect.ccbi", {{{"rootNode", kScale}}, false, {}}},
         {"GameUI/PowerUpTutorial.ccbi", {{{"m_powerUpNode", kScale}, {"handNode", kScale}}, false, {}}},

@@ -17,6 +17,7 @@ struct Host {
     std::string state;   // the host's sequence that is left on while the pop-up shows; empty: as read
     int z = 0;
     bool menusOff = false;  // the host turns its buttons off while the pop-up shows
+    std::string under;      // the host's node it is added to; empty: the host's side, on the scene
 };
 
 void disableButtons(engine::Node* root);
