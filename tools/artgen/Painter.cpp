@@ -262,7 +262,7 @@ void panel(const Job& j) {
              });
     if (!titled) {
         // A card without a title shows its icon on its body.
-        if (!j.p.icon.empty()) j.icon(w / 2, h / 2, std::min(w, h) * 0.62f);
+        if (!j.p.icon.empty()) j.icon(w / 2, h * 0.46f, std::min(w, h) * 0.5f);
         return;
     }
     // A ribbon with the title, the icon beside it.

@@ -87,9 +87,10 @@ struct LayoutRules::Seen {
     // Solid pictures and full-window shades, in drawing order with the buttons.
     struct Drawn {
         Item item;
-        bool shade = false;  // a colour layer over the whole window (a pop-up's dimming)
-        bool button = false;
-        size_t index = 0;  // into buttons when a button
+        bool shade = false;   // a colour layer over the whole window (a pop-up's dimming)
+        bool button = false;  // a button that can be pressed
+        bool text = false;
+        bool solid = true;  // hides what is under it
     };
     std::vector<Drawn> drawn;
     struct Panel {
@@ -161,34 +162,37 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                 out.push_back(b.layout + ": button " + b.name + " stands beside the panel " + p.item.name);
         }
     }
-    // A button must be seen whole: nothing solid drawn over it, and it does not lie half on a
-    // solid picture under it (a board, a card, a panel's frame). A shade over the whole window
-    // drawn after it puts it out of play (a pop-up's dimming).
+    // A button or a text must be seen whole: nothing solid drawn over it, and a button does not
+    // lie half on a solid picture under it (a board, a card, a panel's frame). A shade over the
+    // whole window drawn after it puts it out of play (a pop-up's dimming).
     for (size_t i = 0; i < seen.drawn.size(); ++i) {
         const Seen::Drawn& d = seen.drawn[i];
-        if (!d.button) continue;
+        if (!d.button && !d.text) continue;
         const Seen::Item& b = d.item;
         bool dimmed = false;
         for (size_t j = i + 1; j < seen.drawn.size() && !dimmed; ++j) dimmed = seen.drawn[j].shade;
         if (dimmed) continue;
-        // What lies under a shade drawn before the button is out of play: the host under a pop-up.
+        // What lies under a shade drawn before it is out of play: the host under a pop-up.
         size_t first = 0;
         for (size_t j = 0; j < i; ++j)
             if (seen.drawn[j].shade) first = j + 1;
+        const std::string what = d.button ? "button " : "text ";
         for (size_t j = first; j < seen.drawn.size(); ++j) {
             const Seen::Drawn& o = seen.drawn[j];
-            if (o.button || o.shade || within(b.node, o.item.node) || within(o.item.node, b.node)) continue;
+            if (!o.solid || (d.button && o.button) || within(b.node, o.item.node) || within(o.item.node, b.node))
+                continue;
             const float w = overlapW(b.box, o.item.box), h = overlapH(b.box, o.item.box);
             if (w <= 2 || h <= 2) continue;
-            // A mark inside the button (a tick on a box) is the button's own.
-            if (j > i && inside(o.item.box, b.box, 1)) continue;
             const std::string of = o.item.layout == b.layout ? "" : " of " + o.item.layout;
-            if (j > i)
-                out.push_back(b.layout + ": button " + b.name + " is covered by the picture " + o.item.name + of +
-                              " (" + number(w) + " x " + number(h) + " px)");
-            else if (!inside(b.box, o.item.box, 1))
-                out.push_back(b.layout + ": button " + b.name + " lies across the edge of the picture " + o.item.name +
-                              of);
+            const std::string by = o.button ? "the button " + o.item.name : "the " + o.item.name;
+            if (j > i) {
+                // A mark inside a button (a tick on a box) is the button's own.
+                if (d.button && inside(o.item.box, b.box, 1)) continue;
+                out.push_back(b.layout + ": " + what + b.name + " is covered by " + by + of + " (" + number(w) + " x " +
+                              number(h) + " px)");
+            } else if (d.button && !o.button && !inside(b.box, o.item.box, 1)) {
+                out.push_back(b.layout + ": button " + b.name + " lies across the edge of the " + o.item.name + of);
+            }
         }
     }
     // A layout is often met several times (a pop-up in each of its states): one line per fault.
@@ -221,7 +225,9 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
                                  (item->tag() >= 0 ? " (tag " + std::to_string(item->tag()) + ")" : std::string());
         if (item->enabled() && (!menu || menu->enabled()) && box.size.width > 0 && box.size.height > 0) {
             seen.buttons.push_back({n, here, name, box});
-            seen.drawn.push_back({seen.buttons.back(), false, true, seen.buttons.size() - 1});
+            seen.drawn.push_back({seen.buttons.back(), false, true});
+        } else if (box.size.width > 0 && box.size.height > 0 && shown) {
+            seen.drawn.push_back({{n, here, "button " + name, box}});  // shown but not pressable: still drawn
         }
         const std::string picture =
             item->enabled() || item->disabledPicture().empty() ? item->normalPicture() : item->disabledPicture();
@@ -235,6 +241,7 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
         if (shown && !label->text().empty()) {
             const std::string name = quoted(label->text());
             seen.texts.push_back({n, here, name, box});
+            seen.drawn.push_back({seen.texts.back(), false, false, true, false});
             const float px = label->fontSize() * std::min(sx, sy);
             if (px < kMinTextPixels - 0.01f)
                 seen.problems.push_back(here + ": text " + name + " is " + number(px) + " px, under " +
@@ -269,12 +276,12 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
                 box.size.width * box.size.height >= 0.2f * window_.width * window_.height)
                 seen.panels.push_back({{n, here, "\"" + picture + "\"", box}, n->parent()});
             if (it != pictures_.end() && solid(*it->second))
-                seen.drawn.push_back({{n, here, "\"" + picture + "\"", box}});
+                seen.drawn.push_back({{n, here, "picture \"" + picture + "\"", box}});
         }
     }
     if (dynamic_cast<const engine::ColorLayer*>(n)) {
         if (shown && box.size.width >= window_.width - 1 && box.size.height >= window_.height - 1)
-            seen.drawn.push_back({{n, here, "shade", box}, true});
+            seen.drawn.push_back({{n, here, "shade", box}, true, false, false, false});
     }
     // Drawing order: children below zero, the node, the rest.
     for (const Node* c : n->children())
