@@ -91,6 +91,7 @@ struct LayoutRules::Seen {
         bool button = false;  // a button that can be pressed
         bool text = false;
         bool solid = true;  // hides what is under it
+        bool idle = false;  // a button shown that cannot be pressed now
     };
     std::vector<Drawn> drawn;
     struct Panel {
@@ -190,7 +191,7 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                 if (d.button && inside(o.item.box, b.box, 1)) continue;
                 out.push_back(b.layout + ": " + what + b.name + " is covered by " + by + of + " (" + number(w) + " x " +
                               number(h) + " px)");
-            } else if (d.button && !o.button && !inside(b.box, o.item.box, 1)) {
+            } else if (d.button && !o.button && !o.idle && !inside(b.box, o.item.box, 1)) {
                 out.push_back(b.layout + ": button " + b.name + " lies across the edge of the " + o.item.name + of);
             }
         }
@@ -227,7 +228,7 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
             seen.buttons.push_back({n, here, name, box});
             seen.drawn.push_back({seen.buttons.back(), false, true});
         } else if (box.size.width > 0 && box.size.height > 0 && shown) {
-            seen.drawn.push_back({{n, here, "button " + name, box}});  // shown but not pressable: still drawn
+            seen.drawn.push_back({{n, here, "button " + name, box}, false, false, false, true, true});
         }
         const std::string picture =
             item->enabled() || item->disabledPicture().empty() ? item->normalPicture() : item->disabledPicture();
