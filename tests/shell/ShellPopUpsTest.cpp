@@ -170,12 +170,14 @@ TEST(LoadingOverlay, LoadsScaledWithItsClipsAndShowsATipDrawnAtRandom) {
     EXPECT_EQ(overlay->position(), engine::Point(0, 0));
     const GameSharedData* shared = GameSharedData::getSharedInstance();
     EXPECT_FLOAT_EQ(overlay->colorGradient->scale(), shared->designScale);
-    EXPECT_FLOAT_EQ(overlay->label->scale(), shared->designScale);
-    EXPECT_FLOAT_EQ(overlay->tipLabel->scale(), shared->designScale);
-    EXPECT_FLOAT_EQ(overlay->dot->scale(), shared->designScale);
+    // The texts and pictures are made at twice their layout size and drawn at half, so the
+    // scaled overlay shows them sharp.
+    EXPECT_FLOAT_EQ(overlay->label->scale(), 0.5f * shared->designScale);
+    EXPECT_FLOAT_EQ(overlay->tipLabel->scale(), 0.5f * shared->designScale);
+    EXPECT_FLOAT_EQ(overlay->dot->scale(), 0.5f * shared->designScale);
     EXPECT_FLOAT_EQ(overlay->batAnim->scale(), shared->designScale * 0.5f);
     EXPECT_FLOAT_EQ(overlay->loadingAnim->scale(), shared->designScale * 0.5f);
-    EXPECT_FLOAT_EQ(overlay->bg->scale(), shared->maxScale);
+    EXPECT_FLOAT_EQ(overlay->bg->scale(), 0.5f * shared->maxScale);
     EXPECT_TRUE(overlay->colorGradient->isGradient());
     ASSERT_NE(overlay->batsManAnim, nullptr);
     ASSERT_NE(overlay->textAnim, nullptr);

@@ -129,13 +129,24 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
     collect(root, std::string(), seen);
     const Rect screen({0, 0}, window);
     std::vector<std::string>& out = seen.problems;
+    // A button with a shade drawn after it is out of play (a pop-up's dimming over its host).
+    std::set<const Node*> dimmed;
+    for (size_t i = 0; i < seen.drawn.size(); ++i)
+        if (seen.drawn[i].button)
+            for (size_t j = i + 1; j < seen.drawn.size(); ++j)
+                if (seen.drawn[j].shade) {
+                    dimmed.insert(seen.drawn[i].item.node);
+                    break;
+                }
     for (size_t i = 0; i < seen.buttons.size(); ++i) {
         const Seen::Item& a = seen.buttons[i];
-        if (!inside(a.box, screen, 1))
+        // Wholly outside, a button cannot be touched (a page slid away); across the edge it can.
+        if (!inside(a.box, screen, 1) && overlapW(a.box, screen) > 0 && overlapH(a.box, screen) > 0)
             out.push_back(a.layout + ": button " + a.name + " reaches outside the " + number(window.width) + " x " +
                           number(window.height) + " window");
         for (size_t j = i + 1; j < seen.buttons.size(); ++j) {
             const Seen::Item& b = seen.buttons[j];
+            if (dimmed.count(a.node) || dimmed.count(b.node)) continue;
             const float w = overlapW(a.box, b.box), h = overlapH(a.box, b.box);
             // Told as the fault of the later one (drawn on top: a pop-up over its host).
             if (w > 1 && h > 1)
@@ -178,6 +189,14 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
         for (size_t j = 0; j < i; ++j)
             if (seen.drawn[j].shade) first = j + 1;
         const std::string what = d.button ? "button " : "text ";
+        // A button that stands whole on a picture drawn after `j` stands on that one, not on j.
+        auto standsOnLater = [&](size_t j, size_t i) {
+            for (size_t k = j + 1; k < i; ++k) {
+                const Seen::Drawn& m = seen.drawn[k];
+                if (m.solid && !m.button && !m.text && !m.idle && inside(b.box, m.item.box, 1)) return true;
+            }
+            return false;
+        };
         for (size_t j = first; j < seen.drawn.size(); ++j) {
             const Seen::Drawn& o = seen.drawn[j];
             if (!o.solid || (d.button && o.button) || within(b.node, o.item.node) || within(o.item.node, b.node))
@@ -191,7 +210,7 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                 if (d.button && inside(o.item.box, b.box, 1)) continue;
                 out.push_back(b.layout + ": " + what + b.name + " is covered by " + by + of + " (" + number(w) + " x " +
                               number(h) + " px)");
-            } else if (d.button && !o.button && !o.idle && !inside(b.box, o.item.box, 1)) {
+            } else if (d.button && !o.button && !o.idle && !inside(b.box, o.item.box, 1) && !standsOnLater(j, i)) {
                 out.push_back(b.layout + ": button " + b.name + " lies across the edge of the " + o.item.name + of);
             }
         }
