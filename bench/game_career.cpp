@@ -18,16 +18,31 @@
 #include "engine/Stage.h"
 #include "platform/Ostrel.h"
 
+namespace {
+
+// A new writable folder, in memory where the machine has one (/dev/shm): the figures are of the
+// simulation, not of a disk shared with other work, whose syncs (every stored file is written
+// through a sync) can take longer than a whole level. Answers the folder with a trailing '/'.
+std::string newWritableFolder(const std::string& prefix) {
+    for (const char* base : {"/dev/shm/", "/tmp/"}) {
+        std::string pattern = base + prefix + "-XXXXXX";
+        if (mkdtemp(pattern.data())) return pattern + "/";
+    }
+    return {};
+}
+
+}  // namespace
+
 static void BM_GameCareer(benchmark::State& state) {
     CareerPlayer::Summary s;
     double simulated = 0;
     for (auto _ : state) {
-        const std::string writable = HeadlessLevelDriver::prepareEngineInNewFolder(
-            {TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, "tolvaro-bench-career");
+        const std::string writable = newWritableFolder("tolvaro-bench-career");
         if (writable.empty()) {
             state.SkipWithError("no temp folder");
             return;
         }
+        HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
         ChallengeEngine::isChallengeMode = false;
         auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist");
         java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });

@@ -10,14 +10,29 @@
 #include "HeadlessLevelDriver.h"
 #include "challenges/ChallengeEngine.h"
 
+namespace {
+
+// A new writable folder, in memory where the machine has one (/dev/shm): the figures are of the
+// simulation, not of a disk shared with other work, whose syncs (every stored file is written
+// through a sync) can take longer than a whole level. Answers the folder with a trailing '/'.
+std::string newWritableFolder(const std::string& prefix) {
+    for (const char* base : {"/dev/shm/", "/tmp/"}) {
+        std::string pattern = base + prefix + "-XXXXXX";
+        if (mkdtemp(pattern.data())) return pattern + "/";
+    }
+    return {};
+}
+
+}  // namespace
+
 static void BM_GameLevel(benchmark::State& state) {
     const int level = int(state.range(0));
-    const std::string writable = HeadlessLevelDriver::prepareEngineInNewFolder(
-        {TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, "tolvaro-bench");
+    const std::string writable = newWritableFolder("tolvaro-bench");
     if (writable.empty()) {
         state.SkipWithError("no temp folder");
         return;
     }
+    HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
     ChallengeEngine::isChallengeMode = false;
 
     double simulated = 0;

@@ -2,6 +2,7 @@
 
 #include "challenges/PopUpSequences.h"
 #include "engine/Notifications.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 
 ChallengesFBLogin* ChallengesFBLogin::getChallengesFBLogin() {
@@ -19,7 +20,7 @@ void ChallengesFBLogin::fbLoginClicked(engine::Counted*) {
     if (!host || !onLoginAnswer) return;
     std::function<void()> answer = onLoginAnswer;
     // The observer belongs to the host: it goes when the host goes.
-    engine::Notifications::shared().observe(host, "FBUSERDATA_JSON", [answer](engine::Counted*) { answer(); });
+    engine::Notifications::shared().observe(host, notification::FbUserData, [answer](engine::Counted*) { answer(); });
 }
 
 void ChallengesFBLogin::cancelClicked(engine::Counted*) { animationManager->run("Out"); }

@@ -11,6 +11,7 @@
 #include "gameplay/GameSharedData.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "ui/ClickSound.h"
 #include "ui/HubHost.h"
@@ -44,7 +45,8 @@ BuyScreen* BuyScreen::create() { return engine::create<BuyScreen>(); }
 
 bool BuyScreen::init() {
     if (!engine::Layer::init()) return false;
-    engine::Notifications::shared().observe(this, "buyDone", [this](engine::Counted*) { postBuyProcessing(); });
+    engine::Notifications::shared().observe(this, notification::BuyDone,
+                                            [this](engine::Counted*) { postBuyProcessing(); });
     // Targeted, priority 0, not swallowing: the store sees every touch beside its buttons.
     engine::TouchRouter::shared().addTargeted(this, this, 0, false);
     registered_ = true;

@@ -12,6 +12,7 @@
 #include "platform/Analytics.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "ui/CardFace.h"
 #include "ui/ClickSound.h"
@@ -64,9 +65,6 @@ const ui::Callbacks<FriendsMFS> FriendsMFS::callbacks = {
 
 namespace {
 
-constexpr const char* kAllFriends = "FBALLFRIENDS_DATA_JSON";
-constexpr const char* kInAppFriends = "FBINAPPFRIENDS_DATA_JSON";
-constexpr const char* kRequestData = "FB_REQUEST_DATA_GOT";
 constexpr const char* kReceivedCheck = "checkForReceivedGiftsPopUp";
 
 std::string number(int n) { return std::to_string(n); }
@@ -105,13 +103,13 @@ void FriendsMFS::floodList() {
     showFbLoading("In");
     sendList.clearFlags();
     engine::Notifications& centre = engine::Notifications::shared();
-    centre.observe(this, kAllFriends, [this](engine::Counted*) { onInvitableFriendListReady(); });
-    centre.observe(this, kInAppFriends, [this](engine::Counted*) { onInAppFriendListReady(); });
+    centre.observe(this, notification::FbAllFriends, [this](engine::Counted*) { onInvitableFriendListReady(); });
+    centre.observe(this, notification::FbInAppFriends, [this](engine::Counted*) { onInAppFriendListReady(); });
     Ostrel::getAllFbFriends();
     Ostrel::getInAppFbFriends();
 
     requestsArrived = false;
-    centre.observe(this, kRequestData, [this](engine::Counted*) { onRequestDataGot(); });
+    centre.observe(this, notification::FbRequestData, [this](engine::Counted*) { onRequestDataGot(); });
     Ostrel::getFbRequestData();
 }
 
@@ -191,7 +189,7 @@ void FriendsMFS::onImageDataRequestComplete(engine::HttpReply* response) {
 // ---- the received panel ----
 
 void FriendsMFS::onRequestDataGot() {
-    engine::Notifications::shared().forget(this, kRequestData);
+    engine::Notifications::shared().forget(this, notification::FbRequestData);
     requestsArrived = true;
     buildReceivedList();
 }

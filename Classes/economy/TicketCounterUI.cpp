@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "ui/ClickSound.h"
 #include "ui/Openers.h"
@@ -48,10 +49,6 @@ const ui::Callbacks<TicketCounterUI> TicketCounterUI::callbacks = {
 };
 
 namespace {
-
-constexpr const char* kAllFriends = "FBALLFRIENDS_DATA_JSON";
-constexpr const char* kInAppFriends = "FBINAPPFRIENDS_DATA_JSON";
-constexpr const char* kFbUser = "FBUSERDATA_JSON";
 
 std::string number(int n) { return std::to_string(n); }
 
@@ -110,9 +107,9 @@ void TicketCounterUI::playAnimation(const std::string& name) {
 
 void TicketCounterUI::forgetObservers() {
     engine::Notifications& centre = engine::Notifications::shared();
-    if (observingAllFriends) centre.forget(this, kAllFriends);
-    if (observingInAppFriends) centre.forget(this, kInAppFriends);
-    if (observingFbUser) centre.forget(this, kFbUser);
+    if (observingAllFriends) centre.forget(this, notification::FbAllFriends);
+    if (observingInAppFriends) centre.forget(this, notification::FbInAppFriends);
+    if (observingFbUser) centre.forget(this, notification::FbUserData);
     observingAllFriends = observingInAppFriends = observingFbUser = false;
 }
 
@@ -197,8 +194,8 @@ void TicketCounterUI::floodList() {
     sendList.clearFlags();
     if (Ostrel::inAppFbFriends.empty() && Ostrel::inviteFbFriends.empty()) {
         engine::Notifications& centre = engine::Notifications::shared();
-        centre.observe(this, kAllFriends, [this](engine::Counted*) { onInvitableFriendListReady(); });
-        centre.observe(this, kInAppFriends, [this](engine::Counted*) { onInAppFriendListReady(); });
+        centre.observe(this, notification::FbAllFriends, [this](engine::Counted*) { onInvitableFriendListReady(); });
+        centre.observe(this, notification::FbInAppFriends, [this](engine::Counted*) { onInAppFriendListReady(); });
         observingAllFriends = observingInAppFriends = true;
         Ostrel::getAllFbFriends();
         Ostrel::getInAppFbFriends();
@@ -308,7 +305,7 @@ void TicketCounterUI::onImageDataRequestComplete(engine::HttpReply* response) {
 void TicketCounterUI::fbLoginClicked(engine::Counted*) {
     if (Ostrel::isLoggedInFB()) return;
     Ostrel::doFacebookLogin();
-    engine::Notifications::shared().observe(this, kFbUser, [this](engine::Counted*) { onFBLogin(); });
+    engine::Notifications::shared().observe(this, notification::FbUserData, [this](engine::Counted*) { onFBLogin(); });
     observingFbUser = true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Stage.h"
 #include "gameplay/DesignScale.h"
 #include "platform/GameAchivements.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 
 namespace {
@@ -32,7 +33,8 @@ void GameSharedData::setPushMessageReceiver(PushMessageReceiver receiver) {
 GameSharedData::GameSharedData() {
     lastPurchaseQuantity = 0;
     matchId = engine::Settings::shared().intOf("matchID", 0);
-    engine::Notifications::shared().observe(this, "New_Message", [this](engine::Counted*) { onNewGCMArrived(); });
+    engine::Notifications::shared().observe(this, notification::NewMessage,
+                                            [this](engine::Counted*) { onNewGCMArrived(); });
 
     powerUpUseCounts.clear();
     for (int item = 1; item <= 12; ++item) powerUpUseCounts[item] = 0;
@@ -48,7 +50,7 @@ GameSharedData::GameSharedData() {
     maxScale = scale.maxScale;
     designScale = scale.designScale;
 
-    engine::Notifications::shared().observe(this, "event_come_to_foreground",
+    engine::Notifications::shared().observe(this, notification::ComeToForeground,
                                             [this](engine::Counted*) { eventComeToForeGround(); });
     stadiumRect = engine::Rect(0, 0, 640 * designScale, 640 * designScale);
 }

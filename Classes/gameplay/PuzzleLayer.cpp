@@ -26,6 +26,7 @@
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/ScoreManager.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/PlayMode.h"
 
 namespace {
@@ -119,7 +120,7 @@ bool PuzzleLayer::init() {
     engine::Audio::shared().stopMusic();
     engine::Audio::shared().playMusic("Sound/game_ambience_bg_loop.ogg", true);
 
-    engine::Notifications::shared().observe(this, "event_come_to_background",
+    engine::Notifications::shared().observe(this, notification::ComeToBackground,
                                             [this](engine::Counted*) { interrupted(); });
 
     addGridTint();

@@ -21,6 +21,7 @@
 #include "gameplay/ResultScreen.h"
 #include "gameplay/ScoreManager.h"
 #include "platform/Inventory.h"
+#include "platform/NotificationNames.h"
 #include "platform/PlayMode.h"
 
 namespace {
@@ -192,7 +193,7 @@ void PuzzleLayer::appealClicked() {
 void PuzzleLayer::performCleanUp() {
     engine::log("++Puzzle layer clean up");
     if (repairTiles) repairTiles->clear();
-    engine::Notifications::shared().forget(this, "event_come_to_background");
+    engine::Notifications::shared().forget(this, notification::ComeToBackground);
 
     // Nothing of a left level may run again: the board's own sequences and timers (the ball
     // step, the game-over wait, the turn spawn, the wicket-bomb steps, the 0.2 s tick) and those

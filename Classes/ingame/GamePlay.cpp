@@ -1,5 +1,6 @@
 #include "ingame/GamePlay.h"
 
+#include "engine/Action.h"
 #include "engine/Log.h"
 #include "engine/Scope.h"
 #include "engine/Stage.h"
@@ -9,8 +10,10 @@
 #include "gameplay/ScoreManager.h"
 #include "ingame/BackGroundLayer.h"
 #include "ingame/InGameUI.h"
+#include "ingame/LevelExit.h"
 #include "ingame/TopLayer.h"
 #include "ui/LoadingScreen.h"
+#include "ui/Openers.h"
 
 namespace {
 
@@ -37,6 +40,63 @@ GamePlay* GamePlay::create() {
     GamePlay* layer = engine::create<GamePlay>();
     if (layer) layer->isGameOver = false;
     return layer;
+}
+
+namespace {
+
+// Loads `level` as the current level; false (and a log line) when it cannot be loaded.
+bool loadLevel(int level) {
+    LevelManager* levels = LevelManager::getInstance();
+    levels->clearLevelData();
+    levels->currentLevel = level;
+    if (levels->loadLevelWithID(level)) return true;
+    engine::log("The level %d can't be loaded: the level map instead", level);
+    return false;
+}
+
+// The level map instead of a level that could not be loaded: faded to, or put straight on the
+// stage on a road without a fade.
+void mapInstead(GamePlay::Road how) {
+    if (how.kind != GamePlay::Road::Cut) {
+        LevelExit::openLevelMap(0.5f);
+        return;
+    }
+    engine::Scene* map = ui::Openers::openScene(ui::opener::LevelMap, "No level map to go to: an empty scene instead");
+    engine::Stage& stage = engine::Stage::shared();
+    if (stage.running())
+        stage.replace(map);
+    else
+        stage.runFirst(map);
+}
+
+}  // namespace
+
+bool GamePlay::startLevel(int level, Road how) {
+    engine::Stage& stage = engine::Stage::shared();
+    if (how.kind == Road::Loading) {
+        // Behind the plain loading scene; the level is loaded once its wait is over.
+        engine::Scene* waiting = LoadingScreen::waitingScene();
+        stage.replace(waiting);
+        const float fade = how.fade;
+        waiting->run(engine::Action::chain({engine::Action::wait(0.5f), engine::Action::call(waiting, [level, fade] {
+                                                engine::log("++ Next button clicked ");
+                                                engine::log("Current level id %d ", level);
+                                                startLevel(level, Road::fadeIn(fade));
+                                            })}));
+        return true;
+    }
+    if (!loadLevel(level)) {
+        mapInstead(how);
+        return false;
+    }
+    engine::Scene* next = scene(level);
+    if (how.kind == Road::Fade)
+        stage.replaceWithFade(next, how.fade);
+    else if (stage.running())
+        stage.replace(next);
+    else
+        stage.runFirst(next);
+    return true;
 }
 
 engine::Scene* GamePlay::scene(int level) {

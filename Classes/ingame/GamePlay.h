@@ -3,8 +3,8 @@
 // and the game-over flows read. The flags live in the level's state record (LevelState, owned by
 // the core); the layer shows them under their own names.
 //
-// Every road into a level builds its scene with GamePlay::scene, and every road out of it
-// leaves through GamePlay::leaveLevel (Classes/README.md, "A level's life").
+// Every road into a level goes through GamePlay::startLevel, and every road out of it leaves
+// through GamePlay::leaveLevel (Classes/README.md, "A level's life").
 #include "engine/Layer.h"
 #include "gameplay/LevelState.h"
 
@@ -21,6 +21,26 @@ class GamePlay : public engine::Layer {
 public:
     // The game layer's tag in the scene GamePlay::scene(level) builds.
     static constexpr int kSceneTag = 100;
+
+    // How startLevel reaches the level's scene.
+    struct Road {
+        enum Kind {
+            Fade,     // the running scene fades to the level in `fade` seconds
+            Loading,  // the plain loading scene first; 0.5 s later the level fades in (retry, replay)
+            Cut,      // the level's scene replaces the running one at once (or runs first)
+        };
+        Kind kind;
+        float fade;
+        static Road fadeIn(float seconds) { return {Fade, seconds}; }
+        static Road afterLoading() { return {Loading, 0.5f}; }
+        static Road cut() { return {Cut, 0.0f}; }
+    };
+    // The one road into a level: the level data cleared, `level` made the current level and
+    // loaded, and its scene (scene(level)) reached the way `how` says. When the level cannot be
+    // loaded it logs, uses no ticket and goes to the level map instead (a Loading road finds
+    // that out after its wait). Answers whether the level's scene was made (a Loading road: true,
+    // the load is still to come).
+    static bool startLevel(int level, Road how);
 
     // The level's scene for the level LevelManager holds (the caller has loaded it; `level` is
     // not read): the innings reset, the game layer built (buildLevel) with tag 100, then the

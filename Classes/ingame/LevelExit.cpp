@@ -29,7 +29,7 @@ void LevelExit::toLevelMap(bool homeRoad) {
     openLevelMap(homeRoad ? kHomeFade : kNextFade, homeRoad ? ui::opener::LevelMapFromHome : ui::opener::LevelMap);
 }
 
-void LevelExit::openLevelMap(float fade, const char* opener) {
+void LevelExit::openLevelMap(float fade, ui::OpenerName opener) {
     engine::Scene* scene = ui::Openers::openScene(opener, "No level map to go back to: an empty scene instead");
     engine::Stage::shared().replaceWithFade(scene, fade);
 }

@@ -17,7 +17,7 @@ public:
     static void toLevelMap(bool homeRoad = false);
     // The map as `opener` makes it (a node that is not a scene is put in a new one), or an empty
     // scene with a log line while the game has no map, faded to in `fade` seconds.
-    static void openLevelMap(float fade, const char* opener = ui::opener::LevelMap);
+    static void openLevelMap(float fade, ui::OpenerName opener = ui::opener::LevelMap);
 
     LevelExit() = delete;
 };

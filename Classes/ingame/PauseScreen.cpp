@@ -19,7 +19,6 @@
 #include "ingame/QuitConfirmation.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
-#include "ui/LoadingScreen.h"
 #include "ui/Openers.h"
 
 namespace {
@@ -32,8 +31,6 @@ constexpr int kSoundTag = 2;
 constexpr float kPanelDelay = 0.02f;
 constexpr float kConfirmationDelay = 0.5f;
 constexpr float kMapDelay = 0.2f;
-constexpr float kRetryDelay = 0.5f;
-constexpr float kRetryFade = 0.5f;
 
 void show(engine::Node* n, bool visible) {
     if (n) n->setVisible(visible);
@@ -242,6 +239,9 @@ void PauseScreen::showConfirmationScreen() {
 }
 
 void PauseScreen::retryClicked(engine::Counted*) {
+    // The retry acts once: a second press within its wait would start the road again.
+    if (retrying) return;
+    retrying = true;
     LevelExit::showLoadingOverlay();
     if (LeanPlumVariable::getLifes() == 0) {
         LevelMapFlags::showPreGameScreen = false;
@@ -255,20 +255,9 @@ void PauseScreen::retryClicked(engine::Counted*) {
     LevelExit::resetScoreBoard();
     if (PuzzleLayer* board = PuzzleLayer::current()) board->setVisible(false);
     LevelExit::showLoadingOverlay();
+    const int level = LevelManager::getInstance()->currentLevel;
     GamePlay::leaveLevel();
-    engine::Scene* loading = LoadingScreen::waitingScene();
-    engine::Stage::shared().replace(loading);
-    loading->scheduleOnce([] { processRetryButton(); }, kRetryDelay);
-}
-
-void PauseScreen::processRetryButton() {
-    logNextButton();
-    LevelManager* levels = LevelManager::getInstance();
-    const int level = levels->currentLevel;
-    levels->clearLevelData();
-    levels->currentLevel = level;
-    if (!levels->loadLevelWithID(level)) return;
-    engine::Stage::shared().replaceWithFade(GamePlay::scene(level), kRetryFade);
+    GamePlay::startLevel(level, GamePlay::Road::afterLoading());
 }
 
 void PauseScreen::backButtonAfterTicketIsZero() {

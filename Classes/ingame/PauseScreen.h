@@ -63,8 +63,6 @@ public:
     void showConfirmationScreen();
     void showConfirmationDelay();
     void backButtonAfterTicketIsZero();
-    // Reloads the current level and fades to its new scene (runs on the loading scene).
-    static void processRetryButton();
     // Leaves the level for the level map.
     static void processNextButton();
 
@@ -87,4 +85,6 @@ public:
     engine::Ref<engine::Slider> soundSlider;
     // Set while the sliders get their stored values; their changes are not stored meanwhile.
     bool isSettingSliders = false;
+    // Set by the first retry press; the pop-up leaves with the level, so it is never cleared.
+    bool retrying = false;
 };

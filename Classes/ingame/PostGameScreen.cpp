@@ -422,10 +422,7 @@ void PostGameScreen::replayClicked(engine::Counted* sender) {
     if (PuzzleLayer* board = PuzzleLayer::current()) board->setVisible(false);
     showLoadingOverlay();
     leaveLevel();
-    engine::Scene* waiting = LoadingScreen::waitingScene();
-    engine::Stage::shared().replace(waiting);
-    waiting->run(engine::Action::chain(
-        {engine::Action::wait(0.5f), engine::Action::call(waiting, [level] { processReplayButton(level); })}));
+    GamePlay::startLevel(level, GamePlay::Road::afterLoading());
 }
 
 void PostGameScreen::backButtonAfterTicketIsZero(engine::Counted*) {
@@ -441,18 +438,4 @@ void PostGameScreen::processNextButton() {
     leaveLevel();
     // The map's opener puts it on the player's area (its setPanelBasedOnArea).
     LevelExit::openLevelMap(1.0f);
-}
-
-void PostGameScreen::processReplayButton(int level) {
-    engine::log("++ Next button clicked ");
-    engine::log("Current level id %d ", level);
-    LevelManager* lm = LevelManager::getInstance();
-    lm->clearLevelData();
-    lm->currentLevel = level;
-    if (!lm->loadLevelWithID(level)) {
-        engine::log("The level %d can't be loaded again", level);
-        LevelExit::openLevelMap(0.5f);
-        return;
-    }
-    engine::Stage::shared().replaceWithFade(GamePlay::scene(level), 0.5f);
 }

@@ -65,8 +65,6 @@ public:
     void backButtonAfterTicketIsZero(engine::Counted* sender);
     // Leaves the level for the level map.
     void processNextButton();
-    // Starts level `level` again (run from the plain scene the replay waits in).
-    static void processReplayButton(int level);
     void processBackButton() {}
     void initPreGameScreen() {}
 

@@ -10,6 +10,7 @@
 #include "platform/FriendJson.h"
 #include "platform/JavaJson.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 
 using engine::JavaArg;
 using engine::JavaResult;
@@ -286,23 +287,23 @@ bool Ostrel::fillGameData(rapidjson::Document& doc, const std::string& text) {
 
 // ---- what the exports hand over ----
 
-void Ostrel::onLifesUpdated() { post("LIFE_UPDATED"); }
+void Ostrel::onLifesUpdated() { post(notification::LifeUpdated); }
 
 void Ostrel::onErrorResponse(const std::string& text) {
     errorResponseJson = text;
-    post("ERROR_RESPONSE");
+    post(notification::ErrorResponse);
 }
 
 void Ostrel::onNewGcm(const std::string& text) {
     newMessgae = text;
-    post("New_Message");
+    post(notification::NewMessage);
 }
 
 void Ostrel::onExternalPath(const std::string& text) { externalPath = text; }
 
 void Ostrel::onFBPickerInvitableFriendData(const std::string& text) {
     pickerAllFbFriendsJson = text;
-    post("FBPICKERALLFRIENDS_DATA_JSON");
+    post(notification::FbPickerAllFriends);
     rapidjson::Document doc;
     fillGameData(doc, text);
     const rapidjson::Value* data = friendjson::dataArray(doc, "setFBPickerInvitableFriendData");
@@ -312,7 +313,7 @@ void Ostrel::onFBPickerInvitableFriendData(const std::string& text) {
 void Ostrel::onGameUserData(const std::string& text) {
     userDataResponse = text;
     Log("OstrelGameUserData", "getGameUserData : " + sizeOnly(text));
-    post("GAME_USER_DATA");
+    post(notification::GameUserData);
 }
 
 void Ostrel::onGPlusUserData(const std::string& text) {
@@ -320,14 +321,14 @@ void Ostrel::onGPlusUserData(const std::string& text) {
     rapidjson::Document doc;
     fillGameData(doc, text);
     Log("Ostrel", "setGPlusUserData : " + summary(friendjson::statusOf(doc), 0));
-    post("GPUSERDATA_JSON");
+    post(notification::GplusUserData);
 }
 
 void Ostrel::onCanonicalIds(const std::string& text) {
     engine::log("RESPONSE CALLBACK RECIEVED");
     canonicalIds = text;
     Log("Ostrel", "Response : " + sizeOnly(text));
-    post("CANONICAL_IDS");
+    post(notification::CanonicalIds);
 }
 
 void Ostrel::onFbUserData(const std::string& text) {
@@ -341,7 +342,7 @@ void Ostrel::onFbUserData(const std::string& text) {
         settings.setText("fbid", fbid);
     }
     settings.flush();
-    post("FBUSERDATA_JSON");
+    post(notification::FbUserData);
     Log("Ostrel", "facebookData : " + summary(friendjson::statusOf(doc), 0));
     Log("Ostrel", "facebookData :" + fbid);
 }
@@ -355,7 +356,7 @@ void Ostrel::onQorUserData(const std::string& text) {
     qorid = checkAndGetString(*data, "nid");
     engine::Settings::shared().setText("qorid", qorid);
     engine::Settings::shared().flush();
-    post("USER_DATA_JSON");
+    post(notification::QorUserData);
 }
 
 void Ostrel::onFbRequestData(const std::string& text) {
@@ -371,7 +372,7 @@ void Ostrel::onFbRequestData(const std::string& text) {
             (isGift ? m_fbGiftUser : m_fbTicketUser).push_back(std::move(user));
         }
     }
-    post("FB_REQUEST_DATA_GOT");
+    post(notification::FbRequestData);
 }
 
 void Ostrel::onFBInAppFriendData(const std::string& text) {
@@ -380,7 +381,7 @@ void Ostrel::onFBInAppFriendData(const std::string& text) {
     std::string status;
     appendInAppFriends(text, "setFBInAppFriendData", friendjson::Source::FbInApp, true, false, inAppFbFriends, status);
     Log("Ostrel", "setFbInAppFriends : " + summary(status, inAppFbFriends.size()));
-    post("FBINAPPFRIENDS_DATA_JSON");
+    post(notification::FbInAppFriends);
 }
 
 void Ostrel::onFBAllFriendData(const std::string& text) {
@@ -388,7 +389,7 @@ void Ostrel::onFBAllFriendData(const std::string& text) {
     inviteFbFriends.clear();
     std::string status;
     appendFriends(text, "setFBAllFriendData", false, true, inviteFbFriends, status, friendjson::readInvitee);
-    post("FBALLFRIENDS_DATA_JSON");
+    post(notification::FbAllFriends);
 }
 
 void Ostrel::onGPlusInAppFriendData(const std::string& text) {
@@ -397,7 +398,7 @@ void Ostrel::onGPlusInAppFriendData(const std::string& text) {
     appendInAppFriends(text, "setGPlusInAppFriendData", friendjson::Source::GpInApp, true, false, inAppGpFriends,
                        status);
     Log("Ostrel", "setGpInAppfriendsData : " + summary(status, inAppGpFriends.size()));
-    post("GPINAPPFRIENDS_DATA_JSON");
+    post(notification::GplusInAppFriends);
 }
 
 void Ostrel::onGPlusAllFriendData(const std::string& text) {
@@ -405,5 +406,5 @@ void Ostrel::onGPlusAllFriendData(const std::string& text) {
     std::string status;
     appendInAppFriends(text, "setGPlusAllFriendData", friendjson::Source::GpAll, false, true, allGpFriends, status);
     Log("Ostrel", "setGPlusAllFriendData : " + summary(status, allGpFriends.size()));
-    post("GPALLFRIENDS_DATA_JSON");
+    post(notification::GplusAllFriends);
 }

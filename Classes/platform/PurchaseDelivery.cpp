@@ -5,6 +5,7 @@
 
 #include "engine/Notifications.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 
 int LastPurchase::quantity = 0;
 Inventory::Items LastPurchase::item = Inventory::ITEM_NONE;
@@ -40,6 +41,6 @@ void deliverPurchase(const std::string& productId) {
         Inventory::setItemCount(credit.item, sum > UINT32_MAX ? UINT32_MAX : uint32_t(sum));
     }
     // The store refreshes on "buyDone"; the inventory file is written after it.
-    engine::Notifications::shared().post("buyDone");
+    engine::Notifications::shared().post(notification::BuyDone);
     Inventory::save();
 }

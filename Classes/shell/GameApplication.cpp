@@ -1,5 +1,7 @@
 #include "shell/GameApplication.h"
 
+#include "challenges/ChallengeOpeners.h"
+#include "economy/EconomyOpeners.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "gameplay/GameSharedData.h"
@@ -19,6 +21,9 @@ bool GameApplication::didFinishLaunching() {
     stage.setFrameInterval(1.0 / 60.0);
     // Before the first scene: the splash reads the design scales.
     GameSharedData::getSharedInstance();
+    // Each subsystem registers the openers it owns for the screens below it.
+    registerEconomyOpeners();
+    registerChallengeOpeners();
     registerShellOpeners();
     stage.runFirst(SplashLayer::scene());
     return true;

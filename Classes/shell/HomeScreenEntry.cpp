@@ -13,6 +13,7 @@
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
+#include "platform/PushNames.h"
 #include "shell/HomeScreen.h"
 
 namespace {
@@ -52,12 +53,10 @@ void HomeScreen::updateOpponents() {
     PlayerProfile* profile = PlayerProfile::getInstance();
     const int n = int(challenges->records.size());
     for (int i = 0; i < n; ++i) {
-        const std::string picture = challenges->getValueInGCM(i, "fbimgurl");
-        const std::string name = challenges->getValueInGCM(i, "sendername");
+        const std::string picture = challenges->getValueInGCM(i, push::FbImageUrl);
+        const std::string name = challenges->getValueInGCM(i, push::SenderName);
         const int level = pushedPlayerLevel(challenges->getValueInGCM(i, "playerlevel"));
-        // A bot is known by its name; a friend by the Facebook id.
-        const std::string id = PlayerProfile::checkIfBot(picture) ? name : challenges->getValueInGCM(i, "senderfbid");
-        profile->updateOpponentLevel(id, level, picture, name);
+        profile->updateOpponentLevel(PlayerProfile::opponentIdOfRecord(i), level, picture, name);
     }
     profile->saveTheOppMap();
     profile->loadTheOppMap();

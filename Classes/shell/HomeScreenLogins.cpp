@@ -3,6 +3,7 @@
 #include "economy/FriendsMFS.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "shell/FbLoginAnswer.h"
 #include "shell/HomeScreen.h"
@@ -33,7 +34,7 @@ void HomeScreen::fbClicked(engine::Counted*) {
     }
     if (!Ostrel::qorid.empty()) Ostrel::logCounter("event_log", Ostrel::qorid, "gift_open", "Guest");
     Ostrel::doFacebookLogin();
-    observe("FBUSERDATA_JSON", &HomeScreen::onFBLogin);
+    observe(notification::FbUserData, &HomeScreen::onFBLogin);
 }
 
 void HomeScreen::onFBLogin() {
@@ -53,7 +54,7 @@ void HomeScreen::onFBLoginFromChallenge() {
         profile->playerImageUrl = keepFirst("imageurl", answer.imageUrl);
     }
     Ostrel::doQorLogin();
-    observe("USER_DATA_JSON", &HomeScreen::onQorLogin);
+    observe(notification::QorUserData, &HomeScreen::onQorLogin);
 }
 
 void HomeScreen::onQorLogin() { engine::log("HomeScreen: Qor login answered for %s", Ostrel::qorid.c_str()); }

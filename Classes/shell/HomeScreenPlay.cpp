@@ -16,6 +16,7 @@
 #include "ingame/GamePlay.h"
 #include "platform/Inventory.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "shell/HomeScreen.h"
 #include "ui/LoadingScreen.h"
@@ -66,11 +67,7 @@ void HomeScreen::playButtonCallBack() {
     if (settings.boolOf("IsLevelLoadedFirstTime", true)) {
         if (engine::Node* music = childByTag(kMusicNodeTag)) music->stopAllActions();
         audio.stopMusic(false);
-        LevelManager* levels = LevelManager::getInstance();
-        levels->clearLevelData();
-        levels->currentLevel = 1;
-        levels->loadLevelWithID(1);
-        engine::Stage::shared().replaceWithFade(GamePlay::scene(1), kPlayFade);
+        GamePlay::startLevel(1, GamePlay::Road::fadeIn(kPlayFade));
         settings.setBool("IsLevelLoadedFirstTime", false);
         settings.flush();
         return;
@@ -139,6 +136,6 @@ void HomeScreen::achievementsClicked(engine::Counted*) {
     } else {
         if (!Ostrel::qorid.empty()) Ostrel::logCounter("event_log", Ostrel::qorid, "achievements_open", "Guest");
         Ostrel::doGooglePlusLogin();
-        observe("GPUSERDATA_JSON", &HomeScreen::onGplusLogin);
+        observe(notification::GplusUserData, &HomeScreen::onGplusLogin);
     }
 }

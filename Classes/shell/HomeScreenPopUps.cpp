@@ -5,6 +5,7 @@
 #include "economy/TicketCounterUI.h"
 #include "engine/Notifications.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "shell/HomeScreen.h"
 
@@ -39,7 +40,7 @@ void HomeScreen::buyTicketClicked(engine::Counted*) {
     if (Ostrel::isLoggedInFB() && !m_requestDataLoaded) {
         Ostrel::getFbRequestData();
         m_observingRequestData = true;
-        observe("FB_REQUEST_DATA_GOT", &HomeScreen::receivedGiftsDataFilled);
+        observe(notification::FbRequestData, &HomeScreen::receivedGiftsDataFilled);
         return;
     }
     if (Ostrel::isLoggedInFB() && m_requestDataLoaded) {
@@ -59,7 +60,7 @@ void HomeScreen::receivedGiftsDataFilled() {
         tickets->setUpScrollViewForRecievedGifts();
     }
     if (m_observingRequestData) {
-        engine::Notifications::shared().forget(this, "FB_REQUEST_DATA_GOT");
+        engine::Notifications::shared().forget(this, notification::FbRequestData);
         m_observingRequestData = false;
     }
     m_requestDataLoaded = true;

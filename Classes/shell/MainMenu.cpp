@@ -17,6 +17,7 @@
 #include "ingame/GamePlay.h"
 #include "ingame/PreGameScreen.h"
 #include "platform/LeanPlumVariable.h"
+#include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "shell/AreaUnlockRules.h"
 #include "shell/FbLoading.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr float kLevelFade = 0.5f;
 constexpr float kTapInterval = 0.25f;
 constexpr const char* kMenuTheme = "Sound/ost_mainmenu_theme_loop.ogg";
-constexpr const char* kRequestData = "FB_REQUEST_DATA_GOT";
 
 }  // namespace
 
@@ -454,7 +454,7 @@ void MainMenu::ticketsClicked(engine::Counted*) {
     if (Ostrel::isLoggedInFB() && !requestDataLoaded) {
         Ostrel::getFbRequestData();
         observingRequestData = true;
-        engine::Notifications::shared().observe(this, kRequestData,
+        engine::Notifications::shared().observe(this, notification::FbRequestData,
                                                 [this](engine::Counted*) { receivedGiftsDataFilled(); });
     }
     if (tickets) tickets->playAnimation("TicketCounter_In");
@@ -471,7 +471,7 @@ void MainMenu::receivedGiftsDataFilled() {
         tickets->setUpScrollViewForRecievedGifts();
     }
     if (observingRequestData) {
-        engine::Notifications::shared().forget(this, kRequestData);
+        engine::Notifications::shared().forget(this, notification::FbRequestData);
         observingRequestData = false;
     }
     requestDataLoaded = true;
@@ -506,6 +506,4 @@ void MainMenu::removeAnimationManager() { animationManager = nullptr; }
 
 void MainMenu::removeDelegate() { setTouchEnabled(false); }
 
-void MainMenu::loadLevelWithId(int level) {
-    engine::Stage::shared().replaceWithFade(GamePlay::scene(level), kLevelFade);
-}
+void MainMenu::loadLevelWithId(int level) { GamePlay::startLevel(level, GamePlay::Road::fadeIn(kLevelFade)); }

@@ -4,6 +4,7 @@
 #include "engine/Notifications.h"
 #include "engine/Stage.h"
 #include "engine/Texture.h"
+#include "platform/NotificationNames.h"
 #include "shell/GameApplication.h"
 
 namespace {
@@ -31,5 +32,5 @@ void surfaceCreated(int width, int height) {
     }
     // The drawing context was made again: the pictures go up again, the game carries on.
     engine::TextureCache::shared().reloadAll();
-    engine::Notifications::shared().post("event_come_to_foreground");
+    engine::Notifications::shared().post(notification::ComeToForeground);
 }

@@ -19,15 +19,15 @@ Table& table() {
 
 }  // namespace
 
-void Openers::add(const std::string& name, Opener opener) { table()[name] = std::move(opener); }
+void Openers::add(OpenerName name, Opener opener) { table()[name.c_str()] = std::move(opener); }
 
-bool Openers::has(const std::string& name) { return table().count(name) != 0; }
+bool Openers::has(OpenerName name) { return table().count(name.c_str()) != 0; }
 
-engine::Node* Openers::open(const std::string& name, engine::Node* host) {
-    auto it = table().find(name);
+engine::Node* Openers::open(OpenerName name, engine::Node* host) {
+    auto it = table().find(name.c_str());
     if (it == table().end() || !it->second) {
         engine::log("error: nothing opens %s (no opener registered)", name.c_str());
-        engine::recordMiss("opener", name);
+        engine::recordMiss("opener", name.c_str());
         return nullptr;
     }
     // A copy: the opener may register or clear openers while it runs.
@@ -35,7 +35,7 @@ engine::Node* Openers::open(const std::string& name, engine::Node* host) {
     return opener(host);
 }
 
-engine::Scene* Openers::openScene(const std::string& name, const char* missing) {
+engine::Scene* Openers::openScene(OpenerName name, const char* missing) {
     engine::Node* next = nullptr;
     if (has(name))
         next = open(name);

@@ -17,6 +17,7 @@
 #include "engine/FakeJavaSide.h"
 #include "engine/Files.h"
 #include "engine/Jni.h"
+#include "engine/LayoutReader.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Notifications.h"
@@ -63,6 +64,7 @@ Harness::Harness(HarnessOptions o) : opts_(o), strict_(o.strict) {
     Notifications::shared().reset();
     TextureCache::shared().clear();
     FrameCache::shared().clear();
+    LayoutReader::forgetParsedFiles();
     ReleasePool::drain();
 
     Files::shared().setResourceRoots({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES});

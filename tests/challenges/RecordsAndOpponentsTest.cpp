@@ -24,10 +24,10 @@ TEST(RecordsAndOpponents, PendingMessagesJoinTheRecordsFileAndComeBackFromIt) {
     EXPECT_TRUE(challenges->records.empty());
     EXPECT_TRUE(h.logged("Load error"));
 
-    pending(h, R"([{"sendername":"Ana & \"B\"","playerlevel":"7"},{"sendername":"Bots 2"}])");
+    pending(h, R"([{"sendername":"Ana & \"B\"","playerlevel":"7","mapid":"1"},{"sendername":"Bots 2","mapid":"25"}])");
     challenges->parseNotifications();
     // A second delivery of the same messages is two more records.
-    pending(h, R"([{"sendername":"Ravi"}])");
+    pending(h, R"([{"sendername":"Ravi","mapid":"11"}])");
     challenges->parseNotifications();
     challenges->records.clear();
     challenges->loadXMLintoDictionary("not read");

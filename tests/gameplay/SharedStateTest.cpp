@@ -39,7 +39,7 @@ TEST(SharedState, NewPushMessagesAppendRecordsAndRewriteTheFile) {
     shared->onNewGCMArrived();
     EXPECT_NE(recordsFile(h).find("gcmcount=\"0\""), std::string::npos) << "an empty text still rewrites the file";
 
-    Ostrel::newMessgae = R"([{"sendername":"Ana","mapid":"23","targetscore":"40"},{"sendername":"Bo","mapid":11}])";
+    Ostrel::newMessgae = R"([{"sendername":"Ana","mapid":"23","targetscore":"40"},{"sendername":"Bo","mapid":"11"}])";
     shared->onNewGCMArrived();
     ASSERT_EQ(challenges->records.size(), 2u);
     EXPECT_EQ(challenges->records[0].at("sendername"), "Ana");

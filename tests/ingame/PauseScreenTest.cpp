@@ -127,7 +127,7 @@ struct Tickets {
 // The map's openers (straight onto the area and slid in on the home road), counted; each answers
 // a stand-in for the map, which the leaving level puts in its new scene.
 void addMapOpener(int& opened) {
-    for (const char* name : {ui::opener::LevelMap, ui::opener::LevelMapFromHome})
+    for (ui::OpenerName name : {ui::opener::LevelMap, ui::opener::LevelMapFromHome})
         ui::Openers::add(name, [&opened](engine::Node*) -> engine::Node* {
             ++opened;
             return engine::Layer::make();
@@ -440,6 +440,40 @@ TEST(PauseScreenTest, RetryRestartsTheLevelWithoutATicketAndWithNoneLeftGoesToTh
                 ticketsOver = ticketsOver || std::get<std::string>(call.args.at(0)) == "Tickets_Over";
             EXPECT_TRUE(ticketsOver);
         }
+    }
+}
+
+TEST(PauseScreenTest, RetryActsOnceAndALevelThatCannotBeReloadedGoesToTheMap) {
+    {
+        SCOPED_TRACE("no ticket left, pressed twice within its wait");
+        Harness h;
+        Tickets tickets(h, 0);
+        int mapsOpened = 0;
+        addMapOpener(mapsOpened);
+        PausedLevel level(h);
+        level.startPaused(12);
+        ASSERT_TRUE(h.press("retryClicked"));
+        h.advance(0.1);
+        h.press("retryClicked");
+        h.advance(2.0);
+        EXPECT_EQ(mapsOpened, 1);
+    }
+    {
+        SCOPED_TRACE("the level's data cannot be read again");
+        Harness h;
+        Tickets tickets(h, 3);
+        int mapsOpened = 0;
+        addMapOpener(mapsOpened);
+        PausedLevel level(h);
+        level.startPaused(12);
+        // A level number no level pack holds: the reload fails where the first load succeeded.
+        LevelManager::getInstance()->currentLevel = 100000;
+        ASSERT_TRUE(h.press("retryClicked"));
+        h.advance(2.0);
+        EXPECT_EQ(mapsOpened, 1) << "the map instead of the loading scene for good";
+        EXPECT_EQ(PuzzleLayer::current(), nullptr);
+        EXPECT_EQ(tickets.consumed, 0);
+        EXPECT_TRUE(h.logged("The level 100000 can't be loaded"));
     }
 }
 

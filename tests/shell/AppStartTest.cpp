@@ -199,6 +199,13 @@ TEST_F(AppStart, AStartingGrantThatCannotBeSavedIsGrantedAgainNextLaunch) {
     EXPECT_EQ(::stat(Inventory::filePath().c_str(), &st), 0);
 }
 
+TEST_F(AppStart, TheLaunchRegistersTheOpenersOfEverySubsystemThatOwnsOne) {
+    ASSERT_NE(launch(), nullptr);
+    for (ui::OpenerName name : {ui::opener::HomeScreen, ui::opener::LevelMap, ui::opener::LevelMapFromHome,
+                                ui::opener::RateUs, ui::opener::TicketCounterUI})
+        EXPECT_TRUE(ui::Openers::has(name)) << name.c_str();
+}
+
 TEST_F(AppStart, TheSplashHandsOverToTheHubOrToAnEmptySceneWithoutOne) {
     SplashLayer* s = launch();
     ASSERT_NE(s, nullptr);

@@ -283,11 +283,11 @@ TEST_F(Hub, WithoutAQorIdTheLaunchStillCountsButNothingIsReported) {
 TEST_F(Hub, EachVisitClearsChallengeModeAndUpdatesTheOpponentsFromTheRecords) {
     java.java->answer(
         hubtest::kActivity, "getAllNotifications", "()Ljava/lang/String;",
-        engine::JavaResult::ofText(R"([{"sendername":"Bots 4","fbimgurl":"Bots/4.png","playerlevel":"6"},)"
-                                   R"({"sendername":"Ana","senderfbid":"fb9","fbimgurl":"http://a",)"
+        engine::JavaResult::ofText(R"([{"sendername":"Bots 4","fbimgurl":"Bots/3.png","playerlevel":"6","mapid":"1"},)"
+                                   R"({"sendername":"Ana","senderfbid":"fb9","fbimgurl":"http://a","mapid":"12",)"
                                    R"("playerlevel":"99999999999999999999"},)"
-                                   R"({"sendername":"Ravi","senderfbid":"fb3","playerlevel":"-4"},)"
-                                   R"({"sendername":"Mo","senderfbid":"fb5","playerlevel":"x"}])"));
+                                   R"({"sendername":"Ravi","senderfbid":"fb3","playerlevel":"-4","mapid":"21"},)"
+                                   R"({"sendername":"Mo","senderfbid":"fb5","playerlevel":"x","mapid":"30"}])"));
     ChallengeEngine::isChallengeMode = true;
     HomeScreen* hub = open();
     ASSERT_NE(hub, nullptr);

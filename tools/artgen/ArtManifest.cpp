@@ -36,6 +36,7 @@ constexpr ShapeRule kShapes[] = {
     {"thumb", Use::Optional, false, Use::No}, {"gradient", Use::No, true, Use::No},
     {"glow", Use::No, false, Use::No},        {"ground", Use::No, true, Use::No},
     {"stand", Use::No, true, Use::No},        {"figure", Use::No, true, Use::Needed},
+    {"portrait", Use::No, true, Use::Needed},
 };
 
 const ShapeRule* ruleOf(const std::string& shape) {

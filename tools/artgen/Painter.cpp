@@ -73,6 +73,7 @@ Rgba defaultColour(const Picture& p) {
         {"plate", rgb(10, 20, 40, 150)}, {"bar", rgb(250, 190, 40)},         {"track", rgb(20, 28, 40, 210)},
         {"thumb", rgb(240, 240, 245)},   {"gradient", rgb(50, 110, 210)},    {"glow", rgb(255, 240, 160)},
         {"ground", rgb(72, 150, 62)},    {"stand", rgb(150, 152, 165)},      {"figure", rgb(30, 80, 170)},
+        {"portrait", rgb(30, 80, 170)},
     };
     if (p.colour) return rgba(*p.colour);
     if (p.shape == "icon") return iconColour(p.icon);
@@ -369,6 +370,7 @@ void scenery(const Job& j) {
     if (j.p.shape == "ground") paintGround(j.c, j.colour, j.accent(rgb(212, 186, 128)));
     if (j.p.shape == "stand") paintStand(j.c, j.colour, j.accent(rgb(200, 60, 50)));
     if (j.p.shape == "figure") paintFigure(j.c, j.p.pose, j.colour, j.accent(rgb(225, 180, 140)));
+    if (j.p.shape == "portrait") paintPortrait(j.c, j.p.pose, j.colour, j.accent(rgb(225, 180, 140)));
     if (!j.p.label.empty()) j.caption(0, 0, j.w, std::min(j.h, j.w * 0.25f), rgb(40, 40, 50), 2);
 }
 
@@ -383,6 +385,7 @@ Canvas paintCanvas(const Picture& p, Lettering& text) {
         {"shine", shine},       {"seam", seam},   {"icon", iconShape}, {"button", button}, {"round-button", button},
         {"panel", panel},       {"plate", plate}, {"bar", bar},        {"track", track},   {"thumb", thumb},
         {"gradient", gradient}, {"glow", glow},   {"ground", scenery}, {"stand", scenery}, {"figure", scenery},
+        {"portrait", scenery},
     };
     auto it = painters.find(p.shape);
     if (it != painters.end()) it->second(j);

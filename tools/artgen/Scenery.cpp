@@ -233,4 +233,21 @@ void paintFigure(Canvas& c, const std::string& pose, Rgba team, Rgba skin) {
     drawParts(c, parts, w / 2, h / 2 + h * 0.02f, std::min(h * 0.92f, w * 1.6f), kOutline, 0.022f, true);
 }
 
+void paintPortrait(Canvas& c, const std::string& pose, Rgba team, Rgba skin) {
+    const float w = float(c.width()), h = float(c.height());
+    const float r = std::min(w, h) * 0.16f, rim = std::max(1.0f, std::min(w, h) * 0.035f);
+    const auto frame = [&](float x, float y) { return box({x, y}, {w / 2, h / 2}, w / 2, h / 2, r); };
+    // A sky in a light shade of the team's colour over a strip of the outfield.
+    const Rgba sky = lighter(team, 0.72f), low = lighter(team, 0.45f), grass = rgb(84, 160, 70);
+    c.fill(frame, [&](float, float y) { return y > h * 0.78f ? grass : mix(sky, low, y / (h * 0.78f)); });
+    // The cricketer from the head to the knees.
+    Canvas figure(c.width(), int(h * 1.35f));
+    paintFigure(figure, pose, team, skin);
+    Canvas inside(c.width(), c.height());
+    inside.over(figure, 0, int(h * 0.04f));
+    inside.erase([&](float x, float y) { return -frame(x, y); });
+    c.over(inside, 0, 0);
+    c.fill([&](float x, float y) { return std::fabs(frame(x, y) + rim / 2) - rim / 2; }, darker(team, 0.45f));
+}
+
 }  // namespace art

@@ -14,5 +14,8 @@ void paintStand(Canvas& c, Rgba structure, Rgba roof);
 // A cricketer ("batsman", "bowler" or "coach") standing in the canvas: whites (a coach wears
 // the team's colour), the team's colour on cap, helmet and gloves.
 void paintFigure(Canvas& c, const std::string& pose, Rgba team, Rgba skin);
+// A player's picture: the cricketer from the head to the knees before a sky in a light shade of
+// the team's colour and a strip of the outfield, in a rounded frame of the team's colour.
+void paintPortrait(Canvas& c, const std::string& pose, Rgba team, Rgba skin);
 
 }  // namespace art

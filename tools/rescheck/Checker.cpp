@@ -1,6 +1,7 @@
 #include "Checker.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -100,6 +101,8 @@ std::vector<std::string> Checker::run() {
         checkFile(f);
         ReleasePool::drain();
     }
+    checkChallengeData();
+    ReleasePool::drain();
     if (!generatedRoot_.empty() && problems_.empty()) checkLooksOfLayouts();
     return problems_;
 }
@@ -248,6 +251,73 @@ void Checker::checkParticles(const std::string& file, const Dict* d) {
         return problem(file, error.substr(0, colon), colon == std::string::npos ? error : error.substr(colon + 2));
     }
     needFile(file, "texture", c.texture, "picture");
+}
+
+// The files the challenges read by name: the XP of each level, the bots' names and pictures.
+void Checker::checkChallengeData() {
+    if (const Dict* d = readGameDict("LevelXpData.plist")) checkLevelXp("LevelXpData.plist", d);
+    if (const Dict* d = readGameDict("PVPBotNames.plist")) checkBotNames("PVPBotNames.plist", d);
+    for (int i = 0; i < 4; ++i) {
+        const std::string picture = "Bots/" + std::to_string(i) + ".png";
+        if (!fileKnown(picture)) problem(picture, "", "missing: a bot's picture");
+    }
+}
+
+// The dictionary of a file the game needs; null (and a problem) when it is missing. A file that
+// is there but unreadable was reported with the other property lists.
+const Dict* Checker::readGameDict(const std::string& file) {
+    std::vector<uint8_t> bytes;
+    if (!fileSet_.count(file) || !readBytes(file, bytes)) {
+        problem(file, "", "missing");
+        return nullptr;
+    }
+    return plist::parseDict(bytes.data(), bytes.size(), file);
+}
+
+// Keys "1" to "25", each a whole number above the one before; a new player's 250 XP reach level 1.
+void Checker::checkLevelXp(const std::string& file, const Dict* d) {
+    long previous = -1;
+    for (int level = 1; level <= 25; ++level) {
+        const std::string key = std::to_string(level);
+        const Str* value = d->str(key);
+        const std::string text = value ? value->s : std::string();
+        if (!value || text.empty() || text.size() > 9 ||
+            !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            problem(file, key, "expected the level's XP as a whole number");
+            continue;
+        }
+        const long xp = std::stol(text);
+        if (level == 1 && xp > 250) problem(file, key, "above the 250 XP a new player starts with");
+        if (xp <= previous) problem(file, key, "expected more XP than the level before");
+        previous = xp;
+    }
+    for (const std::string& key : d->keys()) {
+        const int level = std::atoi(key.c_str());
+        if (std::to_string(level) != key || level < 1 || level > 25) problem(file, key, "not a level from 1 to 25");
+    }
+}
+
+// Names of the bots by how far their level lies from the player's.
+void Checker::checkBotNames(const std::string& file, const Dict* d) {
+    static const std::set<std::string> deviations = {"-2", "-1", "0", "1", "3", "4", "5"};
+    size_t names = 0;
+    for (const std::string& key : deviations) {
+        const List* list = d->list(key);
+        if (!list || list->count() == 0) {
+            problem(file, key, "expected an array of names");
+            continue;
+        }
+        for (size_t i = 0; i < list->count(); ++i) {
+            const Str* name = list->atAs<Str>(i);
+            if (!name || name->s.empty())
+                problem(file, key + "[" + std::to_string(i) + "]", "expected a name");
+            else
+                ++names;
+        }
+    }
+    for (const std::string& key : d->keys())
+        if (!deviations.count(key)) problem(file, key, "not a level deviation (-2, -1, 0, 1, 3, 4 or 5)");
+    if (names < 40) problem(file, "", "expected at least 40 names, found " + std::to_string(names));
 }
 
 void Checker::checkPicture(const std::string& file) {

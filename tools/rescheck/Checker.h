@@ -35,6 +35,10 @@ private:
     void checkParticles(const std::string& file, const engine::Dict* d);
     void checkPicture(const std::string& file);
     void checkManifest(const std::string& file);
+    void checkChallengeData();
+    void checkLevelXp(const std::string& file, const engine::Dict* d);
+    void checkBotNames(const std::string& file, const engine::Dict* d);
+    const engine::Dict* readGameDict(const std::string& file);
     void needFile(const std::string& file, const std::string& where, const std::string& name, const char* kind);
     void needFrame(const std::string& file, const std::string& where, const std::string& name,
                    const std::vector<std::string>& sheets);

@@ -1,6 +1,8 @@
 // rescheck RESOURCES: checks every file under the resource folder against its format and that
 // everything a file names (pictures, frames, clips, sheets, fonts, particle files) exists, as a
-// file there or as generated placeholder art, and that the art manifest is well-formed. Prints
+// file there or as generated placeholder art, that the art manifest is well-formed, and that the
+// files the challenges read by name (the levels' XP, the bots' names and pictures) are there and
+// hold what they read. Prints
 // "<file>: <path inside it>: <what is wrong>" per problem and exits 1 on any.
 //
 // rescheck RESOURCES GENERATED: also checks every layout for what a player sees, over the

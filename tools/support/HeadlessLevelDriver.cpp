@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/Clock.h"
@@ -40,32 +41,30 @@ bool isBall(const Gem* g) { return g->tileType >= TRED && g->tileType <= TGREEN;
 // Tiles that join a chain of any colour without changing its colour.
 bool isWild(const Gem* g) { return g->tileType == JOKER || g->tileType == SPECIALTILE; }
 
+// The depth-first search for the longest chain from one start, on a picture of the board taken
+// once: cells are numbered row * 8 + column, and a set of cells is a 64-bit mask. A cell's
+// neighbours are taken around its tile's own row and column, in rising cell number (row by row,
+// left to right), which is the fixed order that makes the answer repeat.
 struct ChainSearch {
-    PuzzleLayer* board;
-    int colour = 0;
+    const uint64_t* neighbours;  // per cell: the cells around its tile
+    uint64_t joins = 0;          // the cells whose tile joins a chain of this colour
     int budget = 0;
-    bool used[8][8] = {};
-    std::vector<Gem*> path, best;
+    uint64_t used = 0;
+    std::vector<int> path, best;
 
-    void extend(Gem* last) {
+    void extend(int last) {
         if (path.size() > best.size()) best = path;
         if (--budget <= 0) return;
-        // The eight neighbours, in a fixed order so the answer repeats.
-        for (int dr = -1; dr <= 1; ++dr) {
-            for (int dc = -1; dc <= 1; ++dc) {
-                if (dr == 0 && dc == 0) continue;
-                const int r = last->row + dr, c = last->col + dc;
-                if (r < 0 || r > 7 || c < 0 || c > 7 || used[r][c]) continue;
-                Gem* g = board->getGemWithRowAndCol(r, c);
-                if (!g || !g->isActive) continue;
-                if (!(isWild(g) || (isBall(g) && g->tileType == colour))) continue;
-                used[r][c] = true;
-                path.push_back(g);
-                extend(g);
-                path.pop_back();
-                used[r][c] = false;
-                if (budget <= 0) return;
-            }
+        uint64_t next = neighbours[last] & joins & ~used;
+        while (next) {
+            const int cell = __builtin_ctzll(next);
+            next &= next - 1;
+            used |= uint64_t(1) << cell;
+            path.push_back(cell);
+            extend(cell);
+            path.pop_back();
+            used &= ~(uint64_t(1) << cell);
+            if (budget <= 0) return;
         }
     }
 };
@@ -133,21 +132,13 @@ bool HeadlessLevelDriver::stepUntil(P pred, double maxSeconds) {
 }
 
 bool HeadlessLevelDriver::start(int level) {
-    LevelManager* lm = LevelManager::getInstance();
-    lm->clearLevelData();
-    lm->currentLevel = level;
-    if (!lm->loadLevelWithID(level)) return false;
-
-    engine::Scene* scene = GamePlay::scene(level);
-    game_ = dynamic_cast<GamePlay*>(scene->childByTag(GamePlay::kSceneTag));
-
-    engine::Stage& stage = engine::Stage::shared();
-    if (stage.running())
-        stage.replace(scene);
-    else
-        stage.runFirst(scene);
+    game_ = nullptr;
     ballsNumbered_ = 0;
-    return true;
+    if (!GamePlay::startLevel(level, GamePlay::Road::cut())) return false;
+    // The new scene replaces the running one on the next frame; its game layer holds the board.
+    PuzzleLayer* board = PuzzleLayer::current();
+    game_ = board ? dynamic_cast<GamePlay*>(board->parent()) : nullptr;
+    return game_ != nullptr;
 }
 
 bool HeadlessLevelDriver::attachRunning() {
@@ -271,21 +262,37 @@ std::vector<Gem*> HeadlessLevelDriver::taughtChain() const {
 std::vector<Gem*> HeadlessLevelDriver::longestChain(PuzzleLayer* b) {
     std::vector<Gem*> best;
     if (!b || !b->grid) return best;
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            Gem* start = b->getGemWithRowAndCol(r, c);
-            if (!start || !start->isActive || !isBall(start)) continue;
-            ChainSearch s;
-            s.board = b;
-            s.colour = start->tileType;
-            s.budget = kSearchBudget;
-            s.used[r][c] = true;
-            s.path.push_back(start);
-            s.extend(start);
-            if (s.best.size() > best.size()) best = s.best;
-        }
+    // The board does not change while it is searched: its tiles are looked up once.
+    Gem* cells[64];
+    uint64_t neighbours[64] = {};
+    for (int cell = 0; cell < 64; ++cell) {
+        Gem* g = cells[cell] = b->getGemWithRowAndCol(cell / 8, cell % 8);
+        if (!g) continue;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                const int r = g->row + dr, c = g->col + dc;
+                if ((dr || dc) && r >= 0 && r <= 7 && c >= 0 && c <= 7) neighbours[cell] |= uint64_t(1) << (r * 8 + c);
+            }
     }
-    if (best.size() < 3) best.clear();
+    std::vector<int> bestCells;
+    for (int cell = 0; cell < 64; ++cell) {
+        Gem* start = cells[cell];
+        if (!start || !start->isActive || !isBall(start)) continue;
+        ChainSearch s;
+        s.neighbours = neighbours;
+        for (int i = 0; i < 64; ++i) {
+            const Gem* g = cells[i];
+            if (g && g->isActive && (isWild(g) || (isBall(g) && g->tileType == start->tileType)))
+                s.joins |= uint64_t(1) << i;
+        }
+        s.budget = kSearchBudget;
+        s.used = uint64_t(1) << cell;
+        s.path.push_back(cell);
+        s.extend(cell);
+        if (s.best.size() > bestCells.size()) bestCells = s.best;
+    }
+    if (bestCells.size() < 3) return best;
+    for (int cell : bestCells) best.push_back(cells[cell]);
     return best;
 }
 

@@ -51,8 +51,9 @@ public:
     // release pool).
     static void shutDownEngine();
 
-    // Loads the level (old level data cleared first) and puts its scene on the stage; false
-    // when the level cannot be loaded.
+    // Starts the level by the game's one road in (GamePlay::startLevel), its scene put on the
+    // stage without a fade; false when the level cannot be loaded (the road then goes for the
+    // level map).
     bool start(int level);
     // Plays the level scene already on the stage (one a screen of the game started); false when
     // the running scene holds no level.

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
     void clear();
 
     static constexpr int kMaxPixels = 4096 * 4096;
-    static constexpr size_t kMaxOpen = 64;  // open (file, size) pairs kept before all are closed
+    static constexpr size_t kMaxOpen = 64;        // open (file, size) pairs kept before all are closed
+    static constexpr size_t kMaxMeasured = 4096;  // measured texts kept before all are forgotten
 
 private:
     struct Layout {
@@ -53,6 +55,8 @@ private:
     TTF_Font* open(const std::string& font, float size);
     bool layout(const std::string& text, TTF_Font* f, Layout& out);
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
+    std::map<std::string, std::vector<uint8_t>> files_;                   // the bytes of every font file opened
+    std::map<std::tuple<std::string, int, std::string>, Size> measured_;  // (file, size, text)
     std::set<std::string> reported_;  // names already logged as drawn with the fallback
     bool initialised_ = false;
 };

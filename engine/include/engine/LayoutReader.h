@@ -29,7 +29,8 @@ public:
     ~LayoutReader() override;
     static LayoutReader* make(LoaderLibrary* library);  // autoreleased
 
-    // Percentages of the root are of `parent` (the window when not given).
+    // Percentages of the root are of `parent` (the window when not given). A file is parsed
+    // once per process (again when its bytes changed); every read builds new nodes from it.
     Node* readFile(const std::string& file);
     Node* readFile(const std::string& file, Size parent);
     // `name` stands for the file in messages and in the sequence player.
@@ -40,6 +41,8 @@ public:
     // emitter's file. Without one an emitter is a plain node in its place.
     using EmitterMaker = std::function<Node*(const std::string& file)>;
     static void setEmitterMaker(EmitterMaker maker);
+    // Forgets the parsed layout files (the next read of each parses it again).
+    static void forgetParsedFiles();
 
 private:
     Node* build(const LayoutDoc& doc, Size parent, const std::string& name);

@@ -2,8 +2,10 @@
 // The stored settings: one persistent key-value store of booleans, integers, floats and text.
 // Kept in one XML file in the writable folder; flush() writes a temporary file and renames it
 // over the old one, so a crash mid-write loses nothing.
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -23,7 +25,9 @@ public:
     void setText(const std::string& key, const std::string& v);
     void remove(const std::string& key);
 
-    // Writes the file; false when it could not be written (the old file is kept).
+    // Writes the file; false when it could not be written (the old file is kept). When nothing
+    // changed since this store last wrote the file, and the file still holds what it wrote,
+    // there is nothing to write.
     bool flush();
     // Chooses the file and loads it (a missing file is an empty store).
     void setFile(std::string fullPath);
@@ -34,6 +38,10 @@ public:
 private:
     std::map<std::string, std::string> values_;
     std::string path_;
+    // What the last flush wrote, and the file it left; `written_` is false until a flush writes.
+    bool written_ = false;
+    std::map<std::string, std::string> writtenValues_;
+    std::vector<uint8_t> writtenFile_;
 };
 
 }  // namespace engine

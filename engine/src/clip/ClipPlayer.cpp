@@ -51,7 +51,7 @@ void loadSheets(const ClipDoc& doc, const std::string& name) {
 }  // namespace
 
 ClipPlayer* ClipPlayer::make(const std::string& file, int clipId, ClipListener* listener) {
-    const std::string full = Files::shared().resolve(file);
+    const std::string full = Files::shared().resolveKnown(file);  // a clip's document is kept anyway
     if (full.empty()) {
         log("clip %s: file not found", file.c_str());
         recordMiss("file", file);

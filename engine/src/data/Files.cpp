@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +35,17 @@ void syncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+// Whether a relative name has a ".." part.
+bool climbs(const std::string& name) {
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 Files& Files::shared() {
@@ -41,9 +53,43 @@ Files& Files::shared() {
     return f;
 }
 
+bool Files::isPlainName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    size_t start = 0;
+    while (start < name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char ch : part) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c < 0x20 || c == 0x7f || c == '\\' || c == ':') return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 std::string Files::resolve(const std::string& name) const {
+    if (watcher_) watcher_(name);
     if (name.empty()) return {};
     if (name.front() == '/') return name;
+    if (climbs(name)) {
+        log("files: %s leaves the resource folders; not looked up", name.c_str());
+        return {};
+    }
+    return lookUp(name);
+}
+
+std::string Files::resolveBundled(const std::string& name) const {
+    if (watcher_) watcher_(name);
+    if (!isPlainName(name)) {
+        log("files: a name from outside the app is not a plain resource name; not looked up");
+        return {};
+    }
+    return lookUp(name);
+}
+
+std::string Files::lookUp(const std::string& name) const {
     for (const std::string& root : roots_) {
         std::string full = joinPath(root, name);
         if (isRegularFile(full)) return full;
@@ -74,14 +120,28 @@ bool Files::empty(const std::string& pathOrName) const {
 bool Files::readAll(const std::string& pathOrName, std::vector<uint8_t>& out) const {
     out.clear();
     std::string full = resolve(pathOrName);
-    if (!isRegularFile(full)) return false;
-    FILE* f = std::fopen(full.c_str(), "rb");
-    if (!f) return false;
-    uint8_t chunk[64 * 1024];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
+    if (full.empty()) return false;
+    // One open, one size and (as a rule) one read: files are read whole, often several a frame.
+    const int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // never waits on a pipe
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        out.resize(size_t(st.st_size));
+        size_t got = 0;
+        for (;;) {
+            if (got == out.size()) out.resize(got + 64 * 1024);  // the file grew since
+            const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            got += size_t(n);
+        }
+        out.resize(got);
+    }
+    ::close(fd);
     if (!ok) out.clear();
     return ok;
 }
@@ -125,7 +185,28 @@ bool Files::writeAtomically(const std::string& fullPath, const void* data, size_
     return true;
 }
 
-void Files::setResourceRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
+std::string Files::resolveKnown(const std::string& name) const {
+    auto it = known_.find(name);
+    if (it == known_.end()) {
+        std::string full = resolve(name);  // tells the watcher
+        if (!full.empty() && name.front() != '/') known_.emplace(name, full);
+        return full;
+    }
+    if (watcher_) watcher_(name);
+    return it->second;
+}
+
+bool Files::known(const std::string& pathOrName) const {
+    const std::string full = resolveKnown(pathOrName);
+    // An absolute path is taken as it is, so whether it exists is asked every time.
+    return !full.empty() && (pathOrName.front() != '/' || isRegularFile(full));
+}
+
+void Files::setResourceRoots(std::vector<std::string> roots) {
+    if (roots == roots_) return;
+    roots_ = std::move(roots);
+    known_.clear();
+}
 
 void Files::setWritableFolder(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';

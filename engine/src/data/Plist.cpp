@@ -5,6 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -154,8 +157,8 @@ T* parseAs(const uint8_t* data, size_t size, const std::string& name, const char
     return typed;
 }
 
-bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::string full = Files::shared().resolve(path);
+bool readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& full) {
+    full = Files::shared().resolve(path);
     if (full.empty()) {
         // A resource name that no root holds: a missing resource, recorded for strict tests.
         recordMiss("file", path);
@@ -166,6 +169,72 @@ bool readFile(const std::string& path, std::vector<uint8_t>& bytes) {
         return false;
     }
     return true;
+}
+
+// Property lists read once per process: what each file held, as plain values (no engine
+// objects are kept, so nothing read stays alive), with the bytes it was read from. A read still
+// reads the file (cheap next to parsing it), so a file written since is parsed again; a file that
+// does not parse is parsed (and logged) every time. Each read hands out new objects.
+struct Plain {
+    enum Kind { Text, Array, Dictionary } kind = Text;
+    std::string text;
+    std::vector<Plain> items;
+    std::vector<std::pair<std::string, Plain>> entries;
+
+    static Plain of(const Counted* v) {
+        Plain p;
+        if (typeid(*v) == typeid(List)) {
+            p.kind = Array;
+            for (const Counted* item : static_cast<const List*>(v)->items()) p.items.push_back(of(item));
+        } else if (typeid(*v) == typeid(Dict)) {
+            p.kind = Dictionary;
+            const auto* d = static_cast<const Dict*>(v);
+            for (const std::string& k : d->keys()) p.entries.emplace_back(k, of(d->get(k)));
+        } else {
+            p.text = static_cast<const Str*>(v)->s;
+        }
+        return p;
+    }
+
+    // Autoreleased, as a parse answers.
+    Counted* make() const {
+        if (kind == Text) return Str::make(text);
+        if (kind == Array) {
+            List* out = List::make();
+            for (const Plain& item : items) out->add(item.make());
+            return out;
+        }
+        Dict* out = Dict::make();
+        for (const auto& e : entries) out->set(e.first, e.second.make());
+        return out;
+    }
+};
+
+struct ReadFile {
+    std::vector<uint8_t> bytes;
+    Plain value;
+};
+
+std::unordered_map<std::string, ReadFile>& readFiles() {
+    static std::unordered_map<std::string, ReadFile> all;
+    return all;
+}
+
+template <class T>
+T* readAs(const std::string& path, T* (*parse)(const uint8_t*, size_t, const std::string&), Plain::Kind kind) {
+    std::vector<uint8_t> bytes;
+    std::string full;
+    if (!readFile(path, bytes, full)) return nullptr;
+    auto known = readFiles().find(full);
+    if (known != readFiles().end() && known->second.bytes == bytes && known->second.value.kind == kind)
+        return static_cast<T*>(known->second.value.make());
+    T* read = parse(bytes.data(), bytes.size(), path);
+    if (!read) {
+        readFiles().erase(full);
+        return nullptr;
+    }
+    readFiles()[full] = ReadFile{std::move(bytes), Plain::of(read)};
+    return read;
 }
 
 // Writes values of this game's property lists: dictionaries, arrays and text leaves.
@@ -216,17 +285,9 @@ List* parseList(const uint8_t* data, size_t size, const std::string& nameForLog)
     return parseAs<List>(data, size, nameForLog, "an array");
 }
 
-Dict* readDict(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) return nullptr;
-    return parseDict(bytes.data(), bytes.size(), path);
-}
+Dict* readDict(const std::string& path) { return readAs<Dict>(path, &parseDict, Plain::Dictionary); }
 
-List* readList(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!readFile(path, bytes)) return nullptr;
-    return parseList(bytes.data(), bytes.size(), path);
-}
+List* readList(const std::string& path) { return readAs<List>(path, &parseList, Plain::Array); }
 
 bool writeDict(const Dict* dict, const std::string& fullPath) {
     if (!dict) return false;

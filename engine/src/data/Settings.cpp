@@ -61,10 +61,17 @@ bool Settings::flush() {
         log("settings: no file chosen; nothing written");
         return false;
     }
+    // Reading the file back is far cheaper than writing it safely (a temporary file, a sync, a
+    // rename), and most flushes change nothing.
+    std::vector<uint8_t> onDisk;
+    if (written_ && values_ == writtenValues_ && Files::shared().readAll(path_, onDisk) && onDisk == writtenFile_)
+        return true;  // the file holds these values already
     Dict* d = new Dict;
     for (const auto& kv : values_) d->setText(kv.first, kv.second);
     bool ok = plist::writeDict(d, path_);
     d->release();
+    written_ = ok && Files::shared().readAll(path_, writtenFile_);
+    if (written_) writtenValues_ = values_;
     if (!ok) log("settings: could not write %s; the previous file is kept", path_.c_str());
     return ok;
 }
@@ -72,6 +79,7 @@ bool Settings::flush() {
 void Settings::setFile(std::string fullPath) {
     path_ = std::move(fullPath);
     values_.clear();
+    written_ = false;
     std::vector<uint8_t> bytes;
     if (path_.empty() || !Files::shared().exists(path_)) return;  // first launch: empty store
     if (!Files::shared().readAll(path_, bytes)) {

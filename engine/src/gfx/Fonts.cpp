@@ -29,6 +29,8 @@ Fonts::~Fonts() { clear(); }
 void Fonts::clear() {
     for (auto& kv : open_) TTF_CloseFont(kv.second);
     open_.clear();
+    files_.clear();
+    measured_.clear();
     if (initialised_) {
         TTF_Quit();
         initialised_ = false;
@@ -38,7 +40,7 @@ void Fonts::clear() {
 const char* Fonts::fallbackFile() { return TOLVARO_DEJAVU_FONT; }
 
 std::string Fonts::fileOf(const std::string& font) {
-    std::string path = font.empty() ? std::string() : Files::shared().resolve(font);
+    std::string path = font.empty() ? std::string() : Files::shared().resolveKnown(font);
     if (!path.empty()) return path;
     if (reported_.insert(font).second) log("font \"%s\" is not there: drawn with DejaVu Sans", font.c_str());
     if (Files::shared().exists(TOLVARO_DEJAVU_FONT)) return TOLVARO_DEJAVU_FONT;
@@ -62,7 +64,19 @@ TTF_Font* Fonts::open(const std::string& font, float size) {
         for (auto& kv : open_) TTF_CloseFont(kv.second);
         open_.clear();
     }
-    TTF_Font* f = TTF_OpenFont(path.c_str(), key.second);
+    // The font file is read into memory once: a font opened from a file reads it in small pieces
+    // (thousands of seeks and reads as glyphs are made), and every size opens it again.
+    auto bytes = files_.find(path);
+    if (bytes == files_.end()) {
+        std::vector<uint8_t> data;
+        if (!Files::shared().readAll(path, data) || data.empty()) {
+            log("font %s: cannot read the file", path.c_str());
+            return nullptr;
+        }
+        bytes = files_.emplace(path, std::move(data)).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, key.second) : nullptr;
     if (!f) {
         log("font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
@@ -93,10 +107,18 @@ bool Fonts::layout(const std::string& text, TTF_Font* f, Layout& out) {
 }
 
 Size Fonts::measure(const std::string& text, const std::string& font, float size) {
+    // Labels are made and set again and again with the same few texts: each is laid out once.
+    const std::string path = fileOf(font);
+    auto key = std::make_tuple(path, pixelSize(size), text);
+    auto known = measured_.find(key);
+    if (known != measured_.end()) return known->second;
     TTF_Font* f = open(font, size);
     Layout l;
     if (!f || !layout(text, f, l)) return {};
-    return Size(float(l.width), float(l.height));
+    if (measured_.size() >= kMaxMeasured) measured_.clear();
+    const Size out(float(l.width), float(l.height));
+    measured_.emplace(std::move(key), out);
+    return out;
 }
 
 bool Fonts::rasterise(const std::string& text, const std::string& font, float size, TextImage& out) {

@@ -29,6 +29,20 @@ bool sizeAllowed(long w, long h) {
 
 }  // namespace
 
+bool everyPixelOpaque(const std::vector<uint8_t>& rgba) {
+    if (rgba.empty()) return false;
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
+bool everyPixelTransparent(const std::vector<uint8_t>& rgba) {
+    if (rgba.empty()) return false;
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 0) return false;
+    return true;
+}
+
 PixelImage::Kind PixelImage::sniff(const uint8_t* d, size_t n) {
     static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (n >= 8 && SDL_memcmp(d, png, 8) == 0) return Png;
@@ -39,9 +53,8 @@ PixelImage::Kind PixelImage::sniff(const uint8_t* d, size_t n) {
     return Unknown;
 }
 
-bool PixelImage::decode(const uint8_t* data, size_t size) {
-    w_ = h_ = 0;
-    rgba_.clear();
+bool PixelImage::declaredSize(const uint8_t* data, size_t size, int& width, int& height) {
+    width = height = 0;
     const Kind kind = data ? sniff(data, size) : Unknown;
     if (kind == Unknown) {
         log("picture: not a PNG, TIFF or JPEG (%zu bytes)", size);
@@ -72,6 +85,18 @@ bool PixelImage::decode(const uint8_t* data, size_t size) {
             declared.tileWidth, declared.tileHeight, declared.samples, declared.bits, kMaxBytes);
         return false;
     }
+    width = int(dw);
+    height = int(dh);
+    return true;
+}
+
+bool PixelImage::decode(const uint8_t* data, size_t size) {
+    w_ = h_ = 0;
+    rgba_.clear();
+    opaque_ = transparent_ = false;
+    int dw = 0, dh = 0;
+    if (!declaredSize(data, size, dw, dh)) return false;
+    const Kind kind = sniff(data, size);
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
     SDL_Surface* decoded = nullptr;
     if (rw) {
@@ -105,6 +130,8 @@ bool PixelImage::decode(const uint8_t* data, size_t size) {
             SDL_memcpy(rgba_.data() + size_t(y) * size_t(w_) * 4, src + size_t(y) * size_t(rgba->pitch),
                        size_t(w_) * 4);
         SDL_UnlockSurface(rgba);
+        opaque_ = everyPixelOpaque(rgba_);
+        transparent_ = everyPixelTransparent(rgba_);
     } else {
         log("picture: %d x %d pixels is not allowed", rgba->w, rgba->h);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "StoredPicture.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -37,15 +38,16 @@ TextureCache& TextureCache::shared() {
 
 Texture* TextureCache::load(const std::string& path) {
     if (Entry* e = entryOf(path)) return e->texture;
-    const std::string full = Files::shared().resolve(path);
-    if (full.empty() || !Files::shared().exists(full)) {
+    const std::string full = Files::shared().resolveKnown(path);
+    bool absent = full.empty();
+    std::shared_ptr<StoredPicture> picture = absent ? nullptr : StoredPicture::open(full, absent);
+    if (absent) {
         log("picture %s: file not found", path.c_str());
         recordMiss("file", path);
         return nullptr;
     }
-    PixelImage image;
-    if (!image.load(full)) return nullptr;
-    Texture* t = Texture::fromImage(image);
+    Texture* t = Texture::fromStored(std::move(picture));
+    if (!t) return nullptr;
     t->retain();
     entries().push_back({path, full, t});
     return t;
@@ -125,6 +127,7 @@ void TextureCache::clear() {
     std::vector<Entry> all;
     all.swap(entries());
     for (Entry& e : all) e.texture->release();
+    StoredPicture::forgetAll();
 }
 
 }  // namespace engine

@@ -84,14 +84,20 @@ void kill(Group& g) {
     releaseLater(g.layer);
 }
 
-// Draw order of the running scene: higher numbers are drawn later, i.e. on top. Nodes that are
-// not drawn (hidden, or outside the running scene) rank below everything.
-std::unordered_map<const Node*, int> drawRanks() {
+// Draw order of the running scene for the nodes asked about: higher numbers are drawn later,
+// i.e. on top. Nodes that are not drawn (hidden, or outside the running scene) rank below
+// everything.
+std::unordered_map<const Node*, int> drawRanks(const std::vector<const Node*>& asked) {
     std::unordered_map<const Node*, int> ranks;
     Scene* scene = Stage::shared().running();
     if (!scene) return ranks;
+    std::unordered_map<const Node*, int> wanted;
+    for (const Node* n : asked) wanted.emplace(n, 0);
     int next = 0;
-    scene->visit([&](Node* n, int) { ranks[n] = next++; });
+    scene->visit([&](Node* n, int) {
+        const int rank = next++;
+        if (wanted.count(n)) ranks[n] = rank;
+    });
     return ranks;
 }
 
@@ -106,7 +112,15 @@ std::vector<std::shared_ptr<Targeted>> offerOrder() {
     std::vector<std::shared_ptr<Targeted>> order;
     for (auto& e : s.targeted)
         if (e->alive) order.push_back(e);
-    auto ranks = drawRanks();
+    // The draw order only parts handlers of the same priority.
+    std::vector<const Node*> tied;
+    for (size_t i = 0; i < order.size(); ++i)
+        for (size_t j = 0; j < order.size(); ++j)
+            if (i != j && order[i]->priority == order[j]->priority) {
+                tied.push_back(order[i]->owner);
+                break;
+            }
+    auto ranks = drawRanks(tied);
     std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
         if (a->priority != b->priority) return a->priority < b->priority;
         return rankOf(ranks, a->owner) > rankOf(ranks, b->owner);
@@ -120,7 +134,10 @@ std::vector<std::shared_ptr<Group>> groupOrder() {
     std::vector<std::shared_ptr<Group>> order;
     for (auto& g : s.groups)
         if (g->alive) order.push_back(g);
-    auto ranks = drawRanks();
+    if (order.size() < 2) return order;
+    std::vector<const Node*> layers;
+    for (auto& g : order) layers.push_back(g->layer);
+    auto ranks = drawRanks(layers);
     std::stable_sort(order.begin(), order.end(),
                      [&](const auto& a, const auto& b) { return rankOf(ranks, a->layer) > rankOf(ranks, b->layer); });
     return order;

@@ -79,6 +79,7 @@ void Renderer::Impl::drawPicture(const Transform& t, Size box, Texture* tex, Spr
                                  float opacity, bool flipX, bool flipY, const Rect* part) {
     SDL_Texture* st = texture(tex);
     if (!st) return missingBox(t, box, opacity);
+    if (tex->transparent()) return;  // blended, it would leave every pixel as it was
     const float tw = tex->pixelSize().width, th = tex->pixelSize().height;
     Corner c[4];  // bottom-left, bottom-right, top-right, top-left
     if (frame) {
@@ -128,7 +129,9 @@ void Renderer::Impl::drawPicture(const Transform& t, Size box, Texture* tex, Spr
     }
     const SDL_Color col = tinted(tint, opacity);
     const SDL_Color cols[4] = {col, col, col, col};
-    quad(t, c, cols, st, SDL_BLENDMODE_BLEND);
+    // A picture without a transparent pixel, drawn at full opacity, covers what is below it: it
+    // is copied, which gives the same pixels as blending it and costs far less.
+    quad(t, c, cols, st, col.a == 255 && tex->opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Impl::drawSprite(Sprite* s, const Transform& t, float opacity, const Rect* part) {
@@ -184,7 +187,10 @@ void Renderer::Impl::drawLabel(Label* l, const Transform& t, float opacity) {
 void Renderer::Impl::drawColorLayer(ColorLayer* c, const Transform& t, float opacity) {
     const Size size = c->size();
     if (size.width <= 0 || size.height <= 0) return;
-    if (!c->isGradient()) return box(t, Rect({0, 0}, size), tinted(c->color(), opacity));
+    if (!c->isGradient()) {
+        const SDL_Color col = tinted(c->color(), opacity);
+        return box(t, Rect({0, 0}, size), col, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     const Color3 tint = c->color();
     auto shade = [&](Color4 k) {
         return SDL_Color{channel(float(k.r) * tint.r / 255.0f), channel(float(k.g) * tint.g / 255.0f),

@@ -10,14 +10,14 @@ namespace engine {
 namespace {
 
 void checkPicture(const std::string& file) {
-    if (!file.empty() && !Files::shared().exists(file)) recordMiss("file", file);
+    if (!file.empty() && !Files::shared().known(file)) recordMiss("file", file);
 }
 
 // The size of a button's picture: a cached frame's untrimmed size, else the picture file's.
 Size artSize(const std::string& picture) {
     if (picture.empty()) return {};
     if (SpriteFrame* f = FrameCache::shared().find(picture)) return f->originalSize();
-    if (!Files::shared().exists(picture)) return {};
+    if (!Files::shared().known(picture)) return {};
     Texture* t = TextureCache::shared().load(picture);
     return t ? t->pixelSize() : Size();
 }

@@ -78,7 +78,7 @@ bool Sprite::setFrameName(const std::string& frameName) {
     hold(texture_, static_cast<Texture*>(nullptr));
     // Frame-or-file callers (sequence keys, clip parts) go on to the picture file of that name;
     // only a name that is neither is missing.
-    if (!Files::shared().exists(frameName)) recordMiss("frame", frameName);
+    if (!Files::shared().known(frameName)) recordMiss("frame", frameName);
     return false;
 }
 

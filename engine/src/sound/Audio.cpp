@@ -16,7 +16,7 @@ constexpr size_t kOneShotsKept = 32;
 float clamp01(float v) { return v > 1 ? 1 : (v >= 0 ? v : 0); }  // NaN reads 0
 
 void checkSound(const std::string& file) {
-    if (!Files::shared().exists(file)) recordMiss("sound", file);
+    if (!Files::shared().known(file)) recordMiss("sound", file);
 }
 
 }  // namespace

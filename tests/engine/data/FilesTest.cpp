@@ -67,6 +67,81 @@ TEST_F(FilesTest, ExistenceAndEmptiness) {
     EXPECT_FALSE(files.empty("folder.txt"));
 }
 
+TEST_F(FilesTest, KnownNamesAreTheFoundOnesAndNewRootsAreLookedUpAfresh) {
+    EXPECT_EQ(files.resolveKnown("only2.txt"), tmp / "second/only2.txt");
+    EXPECT_TRUE(files.known("a.txt"));
+    // Not found is not remembered: a file that comes later is found.
+    EXPECT_FALSE(files.known("late.txt"));
+    EXPECT_EQ(files.resolveKnown("late.txt"), "");
+    writeFile(tmp / "second/late.txt", "late");
+    EXPECT_EQ(files.resolveKnown("late.txt"), tmp / "second/late.txt");
+    EXPECT_FALSE(files.known("folder.txt"));
+    // Absolute paths are what they are, every time.
+    EXPECT_TRUE(files.known(tmp / "write/saved.txt"));
+    EXPECT_EQ(files.resolveKnown("/abs/x.txt"), "/abs/x.txt");
+    EXPECT_FALSE(files.known("/abs/x.txt"));
+    std::filesystem::remove(tmp / "write/saved.txt");
+    EXPECT_FALSE(files.known(tmp / "write/saved.txt"));
+    // Other roots: what was found in the old ones is forgotten.
+    files.setResourceRoots({tmp / "second"});
+    EXPECT_EQ(files.resolveKnown("a.txt"), tmp / "second/a.txt");
+    files.setResourceRoots({tmp / "write"});
+    EXPECT_FALSE(files.known("only2.txt"));
+}
+
+TEST_F(FilesTest, NamesFromOutsideTheAppAreLookedUpOnlyAsPlainResourceNames) {
+    // A file a climbing name would reach from the first root.
+    writeFile(tmp / "secret.txt", "secret");
+    std::vector<std::string> asked;
+    files.setWatcher([&asked](const std::string& name) { asked.push_back(name); });
+    struct Row {
+        const char* name;
+        bool plain;
+    };
+    const Row rows[] = {
+        {"a.txt", true},
+        {"sheets/cards.plist", true},
+        {"/etc/hostname", false},
+        {"../secret.txt", false},
+        {"sheets/../a.txt", false},
+        {"Bots/../../x", false},
+        {"file:///x", false},
+        {"./a.txt", false},
+        {"sheets//cards.plist", false},
+        {"sheets\\cards.plist", false},
+        {"a.txt/", false},
+        {"a\ntxt", false},
+        {"..", false},
+        {"", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(Files::isPlainName(r.name), r.plain);
+        asked.clear();
+        const std::string found = files.resolveBundled(r.name);
+        EXPECT_EQ(asked, std::vector<std::string>{r.name});
+        if (!r.plain) {
+            EXPECT_EQ(found, "");
+        }
+    }
+    EXPECT_EQ(files.resolveBundled("sheets/cards.plist"), tmp / "second/sheets/cards.plist");
+
+    // The app's own names: a relative name never climbs out of the roots either.
+    std::string text;
+    EXPECT_EQ(files.resolve("../secret.txt"), "");
+    EXPECT_FALSE(files.readText("../secret.txt", text));
+    EXPECT_FALSE(files.exists("sheets/../../secret.txt"));
+    writeFile(tmp / "first/..a.txt", "dots");
+    EXPECT_EQ(files.resolve("..a.txt"), tmp / "first/..a.txt");  // a part that only starts with dots
+    EXPECT_EQ(files.resolveBundled("..a.txt"), tmp / "first/..a.txt");
+    EXPECT_TRUE(files.readText(tmp / "secret.txt", text));
+    EXPECT_EQ(text, "secret");
+    asked.clear();
+    files.exists("a.txt");
+    EXPECT_EQ(asked, std::vector<std::string>{"a.txt"});
+    files.setWatcher(nullptr);
+}
+
 TEST_F(FilesTest, FileBesideAnother) {
     const std::string sheet = files.resolve("sheets/cards.plist");
     EXPECT_EQ(files.resolveBeside("cards.png", sheet), tmp / "second/sheets/cards.png");

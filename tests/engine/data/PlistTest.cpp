@@ -196,6 +196,40 @@ TEST_F(PlistTest, FilesAreFoundThroughTheResourceRoots) {
     files.setResourceRoots(savedRoots);
 }
 
+TEST_F(PlistTest, AFileReadAgainGivesObjectsOfItsOwnAndWhatTheFileHoldsNow) {
+    TempFolder tmp;
+    const std::string path = tmp / "pack.plist";
+    datatest::writeFile(path, doc("<dict><key>rows</key><array><string>a</string><string>b</string></array>"
+                                  "<key>moves</key><integer>20</integer></dict>"));
+    Dict* first = plist::readDict(path);
+    ASSERT_NE(first, nullptr);
+    first->list("rows")->replaceAt(0, Str::make("changed"));
+    first->setText("moves", "1");
+    Dict* second = plist::readDict(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second->list("rows"), first->list("rows"));
+    EXPECT_EQ(second->list("rows")->atAs<Str>(0)->s, "a") << "a change to one read is not in the next";
+    EXPECT_EQ(second->keys(), (std::vector<std::string>{"rows", "moves"}));
+    EXPECT_EQ(second->intOf("moves"), 20);
+
+    // Rewritten with the same number of bytes: the next read has the new value.
+    datatest::writeFile(path, doc("<dict><key>rows</key><array><string>a</string><string>b</string></array>"
+                                  "<key>moves</key><integer>30</integer></dict>"));
+    EXPECT_EQ(plist::readDict(path)->intOf("moves"), 30);
+    {
+        LogCapture logs;
+        datatest::writeFile(path, doc("<dict><key>moves</key>"));
+        EXPECT_EQ(plist::readDict(path), nullptr);
+        EXPECT_TRUE(logs.mentions("pack.plist"));
+    }
+    {
+        LogCapture logs;
+        EXPECT_EQ(plist::readDict(path), nullptr) << "a broken file is found broken on every read";
+        EXPECT_TRUE(logs.mentions("pack.plist"));
+    }
+}
+
 TEST_F(PlistTest, WrittenDictionaryReadsBackTheSame) {
     TempFolder tmp;
     Dict* d = Dict::make();

@@ -55,6 +55,42 @@ TEST_F(SettingsTest, ValuesSurviveAReload) {
     EXPECT_EQ(next.textOf("empty", "def"), "");
 }
 
+TEST_F(SettingsTest, AFlushWritesWhatChangedAndMendsAFileChangedBehindIt) {
+    auto inode = [&] {
+        struct stat st;
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    Settings s;
+    s.setFile(path);
+    s.setInt("CurrentProgress", 3);
+    ASSERT_TRUE(s.flush());
+    const std::string first = readFile(path);
+    const ino_t written = inode();
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(inode(), written) << "nothing changed: the file was not written again";
+    s.setInt("CurrentProgress", 4);
+    s.setInt("CurrentProgress", 3);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(inode(), written) << "changed and changed back";
+
+    // Another writer's file of the same length, or none at all: the store writes its own again.
+    std::string other = first;
+    other[other.find(">3<") + 1] = '7';
+    writeFile(path, other);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(readFile(path), first);
+    std::remove(path.c_str());
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(readFile(path), first);
+
+    s.setText("name", "Ann");
+    ASSERT_TRUE(s.flush());
+    Settings next;
+    next.setFile(path);
+    EXPECT_EQ(next.intOf("CurrentProgress"), 3);
+    EXPECT_EQ(next.textOf("name"), "Ann");
+}
+
 TEST_F(SettingsTest, MissingKeysGiveTheDefaults) {
     Settings s;
     s.setFile(path);  // no file yet: an empty store

@@ -254,6 +254,82 @@ TEST_F(Pictures, DroppingUnusedKeepsWhatSpritesStillShow) {
     EXPECT_TRUE(cache.keys().empty());
 }
 
+TEST_F(Pictures, AFileIsDecodedOnceWhenFirstDrawnAndKeptAfterItsTextureIsDropped) {
+    TextureCache& cache = TextureCache::shared();
+    // A good header over pixel data that is not there: the size is known at once, the fault only
+    // when the pixels are asked for (by a renderer's first draw).
+    Bytes cut(small.begin(), small.begin() + 40);
+    std::ofstream(h.writable() + "cut.png", std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), 40);
+    Texture* lazy = cache.load("cut.png");
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_EQ(lazy->pixelSize(), Size(3, 2));
+    EXPECT_FALSE(h.logged("picture " + h.writable() + "cut.png: not decoded"));
+    EXPECT_TRUE(lazy->rgba().empty());
+    EXPECT_FALSE(lazy->opaque());
+    EXPECT_TRUE(h.logged("picture " + h.writable() + "cut.png: not decoded"));
+
+    Ref<Texture> first(cache.load("small.png"));
+    ASSERT_EQ(first->rgba().size(), 3u * 2 * 4);
+    EXPECT_TRUE(first->opaque());
+    const uint8_t* pixels = first->rgba().data();
+    EXPECT_EQ(pixels[(1 * 3 + 2) * 4], 20) << "pixel (2, 1)";
+    cache.clear();  // forgets the kept pixels too
+    Texture* again = cache.load("small.png");
+    EXPECT_NE(again->rgba().data(), pixels) << "cleared, so decoded afresh";
+    first.reset();
+    pixels = again->rgba().data();
+    ReleasePool::drain();
+    cache.dropUnused();
+    ASSERT_TRUE(cache.keys().empty());
+    Texture* kept = cache.load("small.png");
+    EXPECT_NE(kept, again);
+    EXPECT_EQ(kept->rgba().data(), pixels) << "the pixels outlived the dropped texture";
+
+    // A file written since is read again; the texture that holds the old pixels keeps them.
+    Ref<Texture> old(kept);
+    cache.remove("small.png");
+    ASSERT_TRUE(writePng(h.writable() + "small.png", 5, 4));
+    Texture* rewritten = cache.load("small.png");
+    EXPECT_EQ(rewritten->pixelSize(), Size(5, 4));
+    EXPECT_EQ(rewritten->rgba().size(), 5u * 4 * 4);
+    EXPECT_EQ(old->rgba().data(), pixels);
+}
+
+TEST_F(Pictures, APictureIsOpaqueWhenNoPixelIsTransparentAndTransparentWhenNoneShows) {
+    PixelImage image;
+    ASSERT_TRUE(image.decode(small.data(), small.size()));
+    EXPECT_TRUE(image.opaque());
+    EXPECT_FALSE(image.transparent());
+    EXPECT_TRUE(Texture::fromImage(image)->opaque());
+    // 2 x 2 pictures of one alpha but for pixel (1, 1): opaque but one nearly, clear but one faintly.
+    auto picture = [&](const std::string& name, uint8_t alpha, uint8_t odd) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return false;
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 9, 9, 9, alpha));
+        static_cast<uint8_t*>(s->pixels)[s->pitch + 7] = odd;
+        const bool ok = IMG_SavePNG(s, (h.writable() + name).c_str()) == 0;
+        SDL_FreeSurface(s);
+        return ok;
+    };
+    const struct {
+        const char* name;
+        uint8_t alpha, odd;
+        bool opaque, transparent;
+    } cases[] = {{"solid.png", 255, 255, true, false},
+                 {"edge.png", 255, 254, false, false},
+                 {"clear.png", 0, 0, false, true},
+                 {"faint.png", 0, 1, false, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(picture(c.name, c.alpha, c.odd));
+        Texture* t = TextureCache::shared().load(c.name);
+        ASSERT_EQ(t->rgba().size(), 2u * 2 * 4) << c.name;
+        EXPECT_EQ(t->opaque(), c.opaque) << c.name;
+        EXPECT_EQ(t->transparent(), c.transparent) << c.name;
+    }
+    EXPECT_FALSE(Texture::blank({4, 4})->opaque()) << "no pixels";
+    EXPECT_FALSE(Texture::blank({4, 4})->transparent()) << "no pixels";
+}
+
 TEST_F(Pictures, AMissingPictureIsAMissAndNoTexture) {
     h.setStrict(false);
     EXPECT_EQ(TextureCache::shared().load("nowhere.png"), nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,43 @@ TEST_F(LayoutReaderTest, FilesThatAreBrokenOrMissingGiveNullAndNameTheFile) {
     EXPECT_EQ(misses()[0].kind, "file");
     EXPECT_EQ(misses()[0].name, "ui/absent.ccbi");
     clearMisses();
+}
+
+TEST_F(LayoutReaderTest, AFileReadAgainBuildsNewNodesAndAFileWrittenSinceIsReadAfresh) {
+    Files::shared().setResourceRoots({h.writable()});
+    auto write = [&](const std::string& text) { std::ofstream(h.writable() + "again.ccbi") << text; };
+    auto layout = [](const char* member, const char* size) {
+        return std::string(R"({"format": "layout/1", "root": {"type": "panel", "children": [)") +
+               R"({"type": "element", "member": ")" + member + R"(", "size": [)" + size + "]}]}}";
+    };
+    write(layout("first", "10, 20"));
+    Ref<Node> a(read("again.ccbi"));
+    Ref<Node> b(read("again.ccbi"));
+    ASSERT_TRUE(a && b);
+    ASSERT_NE(a.get(), b.get());
+    Node* inA = a->findByName("first");
+    ASSERT_NE(inA, nullptr);
+    EXPECT_NE(inA, b->findByName("first"));
+    inA->setPosition(5, 5);
+    EXPECT_EQ(b->findByName("first")->position(), Point(0, 0)) << "the reads share no node";
+    EXPECT_EQ(b->findByName("first")->size(), Size(10, 20));
+
+    // The same length of text, another member: what the file holds now is what is built.
+    write(layout("other", "30, 40"));
+    Ref<Node> c(read("again.ccbi"));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->findByName("first"), nullptr);
+    ASSERT_NE(c->findByName("other"), nullptr);
+    EXPECT_EQ(c->findByName("other")->size(), Size(30, 40));
+
+    // A fault is found (and logged) on every read, and a mended file reads again.
+    write(R"({"format": "layout/1", "root": {"type": "panel", "pos": [1]}})");
+    EXPECT_EQ(read("again.ccbi"), nullptr);
+    h.clearLog();
+    EXPECT_EQ(read("again.ccbi"), nullptr);
+    EXPECT_TRUE(h.logged("layout again.ccbi: root.pos"));
+    write(layout("first", "10, 20"));
+    EXPECT_NE(read("again.ccbi"), nullptr);
 }
 
 TEST_F(LayoutReaderTest, ClipsInALayoutArePlayersAndAMissingOneLeavesAnEmptyNode) {

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -55,7 +56,7 @@ TEST(PictureEntries, MalformedOnesAreRefusedAtTheKeyThatIsWrong) {
         {R"({"path": "a.png", "size": [8, 8], "shape": "hexagon"})",
          "entries[0].shape: expected one of \"circle\", \"rect\", \"rounded\", \"box\", \"ball\", \"shine\", \"seam\", "
          "\"icon\", \"button\", \"round-button\", \"panel\", \"plate\", \"bar\", \"track\", \"thumb\", \"gradient\", "
-         "\"glow\", \"ground\", \"stand\", \"figure\""},
+         "\"glow\", \"ground\", \"stand\", \"figure\", \"portrait\""},
         {R"({"path": "a.png", "size": [8, 8], "shape": "icon"})", "entries[0]: \"icon\" missing"},
         {R"({"path": "a.png", "size": [8, 8], "shape": "icon", "icon": "wand"})",
          "entries[0].icon: \"wand\" is not an icon (Manifest::iconNames)"},
@@ -315,6 +316,36 @@ TEST(PaintedScenery, TheGroundIsGrassAroundAPitchAndAPanelTitleSitsOnItsTop) {
         if (title[i]) {
             ASSERT_LT(int(i) / 200, 240 / 5) << "the title is on the ribbon at the top";
         }
+}
+
+TEST(PaintedScenery, TheFourBotPicturesAreFramedPlayersThatLookApart) {
+    const art::Manifest m = shipped();
+    std::vector<art::Canvas> bots;
+    for (int i = 0; i < 4; ++i)
+        bots.push_back(art::paintCanvas(find(m, "Bots/" + std::to_string(i) + ".png"), lettering()));
+    for (size_t i = 0; i < bots.size(); ++i) {
+        SCOPED_TRACE(i);
+        const art::Canvas& c = bots[i];
+        const int w = c.width(), h = c.height();
+        EXPECT_EQ(at(c, 0, 0).a, 0) << "rounded corner";
+        // Inside the frame every pixel is painted: a picture, not a cut-out.
+        for (int y = h / 8; y < h - h / 8; y += 3)
+            for (int x = w / 8; x < w - w / 8; x += 3) ASSERT_EQ(at(c, x, y).a, 255) << x << "," << y;
+        // The player's whites across the middle, the outfield's green along the bottom edge.
+        int whites = 0;
+        for (int y = h / 2; y < h * 3 / 4; ++y)
+            for (int x = w / 4; x < w * 3 / 4; ++x) {
+                const Pixel p = at(c, x, y);
+                whites += p.r > 225 && p.g > 225 && p.b > 215;
+            }
+        EXPECT_GT(whites, w * h / 24) << "a third of the middle";
+        const Pixel grass = at(c, w / 10 + 2, h - h / 10);
+        EXPECT_TRUE(grass.g > grass.r + 30 && grass.g > grass.b + 30);
+        for (size_t j = 0; j < i; ++j) {
+            const std::vector<bool> d = difference(c, bots[j]);
+            EXPECT_GT(std::count(d.begin(), d.end(), true), int(d.size()) / 5) << "like " << j;
+        }
+    }
 }
 
 // ---- the files the build generated
