@@ -97,6 +97,8 @@ struct LayoutRules::Seen {
     struct Panel {
         Item item;
         const Node* host;  // what stands on the panel: the panel's later siblings and their trees
+        Rect body;         // inside its frame, below its title ribbon's top
+        Rect ribbon;       // the title ribbon across its top (empty when untitled)
     };
     std::vector<Panel> panels;
     std::vector<std::string> problems;
@@ -169,10 +171,27 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
             if (standsOn(t.node) && !inside(t.box, p.item.box, 2))
                 out.push_back(t.layout + ": text " + t.name + " sticks out of the panel " + p.item.name);
         for (const Seen::Item& b : seen.buttons) {
+            if (!standsOn(b.node)) continue;
             const Rect middle({b.box.origin.x + b.box.size.width / 2, b.box.origin.y + b.box.size.height / 2}, {0, 0});
-            if (standsOn(b.node) && !inside(middle, p.item.box, 0))
+            if (!inside(middle, p.item.box, 0))
                 out.push_back(b.layout + ": button " + b.name + " stands beside the panel " + p.item.name);
+            else if (!inside(b.box, p.body, 2))
+                out.push_back(b.layout + ": button " + b.name + " lies on the frame of the panel " + p.item.name);
+            else if (overlapW(b.box, p.ribbon) > 2 && overlapH(b.box, p.ribbon) > 2)
+                out.push_back(b.layout + ": button " + b.name + " lies on the title of the panel " + p.item.name);
         }
+    }
+    // While a pop-up's panel shows, the pop-up's buttons are on it (a button beside it, over the
+    // dimmed screen, belongs to nothing a player reads as one pop-up).
+    for (const Seen::Item& b : seen.buttons) {
+        bool ownPanel = false, onOne = false;
+        const Rect middle({b.box.origin.x + b.box.size.width / 2, b.box.origin.y + b.box.size.height / 2}, {0, 0});
+        for (const Seen::Panel& p : seen.panels) {
+            if (p.item.layout != b.layout) continue;
+            ownPanel = true;
+            onOne = onOne || inside(middle, p.item.box, 0);
+        }
+        if (ownPanel && !onOne) out.push_back(b.layout + ": button " + b.name + " stands outside its pop-up's panel");
     }
     // A button or a text must be seen whole: nothing solid drawn over it, and a button does not
     // lie half on a solid picture under it (a board, a card, a panel's frame). A shade over the
@@ -293,8 +312,18 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
             auto it = pictures_.find(picture);
             // A pop-up's body: a panel that takes a good part of the window.
             if (it != pictures_.end() && it->second->shape == "panel" && n->parent() &&
-                box.size.width * box.size.height >= 0.2f * window_.width * window_.height)
-                seen.panels.push_back({{n, here, "\"" + picture + "\"", box}, n->parent()});
+                box.size.width * box.size.height >= 0.2f * window_.width * window_.height) {
+                // The painter's parts, in the window (picture rows run down, the window's up).
+                const art::PanelParts parts = art::panelParts(*it->second);
+                const float left = box.origin.x, bottom = box.origin.y;
+                const float right = left + box.size.width, top = bottom + box.size.height;
+                const Rect body(
+                    {left + parts.frame * sx, bottom + parts.frame * sy},
+                    {box.size.width - 2 * parts.frame * sx, box.size.height - (2 * parts.frame + parts.bodyTop) * sy});
+                const Rect ribbon({(left + right) / 2 - parts.ribbonWidth * sx / 2, top - parts.ribbonHeight * sy},
+                                  {parts.ribbonWidth * sx, parts.ribbonHeight * sy});
+                seen.panels.push_back({{n, here, "\"" + picture + "\"", box}, n->parent(), body, ribbon});
+            }
             if (it != pictures_.end() && solid(*it->second))
                 seen.drawn.push_back({{n, here, "picture \"" + picture + "\"", box}});
         }
