@@ -44,10 +44,17 @@ bool webHost(const std::string& text, std::string& out) {
 const char* HostOptions::usage() {
     return "usage: tolvaro [--level N] [--window WxH] [--data DIR] [--resources DIR] [--asset-host URL] [--software] "
            "[--log]\n"
-           "       tolvaro --headless [--level N] --screenshot FILE [--at SECONDS] [options above]\n";
+           "       tolvaro --headless [--level N] --screenshot FILE [--at SECONDS] [options above]\n"
+           "       tolvaro --help\n";
 }
 
 bool HostOptions::parse(int argc, const char* const* argv, HostOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help") {
+            out = HostOptions{};
+            out.help = true;
+            return true;
+        }
     HostOptions o;
     auto bad = [&error](std::string what) {
         error = std::move(what);

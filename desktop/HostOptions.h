@@ -2,6 +2,7 @@
 // The desktop host's command line:
 //   tolvaro [--level N] [--window WxH] [--data DIR] [--resources DIR] [--asset-host URL] [--software] [--log]
 //   tolvaro --headless [--level N] --screenshot FILE [--at SECONDS] [...]
+//   tolvaro --help
 // Without --level the game starts as on a phone, on the splash.
 #include <string>
 
@@ -18,8 +19,10 @@ struct HostOptions {
     std::string assetHost;   // where the start-up asks for level data ("http(s)://host[:port]"); empty: nowhere
     bool software = false;   // never a hardware renderer
     bool log = false;        // the engine's log on the error stream
+    bool help = false;       // --help: the usage on the output stream, nothing run
 
     // False, with what is wrong in `error`, for an unknown option or a value out of range.
+    // --help anywhere asks for the usage alone: the other options are not read.
     static bool parse(int argc, const char* const* argv, HostOptions& out, std::string& error);
     static const char* usage();
 };

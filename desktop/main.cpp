@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tolvaro: %s\n%s", error.c_str(), HostOptions::usage());
         return 2;
     }
+    if (options.help) {
+        std::fputs(HostOptions::usage(), stdout);
+        return 0;
+    }
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);  // an offscreen driver given by the caller is kept
         setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -47,7 +47,7 @@ bool openDocument(const std::string& path, tinyxml2::XMLDocument& doc) {
     switch (readDocument(path, doc)) {
         case Read::Ok: return true;
         case Read::Missing: engine::log("Load error"); return false;
-        case Read::Corrupt: engine::log("Load error: %s is corrupt; read as empty", path.c_str()); return false;
+        case Read::Corrupt: engine::warn("Load error: %s is corrupt; read as empty", path.c_str()); return false;
     }
     return false;
 }
@@ -260,8 +260,9 @@ int PlayerProfile::threshold(int level) const {
 }
 
 bool PlayerProfile::isLevelUp(int level, int XP) const {
+    if (level >= PlayerInfo::kMaxLevel) return false;
     const int next = level + 1;
-    if (next > PlayerInfo::kMaxLevel || !levelXpData || !levelXpData->str(std::to_string(next))) return false;
+    if (!levelXpData || !levelXpData->str(std::to_string(next))) return false;
     return XP >= threshold(next);
 }
 

@@ -42,7 +42,7 @@ void SentChallenges::load() {
     if (!files.exists(path_)) return;
     std::vector<uint8_t> bytes;
     if (!files.readAll(path_, bytes) || bytes.size() > kMaxFileBytes) {
-        engine::log("The sent challenges file could not be read; the list starts empty");
+        engine::warn("The sent challenges file could not be read; the list starts empty");
         return;
     }
     engine::Ref<engine::Dict> root = engine::plist::parseDict(bytes.data(), bytes.size(), SentChallenges::kFileName);

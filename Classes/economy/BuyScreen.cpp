@@ -13,7 +13,6 @@
 #include "platform/LeanPlumVariable.h"
 #include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
-#include "ui/ClickSound.h"
 #include "ui/HubHost.h"
 #include "ui/Openers.h"
 
@@ -78,7 +77,6 @@ void BuyScreen::addPowerUpScroller() {
     PowerUpUIMarket* panel = PowerUpUIMarket::loadPowerUpUI();
     if (!panel) return;
     m_powerUpUI = panel;
-    m_powerUpAnimationManager = panel->animationManager;
     panel->initData();
     panel->buyScreen = this;
     panel->loadSpriteFramesWithPage();
@@ -136,7 +134,6 @@ void BuyScreen::postBuyProcessing() {
 }
 
 void BuyScreen::tktClicked(engine::Counted* sender) {
-    ui::playClickSound();
     auto* button = dynamic_cast<engine::Node*>(sender);
     static const char* const kPacks[] = {"SKU_MAN_013", "SKU_MAN_014", "SKU_MAN_015"};
     const int tag = button ? button->tag() : 0;
@@ -148,7 +145,6 @@ void BuyScreen::tktClicked(engine::Counted* sender) {
 }
 
 void BuyScreen::buyClicked(engine::Counted* sender) {
-    ui::playClickSound();
     auto* button = dynamic_cast<engine::Node*>(sender);
     const int slot = button ? button->tag() : 0;
     if (!m_powerUpUI || slot < 1 || slot > PowerUpUIMarket::kSlots) {
@@ -168,14 +164,12 @@ void BuyScreen::buyClicked(engine::Counted* sender) {
 }
 
 void BuyScreen::closeButtonClicked(engine::Counted*) {
-    ui::playClickSound();
     playAnimation("Out");
     isSwipeEnabled = false;
     if (ui::HubHost* hub = ui::HubHost::of(parent())) hub->enableMenu();
 }
 
 void BuyScreen::backClicked(engine::Counted*) {
-    ui::playClickSound();
     animationManager = nullptr;
     removeDelegate();
     auto* scene = dynamic_cast<engine::Scene*>(ui::Openers::open(ui::opener::HomeScreen));

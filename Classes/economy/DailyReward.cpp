@@ -9,7 +9,6 @@
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
 #include "ui/CardFace.h"
-#include "ui/ClickSound.h"
 #include "ui/HubHost.h"
 
 const ui::Members<DailyReward> DailyReward::members = {
@@ -204,7 +203,6 @@ void DailyReward::provideGiftBasedOnIndex(int day) {
 
 void DailyReward::collectButtonClicked(engine::Counted*) {
     if (isRewardCollected) return;
-    ui::playClickSound();
     isRewardCollected = 1;
     const int day = LeanPlumVariable::getDayOfBonus();
     collectedDay_ = day;
@@ -221,7 +219,6 @@ void DailyReward::collectButtonClicked(engine::Counted*) {
 
 void DailyReward::closeButtonClicked(engine::Counted*) {
     if (!isShown) return;
-    ui::playClickSound();
     playAnimation("Out");
     if (ui::HubHost* hub = ui::HubHost::of(parent())) hub->enableMenu();
 }

@@ -60,7 +60,7 @@ void GameSharedData::onNewGCMArrived() {
     const std::string message = Ostrel::newMessgae;
     if (!pushMessageReceiver()) {
         // The message stays in Ostrel::newMessgae; nothing else can take it yet.
-        engine::log("error: no challenge engine takes the push messages yet");
+        engine::warn("error: no challenge engine takes the push messages yet");
         return;
     }
     pushMessageReceiver()(message);

@@ -42,7 +42,7 @@ bool LevelManager::readConstantFile(const std::string& path, ConstantData& out) 
     std::string error;
     bool ok = constantPlist && readConstantData(constantPlist.get(), out, error);
     if (!ok)
-        engine::log("Constant list %s is not usable: %s", path.c_str(), constantPlist ? error.c_str() : "unreadable");
+        engine::warn("Constant list %s is not usable: %s", path.c_str(), constantPlist ? error.c_str() : "unreadable");
     unloadConstantData();
     return ok;
 }
@@ -56,7 +56,7 @@ bool LevelManager::loadConstantData() {
     }
     if (!ok) ok = readConstantFile(std::string(kBundledFolder) + "Constant.plist", c);
     if (!ok) {
-        engine::log("error: no valid constant list; the level cannot be loaded");
+        engine::warn("error: no valid constant list; the level cannot be loaded");
         return false;
     }
     applyConstants(c);
@@ -105,7 +105,7 @@ bool LevelManager::readLevelFile(const std::string& path, const std::string& key
     }
     std::string error = "no such level and no Level1";
     if (!levelDict || !readLevelData(levelDict, out, error)) {
-        engine::log("Level %s of %s is not usable: %s", key.c_str(), path.c_str(), error.c_str());
+        engine::warn("Level %s of %s is not usable: %s", key.c_str(), path.c_str(), error.c_str());
         unloadLevelFile();
         return false;
     }
@@ -121,7 +121,7 @@ bool LevelManager::loadLevelWithID(int id) {
         ok = readLevelFile(PlayMode::challengeLevelFile, levelKey(PlayMode::challengeLevel), level);
     } else {
         if (id < 1 || id > kLevelsPerPack * levelPackCount) {
-            engine::log("error: level %d lies outside the %d level packs", id, levelPackCount);
+            engine::warn("error: level %d lies outside the %d level packs", id, levelPackCount);
             return false;
         }
         std::string name = "Level" + std::to_string((id - 1) / kLevelsPerPack + 1) + ".plist";
@@ -132,7 +132,7 @@ bool LevelManager::loadLevelWithID(int id) {
         if (!ok) ok = readLevelFile(kBundledFolder + name, levelKey(id), level);
     }
     if (!ok) {
-        engine::log("error: level %d could not be loaded", id);
+        engine::warn("error: level %d could not be loaded", id);
         return false;
     }
     applyLevel(level);
@@ -215,7 +215,7 @@ void LevelManager::clearLevelData() {
 
 int LevelManager::generateColorTile() {
     if (colorDice.empty()) {
-        engine::log("error: no colour dice; no level is loaded");
+        engine::warn("error: no colour dice; no level is loaded");
         return 1;
     }
     return colorDice[size_t(lrand48() % long(colorDice.size()))];
@@ -226,7 +226,7 @@ bool LevelManager::spawnChance(int percent) { return lrand48() % 100 < percent; 
 int LevelManager::getOutComeForAParticularBucket(int bucket) {
     long place = lrand48() % 100;
     if (bucket < 0 || size_t(bucket) >= outcomeTables.size() || size_t(place) >= outcomeTables[size_t(bucket)].size()) {
-        engine::log("error: no outcome table for bucket %d", bucket);
+        engine::warn("error: no outcome table for bucket %d", bucket);
         return -1;
     }
     return outcomeTables[size_t(bucket)][size_t(place)];

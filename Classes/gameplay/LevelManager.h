@@ -61,14 +61,14 @@ public:
     // the board (also once the script is over).
     void initializeCurrentAction();
     void addPopUpMsg();
-    void defineAction() {}  // partial: nothing to define until a script action needs it
+    void defineAction() {}  // does nothing: an action needs no definition beyond its script entry
     void addIndices();
     // The player did `type` ("tap", "play", "powerupbtn", "powerupdrag_..."). Closes the board
     // whatever the type; resolves the current action when the type is its type.
     void resolveAction(const std::string& type);
     // Moves to the next action once the current one is resolved.
     void checkForActionDone();
-    void updateNewTutorial() {}  // partial: no caller yet
+    void updateNewTutorial() {}  // does nothing; nothing calls it
 
     // Operations nothing in the game uses.
     int getOutComeAnimation(int outcome) { return outcome; }

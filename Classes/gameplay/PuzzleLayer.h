@@ -176,7 +176,8 @@ public:
     // HUD's result screen is its guard.
     void startGameOverFlow();
     // The steps of that sequence; each acts on the result screen when there still is one.
-    // kind 0 a win ("GameWonAppear"), 1 a loss (the loss texts, a tutorial pop-up, "GameLost").
+    // kind 0 a win ("GameWonAppear"), 1 a loss (a tutorial pop-up, "GameLost"; the loss texts
+    // are filled when the screen is added).
     void playGameEndAnimation(int kind);
     // One step of the win (2 star, 4 reward in, 5 buttons in, 6 stars idle, 7 and 8 the button
     // menus off and on, 10 objectives out).

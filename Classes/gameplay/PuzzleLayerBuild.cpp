@@ -60,8 +60,8 @@ void PuzzleLayer::createPuzzle(int rows, int cols) {
         const std::vector<int>& column = lm->gridInit[size_t(col)];
         for (int row = 0; row < int(column.size()); ++row) {
             if (col >= cols || row >= rows) {
-                engine::log("Layout code %d at column %d, row %d lies outside the board", column[size_t(row)], col,
-                            row);
+                engine::warn("Layout code %d at column %d, row %d lies outside the board", column[size_t(row)], col,
+                             row);
                 continue;
             }
             place(makeTileForCode(column[size_t(row)], col, row), col, row);
@@ -109,7 +109,7 @@ Gem* PuzzleLayer::makeTileForCode(int code, int col, int row) {
         case LayoutTile::HiddenVoid: return getVoid(hiddenVoidPicture(e.value));
         case LayoutTile::Unknown: break;
     }
-    engine::log("Error: unknown layout code %d in row %d (column %d): a ball from the dice", code, row, col);
+    engine::warn("Error: unknown layout code %d in row %d (column %d): a ball from the dice", code, row, col);
     return getAGemAvoidComboWithHID(col, row);
 }
 

@@ -3,6 +3,7 @@
 // every step carries its value by value and finds the result screen through the level's
 // screens when it runs, so leaving the level in the middle drops the rest with the board.
 // The three challenge flows record that they started; their pop-ups come with the challenges.
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -88,7 +89,8 @@ std::optional<int> starsToUnlock(const LevelFileStarter* lfs, int area) {
 
 void countGameOver(int level) {
     engine::Settings& st = engine::Settings::shared();
-    st.setInt("matchID", st.intOf("matchID", 0) + 1);
+    const int matches = st.intOf("matchID", 0);
+    st.setInt("matchID", matches < INT_MAX ? matches + 1 : matches);  // stored counts stop at the top
     LeanPlumVariable::logOnLeanPlum("Matches_Played");
     if (st.intOf("GameEnd", 0) == 0) {
         st.setInt("GameEnd", 1);
@@ -135,6 +137,19 @@ void storeProgress(const ProgressOutcome& o) {
     if (o.hidePreGameScreen) LevelMapFlags::showPreGameScreen = false;
 }
 
+// The loss panel: the runs still needed, and the balls left or, with none, the wickets left.
+void fillLossPanel(ResultScreen* screen) {
+    ScoreManager* sm = ScoreManager::getInstance();
+    setText(screen->leftText.get(), num(sm->runsToWin));
+    if (sm->ballsLeft != 0) {
+        setText(screen->m_ballsText.get(), "BALLS");
+        setText(screen->rightText.get(), num(sm->ballsLeft));
+    } else {
+        setText(screen->m_ballsText.get(), "WKTS");
+        setText(screen->rightText.get(), num(sm->wicketsLeft));
+    }
+}
+
 }  // namespace
 
 void PuzzleLayer::startGameOverFlow() {
@@ -175,6 +190,8 @@ void PuzzleLayer::buildLossSequence(ResultScreen* screen, int level, std::vector
     playEffect(kLoseSound);
     engine::log("--Start the game over music--");
     LeanPlumVariable::logOnLeanPlum("PostGame_Lose", double(level));
+    // The loss panel shows what was still needed from the first frame it is on screen.
+    fillLossPanel(screen);
     show(screen->node1.get(), true);
     show(screen->node2.get(), false);
     actions.push_back(engine::Action::wait(0.75f));
@@ -233,7 +250,7 @@ void PuzzleLayer::buildWinSequence(ResultScreen* screen, int level, std::vector<
     LevelFileStarter* lfs = LevelFileStarter::getInstance();
     ProgressInput in;
     in.won = level;
-    in.progress = st.intOf("CurrentProgress", 1);
+    in.progress = lfs->storedLevel("CurrentProgress", 1);
     in.atEdge = st.boolOf("CurrenProgressAtEdge", false);
     in.stars = cm->getTotalStarsUnlockedTillLevel(in.progress);
     Analytics::sharedAnalytics()->setValue(STARS_COUNT, uint16_t(in.stars));
@@ -310,7 +327,8 @@ void PuzzleLayer::buildWinSequence(ResultScreen* screen, int level, std::vector<
         actions.push_back(engine::Action::call(this, [this] { setPostGameOver(); }));
         return;
     }
-    const int wins = st.intOf("NoOfWins", 0) + 1;
+    const int stored = st.intOf("NoOfWins", 0);
+    const int wins = stored < INT_MAX ? stored + 1 : stored;
     st.setInt("NoOfWins", wins);
     st.flush();
     if (wins % 10 == 0 && !st.boolOf("RateIsClicked", false)) {
@@ -327,15 +345,6 @@ void PuzzleLayer::playGameEndAnimation(int kind) {
     if (kind == 0) {
         screen->playAnimation("GameWonAppear");
         return;
-    }
-    ScoreManager* sm = ScoreManager::getInstance();
-    setText(screen->leftText.get(), num(sm->runsToWin));
-    if (sm->ballsLeft != 0) {
-        setText(screen->m_ballsText.get(), "BALLS");
-        setText(screen->rightText.get(), num(sm->ballsLeft));
-    } else {
-        setText(screen->m_ballsText.get(), "WKTS");
-        setText(screen->rightText.get(), num(sm->wicketsLeft));
     }
     LevelManager* lm = LevelManager::getInstance();
     if (lm->isTutorialLevel) screen->setVisibilityForTutorialPopUp(true, num(lm->currentLevel));

@@ -129,9 +129,9 @@ void PuzzleLayer::morphGemIntoSpecialTile(Gem* unused) {
 
 Gem* PuzzleLayer::morphGemFromTo(Gem* from, Gem* to) {
     if (!from || !to || to->tileType == TNONE) {
-        engine::log("error: no tile to swap (%s); the board is left as it is", !from ? "old tile missing"
-                                                                               : !to ? "new tile missing"
-                                                                                     : "new tile has no kind");
+        engine::warn("error: no tile to swap (%s); the board is left as it is", !from ? "old tile missing"
+                                                                                : !to ? "new tile missing"
+                                                                                      : "new tile has no kind");
         return nullptr;
     }
     engine::Ref<Gem> keep(from);  // the grid may hold the last reference
@@ -202,7 +202,7 @@ void PuzzleLayer::fallAndRefill(bool bottomUp) {
             g = getAGemAvoidComboWithHID(2, 2);
         }
         if (!g) {
-            engine::log("error: no new tile for row %d, column %d", cell.row, cell.col);
+            engine::warn("error: no new tile for row %d, column %d", cell.row, cell.col);
             continue;
         }
         g->col = cell.col;
@@ -237,7 +237,7 @@ Gem* PuzzleLayer::getStreamedTile(int col, int row) {
         const LayoutEntry e = decodeLayoutCode(entry);
         if (e.tile == LayoutTile::FixedBall) return getColorGem(entry);
         // Only the ball codes make sense in a stream; anything else would be a tile of no kind.
-        engine::log("error: stream entry %d in column %d is no ball; a ball from the dice", entry, col);
+        engine::warn("error: stream entry %d in column %d is no ball; a ball from the dice", entry, col);
         return getAGemAvoidComboWithHID(2, 2);
     }
     Gem* g = getColorGem(101);
@@ -267,6 +267,6 @@ void PuzzleLayer::runGameOverFlow() {
         case 0: startGameOverWithFriendSelectionFlow(); break;
         case 3: startGameOverWithAcceptChallengeFlow(); break;
         case 4: startGameOverInReplyMode(); break;
-        default: engine::log("error: no game-over flow for challenge mode %d", PlayMode::challengeKind); break;
+        default: engine::warn("error: no game-over flow for challenge mode %d", PlayMode::challengeKind); break;
     }
 }

@@ -96,7 +96,8 @@ void ScoreManager::drawOutcome(int length) {
     // The draw is made on every ball, also when a rule below replaces its result.
     outcomeId = level->getOutComeForAParticularBucket(bucket);
     if (outcomeId < 0) {
-        engine::log("error: chain of %d against bowling power %d falls in no bucket; a dot ball", length, bowlingPower);
+        engine::warn("error: chain of %d against bowling power %d falls in no bucket; a dot ball", length,
+                     bowlingPower);
         setOutCome(0, "");
         return;
     }

@@ -50,7 +50,7 @@ bool loadLevel(int level) {
     levels->clearLevelData();
     levels->currentLevel = level;
     if (levels->loadLevelWithID(level)) return true;
-    engine::log("The level %d can't be loaded: the level map instead", level);
+    engine::warn("The level %d can't be loaded: the level map instead", level);
     return false;
 }
 

@@ -145,7 +145,7 @@ void FileDownloader::fileDownloadCallback(engine::Counted*, engine::HttpReply* r
         if (written && batch == batch_) ++finished_;
     }
     if (!written) {
-        engine::log("FileDownloader: %s could not be written", name.c_str());
+        engine::warn("FileDownloader: %s could not be written", name.c_str());
     } else if (batch != batch_) {
         engine::log("FileDownloader: %s belongs to an earlier list; written, not counted", name.c_str());
     } else if (size_t(finished_) == urlCount() && target_) {

@@ -4,15 +4,13 @@
 
 #include "platform/LeanPlumVariable.h"
 
-namespace {
-
-std::string minutesAndSeconds(int minutes, int seconds) {
+std::string lifeTimerText(int minutes, int seconds) {
+    // The seconds count 60 down to 1; at 60 the time is a whole minute more.
+    const long total = long(minutes) * 60 + seconds;
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+    std::snprintf(text, sizeof text, "%02ld:%02ld", total / 60, total % 60);
     return text;
 }
-
-}  // namespace
 
 LivesSide LivesSide::fromJava() {
     return {[] { return LeanPlumVariable::getLifes(); }, [] { return LeanPlumVariable::numberOfMinsForNextLife(); },
@@ -27,7 +25,7 @@ LifeTimerShown lifeTimerPass(LifeTimerFields& f, int minute, int second, int max
             f.lastMinute = minute;
         }
         f.secsToNextMinute = 60 - second;
-        shown.timerText = minutesAndSeconds(f.minsToNextLife, f.secsToNextMinute);
+        shown.timerText = lifeTimerText(f.minsToNextLife, f.secsToNextMinute);
         f.firstPass = false;
         return shown;
     }
@@ -49,7 +47,7 @@ LifeTimerShown lifeTimerPass(LifeTimerFields& f, int minute, int second, int max
             f.minsToNextLife = 0;
             f.lastMinute = 0;
         }
-        shown.timerText = minutesAndSeconds(f.minsToNextLife, f.secsToNextMinute);
+        shown.timerText = lifeTimerText(f.minsToNextLife, f.secsToNextMinute);
     } else {
         f.minsToNextLife = 0;
         f.secsToNextMinute = 0;

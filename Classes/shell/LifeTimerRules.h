@@ -29,8 +29,12 @@ struct LifeTimerShown {
     std::string livesText;
 };
 
+// The timer's text of the minutes and the seconds to the next minute (1 to 60) as a clock shows
+// them, "%02d:%02d" with seconds 00 to 59: 9 and 45 are "09:45", 9 and 60 "10:00".
+std::string lifeTimerText(int minutes, int seconds);
+
 // One pass at local time minute:second. Counting (minsToNextLife > 0): the minutes drop by one
-// whenever the local minute changes, the seconds are 60 - second, "%02d:%02d". Refilling: unless
+// whenever the local minute changes, the seconds are 60 - second, shown by lifeTimerText. Refilling: unless
 // it is the first pass, one life is granted, on top of the count the Java side holds now (never
 // a count read earlier) and only below the cap; then the lives are read back and the count-down
 // starts at minsForNextLife - 1 minutes (not below 0), or "FULL" at or above the cap.

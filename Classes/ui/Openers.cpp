@@ -26,7 +26,7 @@ bool Openers::has(OpenerName name) { return table().count(name.c_str()) != 0; }
 engine::Node* Openers::open(OpenerName name, engine::Node* host) {
     auto it = table().find(name.c_str());
     if (it == table().end() || !it->second) {
-        engine::log("error: nothing opens %s (no opener registered)", name.c_str());
+        engine::warn("error: nothing opens %s (no opener registered)", name.c_str());
         engine::recordMiss("opener", name.c_str());
         return nullptr;
     }

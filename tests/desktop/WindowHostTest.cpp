@@ -376,7 +376,9 @@ TEST(HostOptions, TheCommandLineIsReadAndRefusedWhereItIsWrong) {
                           {{"tolvaro", "--asset-host", "http://"}, false},
                           {{"tolvaro", "--asset-host", "http:///"}, false},
                           {{"tolvaro", "--asset-host", "http://a b"}, false},
-                          {{"tolvaro", "--asset-host"}, false}};
+                          {{"tolvaro", "--asset-host"}, false},
+                          {{"tolvaro", "--help"}, true},
+                          {{"tolvaro", "--level", "0", "--help"}, true}};
     for (const Case& c : table) {
         HostOptions o;
         std::string error;
@@ -386,6 +388,11 @@ TEST(HostOptions, TheCommandLineIsReadAndRefusedWhereItIsWrong) {
     }
     HostOptions o;
     std::string error;
+    // --help asks for the usage and nothing else.
+    const char* help[] = {"tolvaro", "--headless", "--help"};
+    ASSERT_TRUE(HostOptions::parse(3, help, o, error));
+    EXPECT_TRUE(o.help);
+    EXPECT_FALSE(o.headless);
     const char* args[] = {"tolvaro", "--headless", "--level", "7",        "--screenshot",
                           "x.png",   "--at",       "3",       "--window", "720x1280"};
     ASSERT_TRUE(HostOptions::parse(10, args, o, error));

@@ -339,6 +339,25 @@ TEST_F(Store, CloseAndBackToANewHub) {
     EXPECT_TRUE(next->running());
 }
 
+TEST_F(Store, ItsButtonsPlayNoSound) {
+    Inventory::CardStates[1] = Inventory::STATE_BUY;
+    engine::Ref<engine::Scene> next(engine::Scene::make());
+    ui::Openers::add(ui::opener::HomeScreen, [&](engine::Node*) -> engine::Node* { return next.get(); });
+    ASSERT_TRUE(open());
+    h.sound()->clear();
+    ASSERT_TRUE(h.press("tktClicked"));
+    tapBuy(1);
+    ASSERT_EQ(asked, (std::vector<std::string>{"SKU_MAN_013", "SKU_MAN_001"}));
+    ASSERT_TRUE(h.press("closeButtonClicked"));
+    h.advance(0.5);
+    store->playAnimation("In");
+    h.advance(0.5);
+    ASSERT_TRUE(h.press("backClicked"));
+    h.advance(1.1);
+    EXPECT_TRUE(next->running());
+    for (const auto& e : h.sound()->events()) EXPECT_NE(e.what, "playEffect") << e.file;
+}
+
 TEST_F(Store, AShortOrWrongPowerUpListSellsNothingItCannotName) {
     engine::Files::shared().setResourceRoots({TOLVARO_TEST_DATA, TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES});
     PowerUpManager::getInstance()->unloadPowerUpPlist();

@@ -245,6 +245,22 @@ TEST_F(DailyRewardFlow, AWaitingRewardSlidesInOnceAndTheHubButtonFollowsIt) {
     EXPECT_EQ(days(r), "CANNN");
 }
 
+TEST_F(DailyRewardFlow, CollectAndClosePlayNoSound) {
+    java.waits = true;
+    java.day = 1;
+    DailyReward* r = build();
+    ASSERT_NE(r, nullptr);
+    h.advance(1.0);
+    h.sound()->clear();
+    ASSERT_TRUE(h.press("playButtonClicked"));
+    h.advance(1.0);
+    ASSERT_EQ(r->isRewardCollected, 1);
+    ASSERT_TRUE(h.press("closeButtonClicked"));
+    h.advance(1.0);
+    EXPECT_FALSE(r->isShown);
+    for (const auto& e : h.sound()->events()) EXPECT_NE(e.what, "playEffect") << e.file;
+}
+
 TEST_F(DailyRewardFlow, WithTheWelcomeInsteadTheRewardStaysDownOnThisBuild) {
     java.waits = true;
     DailyReward* r = build(true);

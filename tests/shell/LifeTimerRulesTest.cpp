@@ -50,10 +50,21 @@ LifeTimerFields counting(int mins, int lastMinute) {
 
 }  // namespace
 
+TEST(LifeTimerRulesTest, TheTimerReadsAsAClockWithSecondsUpTo59) {
+    struct Case {
+        int minutes, seconds;
+        const char* text;
+    };
+    const Case cases[] = {{9, 45, "09:45"}, {9, 60, "10:00"},  {0, 60, "01:00"},   {0, 1, "00:01"},
+                          {4, 59, "04:59"}, {59, 60, "60:00"}, {99, 60, "100:00"}, {0, 0, "00:00"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(lifeTimerText(c.minutes, c.seconds), c.text) << c.minutes << ", " << c.seconds;
+}
+
 TEST(LifeTimerRulesTest, EachPassShowsAndGrantsAsTheClockAndTheJavaSideSay) {
     const std::vector<Case> cases = {
         {"first pass below the cap", fresh(), 3, 10, 5, 34, 15, "09:45", "3", {}, 9},
-        {"second 0 shows 60", fresh(), 3, 10, 5, 34, 0, "09:60", "3", {}, 9},
+        {"second 0 shows the whole minute", fresh(), 3, 10, 5, 34, 0, "10:00", "3", {}, 9},
         {"first pass at the cap", fresh(), 5, 10, 5, 34, 15, "FULL", "5", {}, 0},
         {"later pass at the cap grants nothing", refillDue(5), 5, 10, 5, 34, 15, "FULL", "5", {}, 0},
         {"above the cap grants nothing", refillDue(7), 7, 10, 5, 34, 15, "FULL", "7", {}, 0},
@@ -97,7 +108,7 @@ TEST(LifeTimerRulesTest, ACountDownRunsOutIntoOneGrantAndStartsAgain) {
     // 12:34:15: two minutes to go shows one minute and 45 seconds.
     EXPECT_EQ(lifeTimerPass(f, 34, 15, 5, java.side()).timerText, "01:45");
     EXPECT_EQ(lifeTimerPass(f, 34, 16, 5, java.side()).timerText, "01:44");
-    EXPECT_EQ(lifeTimerPass(f, 35, 0, 5, java.side()).timerText, "00:60");
+    EXPECT_EQ(lifeTimerPass(f, 35, 0, 5, java.side()).timerText, "01:00");
     EXPECT_TRUE(java.written.empty());
     // The next pass refills: one life, and the Java side's minutes again.
     const LifeTimerShown refill = lifeTimerPass(f, 35, 1, 5, java.side());

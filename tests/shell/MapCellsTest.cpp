@@ -105,7 +105,7 @@ TEST_F(MapCells, AreaLockLooks) {
         {"open", "22", 20, ""},
         {"not reached", "20", 20, "revealcon"},
         {"reached, locked, the current level inside", "21", 20, ""},
-        {"reached, locked, the current level at a block's end", "21", 30, "lockIcon"},
+        {"reached, locked, the current level at a block's end", "21", 15, "lockIcon"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,7 +165,7 @@ TEST_F(MapCells, CellOpensTheLevelStartPopUpAndItsPlayStartsTheLevel) {
     EXPECT_EQ(popUp(map)->levelCount->text(), "3");
     h().advance(0.5);
     ASSERT_TRUE(h().press("playButtonClicked"));
-    EXPECT_TRUE(map->loadingScreen->visible());
+    EXPECT_TRUE(map->loadingScreen()->visible());
     h().back();  // ignored while the loading overlay shows
     EXPECT_TRUE(popUp(map)->isOpen);
     h().advance(1.0);
@@ -206,7 +206,7 @@ TEST_F(MapCells, BackKeyClosesThePopUpsInTurnThenGoesToTheHub) {
     EXPECT_TRUE(map->ticketPopUpOpen);
     h().advance(0.5);
     h().back();
-    EXPECT_FALSE(map->ticketCounter->isOpen);
+    EXPECT_FALSE(map->ticketCounter()->isOpen);
     EXPECT_FALSE(map->ticketPopUpOpen);
     h().advance(0.5);
     engine::Weak<MainMenu> old(map);
@@ -237,7 +237,7 @@ TEST_F(MapCells, TicketsButtonAsksForRequestsOnceAndBuildsTheRowsOnce) {
     MainMenu* map = openQuietly();
     ASSERT_TRUE(h().press("ticketsClicked"));
     EXPECT_TRUE(map->ticketPopUpOpen);
-    EXPECT_EQ(map->ticketCounter->animationManager->running(), "TicketCounter_In");
+    EXPECT_EQ(map->ticketCounter()->animationManager->running(), "TicketCounter_In");
     ASSERT_TRUE(h().press("tktCloseButtonClicked"));
     h().advance(0.5);
     EXPECT_FALSE(map->ticketPopUpOpen);
@@ -276,7 +276,7 @@ TEST_F(MapCells, LivesTimerCountsDownByTheLocalClock) {
     h().advance(44);
     EXPECT_EQ(p->ticketTime->text(), "04:01");
     h().advance(1);
-    EXPECT_EQ(p->ticketTime->text(), "03:60");
+    EXPECT_EQ(p->ticketTime->text(), "04:00");
     h().advance(30);
     EXPECT_EQ(p->ticketTime->text(), "03:30");
     EXPECT_EQ(java->callCount("setLifes"), 0u);
@@ -295,6 +295,76 @@ TEST_F(MapCells, LivesAtOrAboveTheCapShowFullAndGrantNothing) {
         h().advance(1);
         EXPECT_EQ(java->callCount("setLifes"), before) << "no life is asked for at the cap";
         EXPECT_EQ(java->lives, lives);
+    }
+}
+
+namespace {
+
+bool inside(const engine::Node* n, const engine::Node* ancestor) {
+    for (; n; n = n->parent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+void visibleTexts(engine::Node* n, std::vector<engine::Label*>& out) {
+    if (!n->visible()) return;
+    if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->text().empty()) out.push_back(l);
+    for (engine::Node* c : n->children()) visibleTexts(c, out);
+}
+
+}  // namespace
+
+// On windows of the usual shapes, an open and a locked area: every text the map shows is its
+// page's, no two texts overlap, and no text lies on a level cell but the cell's own.
+TEST_F(MapCells, TheMapsTextsStandClearOfEachOtherAndOfTheCells) {
+    for (const engine::Size window : {engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        java.reset();
+        harness.reset();
+        engine::testing::HarnessOptions o;
+        o.window = window;
+        harness = std::make_unique<engine::testing::Harness>(o);
+        java = std::make_unique<hubtest::HubJava>(harness->java());
+        LevelFileStarter::getInstance()->processLevelMenuItemData();
+        java->lives = 3;
+        java->minutes = 10;
+        settings().setInt("CurrentProgress", 4);
+        settings().setText("SavePanelData", "21");
+        storeStars({3, 2, 1});
+        MainMenu* map = openQuietly();
+        ASSERT_NE(map, nullptr);
+        h().advance(1);
+        for (int area : {1, 2}) {
+            SCOPED_TRACE("area " + std::to_string(area));
+            if (area == 2) {
+                ASSERT_TRUE(h().press("rightArrowClicked"));
+                h().advance(1.2);
+                ASSERT_TRUE(page(map)->lockIcon->visible());
+            }
+            MapWithCells* p = page(map);
+            EXPECT_EQ(p->pageNumberText->text(), std::to_string(area) + "/6");
+            std::vector<engine::Label*> texts;
+            visibleTexts(map, texts);
+            auto what = [](const engine::Label* l) {
+                const engine::Rect b = l->worldBoundingBox();
+                return "\"" + l->text() + "\" at " + std::to_string(int(b.origin.x)) + "," +
+                       std::to_string(int(b.origin.y));
+            };
+            for (size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_TRUE(inside(texts[i], p)) << what(texts[i]) << " is not the page's";
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(texts[i]->worldBoundingBox().intersects(texts[j]->worldBoundingBox()))
+                        << what(texts[i]) << " overlaps " << what(texts[j]);
+            }
+            for (int cell = 0; cell < 15; ++cell) {
+                if (!p->cellNode(cell)->visibleInTree()) continue;
+                const engine::Rect box = p->cellButton(cell)->worldBoundingBox();
+                for (const engine::Label* l : texts) {
+                    if (inside(l, p->cellNode(cell))) continue;
+                    EXPECT_FALSE(box.intersects(l->worldBoundingBox())) << what(l) << " lies on cell " << cell + 1;
+                }
+            }
+        }
     }
 }
 

@@ -10,7 +10,8 @@
 // --levels N) and their result screens, with the desktop's Java side keeping the lives. It
 // prints one line per scene change, the ball and result lines of each level and the career's
 // line. With --data DIR the stored files live (and stay) there, so a second run continues the
-// career; otherwise in a temporary folder as above.
+// career; otherwise in a temporary folder as above. The engine's warnings and errors go to the
+// error stream, the rest of its log nowhere.
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -154,6 +155,8 @@ std::string tempPattern() {
     return base + "tolvaro-play-XXXXXX";
 }
 
+void warnOnErrorStream(const std::string& line) { std::fprintf(stderr, "tolvaro_play: %s\n", line.c_str()); }
+
 // The career from the app's start; the engine is set up on `writable`. The exit status.
 int playCareer(int levels, const std::string& writable) {
     auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist");
@@ -171,6 +174,8 @@ int playCareer(int levels, const std::string& writable) {
     if (!s.finished) std::fprintf(stderr, "tolvaro_play: the career stopped: %s\n", s.stopped.c_str());
 
     engine::Settings::shared().flush();
+    // The engine's log goes back to the error stream whole as it shuts down.
+    engine::setWarningSink({});
     HeadlessLevelDriver::shutDownEngine();
     engine::Jni::setBackend(nullptr);
     // The app lives as long as the run (on a phone, the process).
@@ -213,9 +218,15 @@ int main(int argc, char** argv) {
         writable = pattern + "/";
         removeOnStopSignal(writable);
     }
+    // The career's transcript is the standard output; what goes wrong on the way (a refused or
+    // corrupt file, a missing resource, a level that cannot load) is said on the error stream,
+    // from the first file read on, while the rest of the engine's log stays quiet.
+    if (args.app) engine::setWarningSink(warnOnErrorStream);
     HeadlessLevelDriver::prepareEngine({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}, writable);
     ChallengeEngine::isChallengeMode = false;
     if (args.app) {
+        engine::setAlertSink(
+            [](const std::string& text, const std::string& title) { warnOnErrorStream("[" + title + "] " + text); });
         const int status = playCareer(args.levels, writable);
         if (args.data.empty()) {
             std::error_code ec;

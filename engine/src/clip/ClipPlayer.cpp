@@ -61,13 +61,13 @@ ClipPlayer* ClipPlayer::make(const std::string& file, int clipId, ClipListener* 
     if (it == cache().end()) {
         std::vector<uint8_t> bytes;
         if (!Files::shared().readAll(full, bytes)) {
-            log("clip %s: cannot read the file", file.c_str());
+            warn("clip %s: cannot read the file", file.c_str());
             return nullptr;
         }
         auto doc = std::make_shared<ClipDoc>();
         std::string error;
         if (!ClipDoc::parse(bytes.data(), bytes.size(), *doc, error)) {
-            log("clip %s: %s", file.c_str(), error.c_str());
+            warn("clip %s: %s", file.c_str(), error.c_str());
             return nullptr;
         }
         it = cache().emplace(full, std::move(doc)).first;
@@ -80,7 +80,7 @@ ClipPlayer* ClipPlayer::fromBytes(const uint8_t* data, size_t size, const std::s
     auto doc = std::make_shared<ClipDoc>();
     std::string error;
     if (!ClipDoc::parse(data, size, *doc, error)) {
-        log("clip %s: %s", name.c_str(), error.c_str());
+        warn("clip %s: %s", name.c_str(), error.c_str());
         return nullptr;
     }
     return build(std::move(doc), name, clipId, listener);

@@ -14,21 +14,20 @@ std::function<void(const std::string&, const std::string&)>& alertSink() {
     static std::function<void(const std::string&, const std::string&)> s;
     return s;
 }
+std::function<void(const std::string&)>& warningSink() {
+    static std::function<void(const std::string&)> s;
+    return s;
+}
 std::vector<Miss>& missList() {
     static std::vector<Miss> m;
     return m;
 }
 
-}  // namespace
-
-void log(const char* fmt, ...) {
+std::string format(const char* fmt, va_list ap) {
     char stackBuf[1024];
-    va_list ap;
-    va_start(ap, fmt);
     va_list copy;
     va_copy(copy, ap);
     int n = std::vsnprintf(stackBuf, sizeof stackBuf, fmt, ap);
-    va_end(ap);
     std::string line;
     if (n < 0) {
         line = fmt;
@@ -41,6 +40,10 @@ void log(const char* fmt, ...) {
     }
     va_end(copy);
     while (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
+}
+
+void emit(const std::string& line) {
     if (sink()) {
         sink()(line);
     } else {
@@ -48,13 +51,37 @@ void log(const char* fmt, ...) {
     }
 }
 
+void emitWarning(const std::string& line) {
+    emit(line);
+    if (warningSink()) warningSink()(line);
+}
+
+}  // namespace
+
+void log(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    const std::string line = format(fmt, ap);
+    va_end(ap);
+    emit(line);
+}
+
+void warn(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    const std::string line = format(fmt, ap);
+    va_end(ap);
+    emitWarning(line);
+}
+
 void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+void setWarningSink(std::function<void(const std::string&)> s) { warningSink() = std::move(s); }
 
 void alertBox(const std::string& text, const std::string& title) {
     if (alertSink()) {
         alertSink()(text, title);
     } else {
-        log("[%s] %s", title.c_str(), text.c_str());
+        emitWarning("[" + title + "] " + text);
     }
 }
 
@@ -62,7 +89,7 @@ void setAlertSink(std::function<void(const std::string&, const std::string&)> s)
 
 void recordMiss(const std::string& kind, const std::string& name) {
     missList().push_back({kind, name});
-    log("missing %s: %s", kind.c_str(), name.c_str());
+    emitWarning("missing " + kind + ": " + name);
 }
 
 const std::vector<Miss>& misses() { return missList(); }

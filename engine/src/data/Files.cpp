@@ -161,7 +161,7 @@ bool Files::writeAtomically(const std::string& fullPath, const void* data, size_
     const std::string temp = fullPath + ".tmp";
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
-        log("files: cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        warn("files: cannot write %s: %s", temp.c_str(), std::strerror(errno));
         return false;
     }
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
@@ -177,7 +177,7 @@ bool Files::writeAtomically(const std::string& fullPath, const void* data, size_
         err = errno;
     }
     if (!ok) {
-        log("files: cannot write %s: %s", fullPath.c_str(), std::strerror(err));
+        warn("files: cannot write %s: %s", fullPath.c_str(), std::strerror(err));
         std::remove(temp.c_str());
         return false;
     }

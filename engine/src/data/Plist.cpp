@@ -119,7 +119,7 @@ Counted* Reader::fail(const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
-    log("plist %s: %s", name_.c_str(), buf);
+    warn("plist %s: %s", name_.c_str(), buf);
     return nullptr;
 }
 
@@ -127,12 +127,12 @@ Counted* Reader::fail(const char* fmt, ...) {
 // when the bytes are not a readable property list.
 Counted* parseRoot(const uint8_t* data, size_t size, const std::string& name) {
     if (!data || size == 0) {
-        log("plist %s: empty document", name.c_str());
+        warn("plist %s: empty document", name.c_str());
         return nullptr;
     }
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
     if (doc.Parse(reinterpret_cast<const char*>(data), size) != tinyxml2::XML_SUCCESS) {
-        log("plist %s: malformed XML: %s", name.c_str(), doc.ErrorStr());
+        warn("plist %s: malformed XML: %s", name.c_str(), doc.ErrorStr());
         return nullptr;
     }
     Reader reader(name);
@@ -149,7 +149,7 @@ T* parseAs(const uint8_t* data, size_t size, const std::string& name, const char
     if (!root) return nullptr;
     T* typed = dynamic_cast<T*>(root);
     if (!typed) {
-        log("plist %s: the root value is not %s", name.c_str(), what);
+        warn("plist %s: the root value is not %s", name.c_str(), what);
         root->release();
         return nullptr;
     }
@@ -165,7 +165,7 @@ bool readFile(const std::string& path, std::vector<uint8_t>& bytes, std::string&
         return false;
     }
     if (!Files::shared().readAll(full, bytes)) {
-        log("plist %s: cannot read the file", full.c_str());
+        warn("plist %s: cannot read the file", full.c_str());
         return false;
     }
     return true;
@@ -297,8 +297,8 @@ bool writeDict(const Dict* dict, const std::string& fullPath) {
     out.PushAttribute("version", "1.0");
     Writer writer(out);
     if (!writer.value(dict, 1)) {
-        log("plist %s: not written: values must be text, arrays or dictionaries, %d levels deep at most",
-            fullPath.c_str(), kMaxDepth);
+        warn("plist %s: not written: values must be text, arrays or dictionaries, %d levels deep at most",
+             fullPath.c_str(), kMaxDepth);
         return false;
     }
     out.CloseElement();

@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/StoredFile.h"
 
 namespace engine {
 namespace {
@@ -58,7 +59,7 @@ void Settings::remove(const std::string& key) { values_.erase(key); }
 
 bool Settings::flush() {
     if (path_.empty()) {
-        log("settings: no file chosen; nothing written");
+        warn("settings: no file chosen; nothing written");
         return false;
     }
     // Reading the file back is far cheaper than writing it safely (a temporary file, a sync, a
@@ -72,7 +73,7 @@ bool Settings::flush() {
     d->release();
     written_ = ok && Files::shared().readAll(path_, writtenFile_);
     if (written_) writtenValues_ = values_;
-    if (!ok) log("settings: could not write %s; the previous file is kept", path_.c_str());
+    if (!ok) warn("settings: could not write %s; the previous file is kept", path_.c_str());
     return ok;
 }
 
@@ -81,14 +82,18 @@ void Settings::setFile(std::string fullPath) {
     values_.clear();
     written_ = false;
     std::vector<uint8_t> bytes;
-    if (path_.empty() || !Files::shared().exists(path_)) return;  // first launch: empty store
-    if (!Files::shared().readAll(path_, bytes)) {
-        log("settings: cannot read %s; starting empty", path_.c_str());
-        return;
+    switch (StoredFile::read(path_, bytes)) {
+        case StoredFile::Read::Missing: return;  // first launch: empty store
+        case StoredFile::Read::Refused:
+            StoredFile::keepCorruptCopy(path_);
+            warn("settings: %s was refused; starting empty", path_.c_str());
+            return;
+        case StoredFile::Read::Ok: break;
     }
     Dict* d = plist::parseDict(bytes.data(), bytes.size(), path_);
     if (!d) {
-        log("settings: %s is corrupt; starting empty", path_.c_str());
+        StoredFile::keepCorruptCopy(path_);
+        warn("settings: %s is corrupt; starting empty", path_.c_str());
         return;
     }
     for (const std::string& k : d->keys())

@@ -26,7 +26,7 @@ LayoutBuilder::LayoutBuilder(LoaderLibrary* library, const LayoutReader::Emitter
     : library_(library), emitters_(emitters), name_(std::move(name)) {}
 
 bool LayoutBuilder::fail(const std::string& path, const std::string& what) {
-    if (!failed_) log("layout %s: %s: %s", name_.c_str(), path.c_str(), what.c_str());
+    if (!failed_) warn("layout %s: %s: %s", name_.c_str(), path.c_str(), what.c_str());
     failed_ = true;
     return false;
 }
@@ -99,8 +99,8 @@ Node* LayoutBuilder::makeNode(const NodeSpec& s, Size parent) {
     if (!s.cls.empty()) {
         NodeLoader* loader = library_ ? library_->find(s.cls) : nullptr;
         if (!loader) {
-            log("layout %s: %s: unknown class \"%s\", building a plain %s", name_.c_str(), s.path.c_str(),
-                s.cls.c_str(), s.type.c_str());
+            warn("layout %s: %s: unknown class \"%s\", building a plain %s", name_.c_str(), s.path.c_str(),
+                 s.cls.c_str(), s.type.c_str());
         } else {
             if (s.type != loader->baseKind()) {
                 fail(s.path, "class \"" + s.cls + "\" is a " + loader->baseKind() + ", the layout says " + s.type);

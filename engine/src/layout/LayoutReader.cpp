@@ -56,7 +56,7 @@ Node* LayoutReader::readFile(const std::string& file, Size parent) {
     }
     std::vector<uint8_t> bytes;
     if (!Files::shared().readAll(full, bytes)) {
-        log("layout %s: cannot read the file", file.c_str());
+        warn("layout %s: cannot read the file", file.c_str());
         return nullptr;
     }
     auto known = parsedFiles().find(full);
@@ -68,7 +68,7 @@ Node* LayoutReader::readFile(const std::string& file, Size parent) {
     std::string error;
     if (!LayoutDoc::parse(bytes.data(), bytes.size(), *doc, error)) {
         parsedFiles().erase(full);
-        log("layout %s: %s", file.c_str(), error.c_str());
+        warn("layout %s: %s", file.c_str(), error.c_str());
         return nullptr;
     }
     parsedFiles()[full] = ParsedFile{std::move(bytes), doc};
@@ -85,7 +85,7 @@ Node* LayoutReader::readBytes(const uint8_t* data, size_t size, Size parent, con
     LayoutDoc doc;
     std::string error;
     if (!LayoutDoc::parse(data, size, doc, error)) {
-        log("layout %s: %s", name.c_str(), error.c_str());
+        warn("layout %s: %s", name.c_str(), error.c_str());
         return nullptr;
     }
     return build(doc, parent, name);

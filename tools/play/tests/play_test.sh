@@ -2,7 +2,8 @@
 # tolvaro_play from the outside: a level that cannot be loaded says why on the error stream, and
 # the temporary folder is gone after every run, also one stopped by SIGINT or SIGTERM. With --app:
 # a career prints its scenes and its line, and a second run on the same --data folder continues
-# from the stored progress; the options of the two modes are not mixed.
+# from the stored progress, and what goes wrong is said on the error stream and nowhere in the
+# transcript; the options of the two modes are not mixed.
 # Usage: play_test.sh PATH_TO_TOLVARO_PLAY
 set -uo pipefail
 play=$1
@@ -66,6 +67,15 @@ second=$(tail -n 1 "$work/out")
 p2=$(echo "$second" | sed -E 's/.*progress ([0-9]+)$/\1/')
 [ "$p2" -ge "$p1" ] || fail "the second run went back: $first / $second"
 left && fail "a career left something in the temporary folder"
+
+# A corrupt settings file is said on the error stream, and the transcript is the one a fresh
+# folder gives: the engine's warnings never reach the standard output.
+mkdir "$work/broken"
+printf '<?xml version="1.0"?><plist version="1.0"><dict><key>CurrentPro' >"$work/broken/settings.xml"
+"$play" --app --levels 1 --data "$work/fresh" >"$work/out-fresh" 2>/dev/null || fail "fresh career"
+"$play" --app --levels 1 --data "$work/broken" >"$work/out-broken" 2>"$work/err" || fail "career on a corrupt file: $(cat "$work/err")"
+grep -q "^tolvaro_play: settings: .*settings.xml is corrupt" "$work/err" || fail "the corrupt settings went unsaid: $(cat "$work/err")"
+cmp -s "$work/out-fresh" "$work/out-broken" || fail "the transcript changed: $(diff "$work/out-fresh" "$work/out-broken")"
 
 for args in "--app --level 3" "--levels 3" "--data $work/x" "--app --pictures $work/p" "--app --levels 0"; do
   # shellcheck disable=SC2086
