@@ -143,14 +143,15 @@ TEST_F(Hub, ScalesEachMemberByItsFactor) {
     EXPECT_FLOAT_EQ(hub->batsManAnimNode->scale(), design * 0.85f);
     for (engine::Node* n :
          {hub->m_settingsNode.get(), hub->m_achievementNode.get(), hub->m_marketNode.get(), hub->m_socialNode.get(),
-          hub->m_challengeNode.get(), hub->m_ticketsNode.get(), hub->m_careerNode.get(), hub->dailyRewardBtnNode.get(),
-          static_cast<engine::Node*>(hub->versionNumber.get())})
+          hub->m_challengeNode.get(), hub->m_ticketsNode.get(), hub->m_careerNode.get(), hub->dailyRewardBtnNode.get()})
         EXPECT_FLOAT_EQ(n->scale(), design) << n->name();
+    // The texts are written at twice their size and drawn at half (so the scaled hub shows them sharp).
+    EXPECT_FLOAT_EQ(hub->versionNumber->scale(), 0.5f * design);
     EXPECT_FLOAT_EQ(hub->m_btnBg->scale(), 0.5f * design);
     EXPECT_FLOAT_EQ(hub->logo->scale(), 0.5f * design);
-    // Not scaled: the menus and the labels inside the nodes.
+    // Not scaled: the menus; the labels inside the nodes at half.
     EXPECT_FLOAT_EQ(hub->careerMenu->scale(), 1.0f);
-    EXPECT_FLOAT_EQ(hub->lifeCount->scale(), 1.0f);
+    EXPECT_FLOAT_EQ(hub->lifeCount->scale(), 0.5f);
 }
 
 TEST_F(Hub, MenusGoOffAndOnTogetherButTheDailyRewardButtonStays) {
