@@ -9,4 +9,11 @@ public:
     // The hub's layer; the caller puts it into a new scene.
     // partial: an empty layer (with a log line) until the challenge hub is built.
     static ChallengeHomeScreen* getChallengeHomeScreen();
+    // Whether the pending list's buttons may open a pop-up: cleared by the button that opens one,
+    // set again when it goes out or leaves the hub for a rematch.
+    // partial: kept for the pending list of the challenge hub, which reads it.
+    static bool ChallengeMenuState;
+    // What the hub stops before it is left for a challenge level.
+    // partial: nothing to stop until the challenge hub is built.
+    void performCleanUp();
 };
