@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Data.h"
 #include "engine/Files.h"
+#include "engine/HostFolders.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
 #include "platform/LeanPlumVariable.h"
@@ -23,6 +24,14 @@ int argInt(const std::vector<JavaArg>& args) {
 }
 
 }  // namespace
+
+void DesktopJavaSide::answerFolders(const std::string& writable, const std::vector<std::string>& resources) {
+    std::string roots;
+    for (const std::string& r : resources) roots += (roots.empty() ? "" : ":") + r;
+    answer(engine::HostFolders::kHelperClass, "getWritableFolder", "()Ljava/lang/String;",
+           JavaResult::ofText(writable));
+    answer(engine::HostFolders::kHelperClass, "getResourceFolders", "()Ljava/lang/String;", JavaResult::ofText(roots));
+}
 
 DesktopJavaSide::DesktopJavaSide(std::string store) : store_(std::move(store)) {
     load();

@@ -6,7 +6,7 @@
 // count raised by "setLifes" (the game's own lives timers) starts the refill interval again. It
 // answers the lives and timer calls of the bridge, keeps the toasts the game shows, and answers
 // every other call (store, logins, friends) as a missing Java method does, so the game takes the
-// fallbacks it has for those.
+// fallbacks it has for those. The engine's helper asks it for the folders (answerFolders).
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +23,10 @@ public:
     // `store`: the file (a property list) that keeps the lives between runs; empty keeps them in
     // memory only. A missing or unreadable file starts with full lives.
     explicit DesktopJavaSide(std::string store = {});
+
+    // The engine's Java helper's answers about the folders: the data folder as the writable
+    // folder and the resource roots in their order, as the phone's activity answers its own.
+    void answerFolders(const std::string& writable, const std::vector<std::string>& resources);
 
     // The lives now, after every refill that is due.
     int lives();

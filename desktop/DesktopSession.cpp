@@ -77,6 +77,7 @@ void DesktopSession::prepareEngine() {
 
     auto java = std::make_unique<DesktopJavaSide>(writable_ + "desktop_lives.plist");
     java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
+    java->answerFolders(writable_, roots);
     java_ = java.get();
     engine::Jni::setBackend(std::move(java));
 

@@ -26,6 +26,8 @@ void BotGenerator::init() {
 }
 
 void BotGenerator::fillBotList(int level) {
+    // Bots have the levels a player can have.
+    level = std::clamp(level, PlayerInfo::kMinLevel, PlayerInfo::kMaxLevel);
     init();
     botList.clear();
     lowerLevelPlayerGenerator(level);

@@ -18,8 +18,8 @@ public:
 
     static BotGenerator* getInstance();
 
-    // The six bots around the player's `level`: one lower (by name only), two at the level, two
-    // higher and one far higher, in that order; the list of a previous call is dropped.
+    // The six bots around the player's `level` (held to 1 .. 25): one lower (by name only), two
+    // at the level, two higher and one far higher, in that order; the previous list is dropped.
     void fillBotList(int level);
     // Drops the bots and the names (the next fillBotList reads the names again).
     void performCleanUp();

@@ -260,8 +260,9 @@ int PlayerProfile::threshold(int level) const {
 }
 
 bool PlayerProfile::isLevelUp(int level, int XP) const {
+    if (level >= PlayerInfo::kMaxLevel) return false;
     const int next = level + 1;
-    if (next > PlayerInfo::kMaxLevel || !levelXpData || !levelXpData->str(std::to_string(next))) return false;
+    if (!levelXpData || !levelXpData->str(std::to_string(next))) return false;
     return XP >= threshold(next);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/StoredFile.h"
 #include "platform/JavaJson.h"
 
 namespace friendlists {
@@ -56,9 +57,9 @@ bool writeStringToFile(const std::string& path, const std::string& text) {
 }
 
 std::string get_file_contents(const std::string& path) {
-    std::string out;
-    if (!engine::Files::shared().readText(path, out)) return {};
-    return out;
+    std::vector<uint8_t> bytes;
+    if (engine::StoredFile::read(path, bytes) != engine::StoredFile::Read::Ok) return {};
+    return std::string(bytes.begin(), bytes.end());
 }
 
 std::string cacheJson(const std::vector<CachedFriend>& friends) {

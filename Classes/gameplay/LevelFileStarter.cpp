@@ -1,6 +1,7 @@
 #include "gameplay/LevelFileStarter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "engine/Files.h"
@@ -8,55 +9,94 @@
 #include "engine/Plist.h"
 #include "engine/Scope.h"
 #include "engine/Settings.h"
+#include "engine/StoredFile.h"
+#include "gameplay/ProgressRules.h"
 
 namespace {
 
 constexpr const char* kRewardData = "RewardData";
 constexpr const char* kSaveData = "SaveData";
 constexpr const char* kNoneGiven = "000000000000000000000000000000000000";
-// A start file bigger than this is not ours (the bundled one is a few kilobytes).
-constexpr size_t kMaxFileBytes = size_t(1) << 20;
-// Each pack is one request at start-up; each area a page of the map.
+// Each pack is one request at start-up; each area a page of the map, which has fifteen cells.
 constexpr size_t kMaxPacks = 100;
-constexpr int kMaxLevelsInArea = 1000;
+constexpr int kMaxLevelsInArea = 15;
+// Every level gives at most three stars; a reward is a few cards or tickets.
+constexpr int kStarsPerLevel = 3;
+constexpr int kMaxRewardType = 13;  // Inventory::ITEM_TICKETS
+constexpr int kMaxRewardQuantity = 99;
 
-// Numbers a level map can hold: a bounded number of packs, every area's level count in range.
-bool numbersInRange(const engine::Dict* file) {
-    if (file->list("LevelToDownload")->count() > kMaxPacks) return false;
+// A number of the file: an integer or a string element, read as the integer value of its text.
+int numberOf(const engine::Dict* entry, const char* key) { return entry ? entry->intOf(key) : 0; }
+
+// Why the numbers of a start file do not fit the game (levels per area, stars to unlock, the
+// rewards); empty when they all do.
+std::string numbersOutOfRange(const engine::Dict* file) {
+    char why[160];
+    if (file->list("LevelToDownload")->count() > kMaxPacks) {
+        std::snprintf(why, sizeof why, "more than %zu packs to fetch", kMaxPacks);
+        return why;
+    }
     const engine::List* areas = file->list("LevelData");
+    long long levels = 0;
     for (size_t i = 0; i < areas->count(); ++i) {
         const engine::Dict* area = areas->atAs<engine::Dict>(i);
-        const int levels = area ? area->intOf("NoOfLevelInArea") : 0;
-        if (levels < 0 || levels > kMaxLevelsInArea) return false;
+        const int inArea = numberOf(area, "NoOfLevelInArea");
+        if (inArea < 0 || inArea > kMaxLevelsInArea) {
+            std::snprintf(why, sizeof why, "area %zu has %d levels (0 to %d fit)", i + 1, inArea, kMaxLevelsInArea);
+            return why;
+        }
+        levels += inArea;
+        const int stars = numberOf(area, "StarsToUnlock");
+        if (stars < 0 || stars > kStarsPerLevel * levels) {
+            std::snprintf(why, sizeof why, "area %zu needs %d stars (0 to %lld fit)", i + 1, stars,
+                          kStarsPerLevel * levels);
+            return why;
+        }
     }
-    return true;
+    const engine::List* rewards = file->list("RewardList");
+    for (size_t i = 0; i < rewards->count(); ++i) {
+        const engine::Dict* r = rewards->atAs<engine::Dict>(i);
+        const int type = numberOf(r, "Rewardtype"), quantity = numberOf(r, "Quantity");
+        const int next = numberOf(r, "NextLevel");
+        if (type < 0 || type > kMaxRewardType || quantity < 0 || quantity > kMaxRewardQuantity || next < 0 ||
+            next > levels) {
+            std::snprintf(why, sizeof why, "reward %zu (type %d, quantity %d, next level %d) is out of range", i + 1,
+                          type, quantity, next);
+            return why;
+        }
+    }
+    return {};
 }
 
 // The copy in the writable folder, when it is one we can use: a property list with the three
-// arrays and at least one area. Null otherwise (a missing file is no fault).
+// arrays, at least one area and numbers that fit. Null otherwise (a missing file is no fault).
 engine::Dict* readDownloadedCopy() {
     const std::string path = engine::Files::shared().writableFolder() + LevelFileStarter::kFileName;
     std::vector<uint8_t> bytes;
-    if (!engine::Files::shared().exists(path) || !engine::Files::shared().readAll(path, bytes)) return nullptr;
-    if (bytes.empty()) return nullptr;
-    if (bytes.size() > kMaxFileBytes) {
-        engine::warn("LevelFileStarter: the downloaded %s is too big; the bundled copy is used",
+    switch (engine::StoredFile::read(path, bytes)) {
+        case engine::StoredFile::Read::Missing: return nullptr;
+        case engine::StoredFile::Read::Refused:
+            engine::warn("LevelFileStarter: the downloaded %s was refused; the bundled copy is used",
+                         LevelFileStarter::kFileName);
+            return nullptr;
+        case engine::StoredFile::Read::Ok: break;
+    }
+    if (bytes.empty()) {
+        engine::warn("LevelFileStarter: the downloaded %s is empty; the bundled copy is used",
                      LevelFileStarter::kFileName);
         return nullptr;
     }
     engine::Dict* file = engine::plist::parseDict(bytes.data(), bytes.size(), path);
-    const bool usable = file && file->list("LevelToDownload") && file->list("RewardList") && file->list("LevelData") &&
-                        file->list("LevelData")->count() > 0 && numbersInRange(file);
-    if (!usable) {
-        engine::log("LevelFileStarter: the downloaded %s is not usable; the bundled copy is used",
-                    LevelFileStarter::kFileName);
+    const bool shaped = file && file->list("LevelToDownload") && file->list("RewardList") && file->list("LevelData") &&
+                        file->list("LevelData")->count() > 0;
+    const std::string outOfRange = shaped ? numbersOutOfRange(file) : std::string();
+    if (!shaped || !outOfRange.empty()) {
+        engine::warn("LevelFileStarter: the downloaded %s is not usable%s%s; the bundled copy is used",
+                     LevelFileStarter::kFileName, outOfRange.empty() ? "" : ": ", outOfRange.c_str());
         return nullptr;
     }
     return file;
 }
-
-// A number of the file: an integer or a string element, read as the integer value of its text.
-int numberOf(const engine::Dict* entry, const char* key) { return entry ? entry->intOf(key) : 0; }
 
 // Appends '0' to the stored string until it holds `length` characters; never shortens it.
 void padStored(const char* key, size_t length) {
@@ -194,15 +234,28 @@ int LevelFileStarter::getAreaNumberForTheLevel(int level) const {
     return 1;
 }
 
+int LevelFileStarter::storedLevel(const char* key, int fallback) const {
+    const engine::Settings& settings = engine::Settings::shared();
+    if (!settings.has(key)) return fallback;
+    const std::string text = settings.textOf(key);
+    const int level = nearestLevel(settings.intOf(key), m_TotalLevels);
+    if (std::to_string(level) != text && refusedLevels_[key] != text) {
+        refusedLevels_[key] = text;
+        engine::warn("LevelFileStarter: the stored \"%s\" \"%.40s\" is not a level of the game; level %d is used", key,
+                     text.c_str(), level);
+    }
+    return level;
+}
+
 int LevelFileStarter::getAreaNumberBasedOnCurrentLevel() const {
     const engine::Settings& settings = engine::Settings::shared();
-    const int level = settings.boolOf("CurrenProgressAtEdge", false) ? settings.intOf("CurrentProgressEdgeCounter", 0)
-                                                                     : settings.intOf("CurrentProgress", 1);
+    const int level = settings.boolOf("CurrenProgressAtEdge", false) ? storedLevel("CurrentProgressEdgeCounter", 0)
+                                                                     : storedLevel("CurrentProgress", 1);
     return getAreaNumberForTheLevel(level);
 }
 
 bool LevelFileStarter::isCurrentLevelLastForArea() const {
-    const int level = engine::Settings::shared().intOf("CurrentProgress", 1);
+    const int level = storedLevel("CurrentProgress", 1);
     int sum = 0;
     for (size_t i = 0; i < m_LevelsInArea.size() && int(i) < m_AreaCount; ++i) {
         sum += m_LevelsInArea[i];
@@ -212,7 +265,7 @@ bool LevelFileStarter::isCurrentLevelLastForArea() const {
 }
 
 bool LevelFileStarter::isCurrentLevelFirstForAArea() const {
-    const int level = engine::Settings::shared().intOf("CurrentProgress", 1);
+    const int level = storedLevel("CurrentProgress", 1);
     int sum = 0;
     for (size_t i = 0; i < m_LevelsInArea.size() && int(i) < m_AreaCount; ++i) {
         sum += m_LevelsInArea[i];

@@ -7,6 +7,7 @@
 // A copy in the writable folder (the start-up downloads one) is used only when it is a property
 // list with the three arrays and at least one area; otherwise the copy that comes with the app,
 // "LevelData/LevelStart.plist", is read in its place.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
     // The same for "CurrentProgress" (or "CurrentProgressEdgeCounter" while
     // "CurrenProgressAtEdge" is set).
     int getAreaNumberBasedOnCurrentLevel() const;
+    // The level number stored under `key` ("CurrentProgress", "CurrentProgressEdgeCounter",
+    // "PreGameScreenToOpen"), read as the nearest level of the game: not a number or below 1 is
+    // level 1, past the last level of the tables the last one (logged once per value).
+    // `fallback` when nothing is stored.
+    int storedLevel(const char* key, int fallback) const;
     // "CurrentProgress" is the last level of an area / the first level after one.
     bool isCurrentLevelLastForArea() const;
     bool isCurrentLevelFirstForAArea() const;
@@ -73,5 +79,6 @@ private:
     void readTables(engine::Dict* file);
     void padRewardData(size_t rewards);
 
-    engine::Ref<engine::Dict> file_;  // the copy read last
+    engine::Ref<engine::Dict> file_;                            // the copy read last
+    mutable std::map<std::string, std::string> refusedLevels_;  // stored value last logged, by key
 };

@@ -1,5 +1,6 @@
 #include "gameplay/PowerUpManager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
@@ -9,6 +10,7 @@
 #include "gameplay/ConditionManager.h"
 #include "gameplay/Gem.h"
 #include "gameplay/GridWalk.h"
+#include "gameplay/LevelFileStarter.h"
 #include "gameplay/PowerUpRules.h"
 #include "gameplay/PuzzleLayer.h"
 #include "platform/Analytics.h"
@@ -61,7 +63,8 @@ void PowerUpManager::addPowerUpWithId(int item) {
         return;
     }
     const auto it = Inventory::Items(item);
-    Inventory::setItemCount(it, uint32_t(Inventory::getItemCount(it)) + 1);
+    const uint32_t count = uint32_t(Inventory::getItemCount(it));
+    Inventory::setItemCount(it, count < UINT32_MAX ? count + 1 : count);
     Inventory::setItemState(it, Inventory::STATE_AVAILABLE);
     Inventory::save();
 }
@@ -72,7 +75,7 @@ bool PowerUpManager::getPowerUpUnlockedList(std::vector<int>& unlocked) {
     if (!entries) return false;
 
     engine::Settings& settings = engine::Settings::shared();
-    const int progress = settings.intOf("CurrentProgress", 1);
+    const int progress = LevelFileStarter::getInstance()->storedLevel("CurrentProgress", 1);
     const int stars = ConditionManager::getInstance()->getTotalStarsUnlockedTillLevel(progress);
 
     bool any = false;

@@ -67,3 +67,9 @@ ProgressOutcome applyProgressRule(const ProgressInput& in) {
     o.hidePreGameScreen = true;
     return o;
 }
+
+int nearestLevel(int level, int lastLevel) {
+    if (level < 1) return 1;
+    if (lastLevel > 0 && level > lastLevel) return lastLevel;
+    return level;
+}

@@ -43,3 +43,8 @@ bool starsOpenArea(int stars, std::optional<int> starsToUnlock);
 // progress stands at the end of its area (the edge a player who replays older levels waits at),
 // and the progress never passes the last level of the game.
 ProgressOutcome applyProgressRule(const ProgressInput& in);
+
+// A stored level number as a level of the game: below 1 (or not a number, which reads 0) is
+// level 1, past the last level `lastLevel` is the last one; with `lastLevel` 0 (not known yet)
+// only the lower end holds.
+int nearestLevel(int level, int lastLevel);

@@ -4,6 +4,7 @@
 // screens when it runs, so leaving the level in the middle drops the rest with the board.
 // The three challenge flows hand the finished game to the challenges (ChallengeGameOver), which
 // send it and answer the pop-up they put on the HUD; the board brings it in a second later.
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -85,7 +86,8 @@ std::optional<int> starsToUnlock(const LevelFileStarter* lfs, int area) {
 
 void countGameOver(int level) {
     engine::Settings& st = engine::Settings::shared();
-    st.setInt("matchID", st.intOf("matchID", 0) + 1);
+    const int matches = st.intOf("matchID", 0);
+    st.setInt("matchID", matches < INT_MAX ? matches + 1 : matches);  // stored counts stop at the top
     LeanPlumVariable::logOnLeanPlum("Matches_Played");
     if (st.intOf("GameEnd", 0) == 0) {
         st.setInt("GameEnd", 1);
@@ -245,7 +247,7 @@ void PuzzleLayer::buildWinSequence(ResultScreen* screen, int level, std::vector<
     LevelFileStarter* lfs = LevelFileStarter::getInstance();
     ProgressInput in;
     in.won = level;
-    in.progress = st.intOf("CurrentProgress", 1);
+    in.progress = lfs->storedLevel("CurrentProgress", 1);
     in.atEdge = st.boolOf("CurrenProgressAtEdge", false);
     in.stars = cm->getTotalStarsUnlockedTillLevel(in.progress);
     Analytics::sharedAnalytics()->setValue(STARS_COUNT, uint16_t(in.stars));
@@ -322,7 +324,8 @@ void PuzzleLayer::buildWinSequence(ResultScreen* screen, int level, std::vector<
         actions.push_back(engine::Action::call(this, [this] { setPostGameOver(); }));
         return;
     }
-    const int wins = st.intOf("NoOfWins", 0) + 1;
+    const int stored = st.intOf("NoOfWins", 0);
+    const int wins = stored < INT_MAX ? stored + 1 : stored;
     st.setInt("NoOfWins", wins);
     st.flush();
     if (wins % 10 == 0 && !st.boolOf("RateIsClicked", false)) {

@@ -1,5 +1,7 @@
 #include "ingame/PostGameScreen.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/Action.h"
@@ -313,13 +315,15 @@ void PostGameScreen::setRewardType(RewardType type, Inventory::Items item, int a
         setFace(card1Sprite.get(), cardFace(item));
         setFace(card2Sprite.get(), cardFace(item));
         setText(cAmountText.get(), rewardCardText(item));
-        Inventory::setItemCount(item, uint32_t(Inventory::getItemCount(item) + amount));
+        // Counts never wrap: a count read from the file may be near the top of its range.
+        const uint64_t sum = uint64_t(uint32_t(Inventory::getItemCount(item))) + uint64_t(std::max(0, amount));
+        Inventory::setItemCount(item, sum > UINT32_MAX ? UINT32_MAX : uint32_t(sum));
         Inventory::save();
     } else {
         show(cardNode.get(), false);
         show(rewardText.get(), false);
         show(ticketNode.get(), true);
-        LeanPlumVariable::addLifes(amount);
+        LeanPlumVariable::addLifes(std::max(0, amount));
     }
     setText(rewardText.get(), std::to_string(amount));
     show(rewardText.get(), true);

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Plist.h"
 #include "engine/Scope.h"
+#include "engine/StoredFile.h"
 #include "platform/ByteLayout.h"
 #include "platform/CounterNames.h"
 #include "platform/Ostrel.h"
@@ -138,7 +139,7 @@ bool GameAchivements::saveToFile(const std::string& path) {
 
 bool GameAchivements::loadFromFile(const std::string& path) {
     std::vector<uint8_t> in;
-    if (!engine::Files::shared().readAll(path, in)) {
+    if (engine::StoredFile::read(path, in) != engine::StoredFile::Read::Ok) {
         bytes::reportOpenFailure(path);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/Jni.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/StoredFile.h"
 #include "platform/ByteLayout.h"
 
 uint32_t Inventory::ItemCounts[Inventory::kSlots] = {};
@@ -82,16 +83,23 @@ bool Inventory::saveToFile(const std::string& path) {
 
 bool Inventory::loadFromFile(const std::string& path) {
     std::vector<uint8_t> in;
-    if (!engine::Files::shared().readAll(path, in)) {
-        bytes::reportOpenFailure(path);
-        return false;
+    switch (engine::StoredFile::read(path, in)) {
+        case engine::StoredFile::Read::Missing: bytes::reportOpenFailure(path); return false;
+        case engine::StoredFile::Read::Refused:
+            bytes::reportOpenFailure(path);
+            engine::StoredFile::keepCorruptCopy(path);
+            return false;
+        case engine::StoredFile::Read::Ok: break;
     }
+    // Whatever is refused or only partly read here is replaced by the next save: a copy is kept.
     if (in.empty()) {
-        engine::log("inventory: %s is empty", path.c_str());
+        engine::warn("inventory: %s is empty", path.c_str());
+        engine::StoredFile::keepCorruptCopy(path);
         return false;
     }
     if (in[0] >= 2) {
-        engine::log("inventory: %s has version %d, not read", path.c_str(), int(in[0]));
+        engine::warn("inventory: %s has version %d, not read", path.c_str(), int(in[0]));
+        engine::StoredFile::keepCorruptCopy(path);
         return false;
     }
     // A shorter file leaves the fields it does not cover as they were.
@@ -104,8 +112,17 @@ bool Inventory::loadFromFile(const std::string& path) {
         bytes::getU32(in, at, s);
         at += 4;
     }
-    if (in.size() < kFileSize) engine::log("inventory: %s is short (%zu bytes)", path.c_str(), in.size());
+    if (in.size() < kFileSize) {
+        engine::warn("inventory: %s is short (%zu bytes)", path.c_str(), in.size());
+        engine::StoredFile::keepCorruptCopy(path);
+    }
     return true;
+}
+
+bool Inventory::hasWholeFile() {
+    const std::string path = filePath();
+    std::vector<uint8_t> in;
+    return engine::StoredFile::read(path, in) == engine::StoredFile::Read::Ok && in.size() >= kFileSize && in[0] < 2;
 }
 
 const char* Inventory::getCurrJNI() {

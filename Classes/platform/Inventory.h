@@ -58,8 +58,12 @@ public:
     static bool load();
     // The file is replaced only when every byte was written; a failed save leaves the old file.
     static bool saveToFile(const std::string& path);
-    // A newer version (first byte 2 or more) is refused and memory stays as it was.
+    // A newer version (first byte 2 or more), an empty file and one over the stored-file bound
+    // are refused and memory stays as it was. A file refused or short keeps a copy beside it
+    // ("inventory.dat.corrupt"), as the next save replaces it.
     static bool loadFromFile(const std::string& path);
+    // "inventory.dat" is there whole (every field, a version this build reads).
+    static bool hasWholeFile();
     static std::string filePath();
 
     // The device model from the engine's Java helper; null when the method cannot be reached.

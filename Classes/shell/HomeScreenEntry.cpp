@@ -1,4 +1,5 @@
 // The hub's entry on each visit and its lives timer.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -75,7 +76,7 @@ void HomeScreen::firstVisitOfLaunch() {
         settings.setInt("sessID", 0);
         LeanPlumVariable::logOnLeanPlum("HomeScreen");
     } else {
-        launch = previous + 1;
+        launch = previous < INT_MAX ? previous + 1 : previous;  // a stored count stops at the top
         settings.setInt("sessID", launch);
     }
     settings.flush();
@@ -92,7 +93,7 @@ void HomeScreen::firstVisitOfLaunch() {
     }
     const int matchId = GameSharedData::getSharedInstance()->matchId;
     const int area = LevelFileStarter::getInstance()->getAreaNumberBasedOnCurrentLevel();
-    const int progress = settings.intOf("CurrentProgress", 1);
+    const int progress = LevelFileStarter::getInstance()->storedLevel("CurrentProgress", 1);
     const int stars = ConditionManager::getInstance()->getTotalStarsUnlockedTillLevel(progress);
     if (!Ostrel::qorid.empty())
         Ostrel::logCounter("user_gameplay", Ostrel::qorid, label, number(previous), number(matchId), number(area),

@@ -264,7 +264,7 @@ void MapWithCells::fillCells(int area) {
     if (count < 0) count = 0;
     for (int i = 0; i < count; ++i) m_levelIds.push_back(before + 1 + i);
     enableCells(count);
-    const int progress = engine::Settings::shared().intOf("CurrentProgress", 1);
+    const int progress = LevelFileStarter::getInstance()->storedLevel("CurrentProgress", 1);
     ConditionManager* objectives = ConditionManager::getInstance();
     for (int i = 0; i < kCells; ++i) {
         if (i >= count) {
@@ -316,7 +316,7 @@ void MapWithCells::processCellsBasedOnPanel(int area) {
         setArearScreenBasedOnState(AreaLocked);
     } else if (c == '1') {
         setArearScreenBasedOnState(AreaStarsShort);
-        const int progress = settings.intOf("CurrentProgress", 1);
+        const int progress = LevelFileStarter::getInstance()->storedLevel("CurrentProgress", 1);
         if (progress / 15 == area - 1 && progress % 15 != 0) setArearScreenBasedOnState(AreaOpen);
         LevelFileStarter* levels = LevelFileStarter::getInstance();
         const int till = levels->getLevelsTillArea(area);
@@ -460,14 +460,16 @@ void MapWithCells::openLevel(int level) {
     levels->clearLevelData();
     levels->currentLevel = level;
     levels->loadLevelWithID(level);
-    disableMenu();
-    if (auto* popUp = dynamic_cast<PreGameScreen*>(m->childByTag(MainMenu::kPreGameTag))) {
-        popUp->initPreGameScreen();
-        popUp->setOptionObjectiveBasedOnLevel(level);
-        popUp->setLevelCount(level);
-        popUp->playAnimation("In");
-        popUp->levelToPlay = level;
+    PreGameScreen* popUp = m->preGameScreen();
+    if (!popUp) {
+        disableMenu();
+        return;
     }
+    popUp->initPreGameScreen();
+    popUp->setOptionObjectiveBasedOnLevel(level);
+    popUp->setLevelCount(level);
+    m->openPopUp<PreGameScreen>();  // "In", the map's menu off
+    popUp->levelToPlay = level;
 }
 
 void MapWithCells::playClicked(engine::Counted* sender) {

@@ -75,6 +75,17 @@ void SplashLayer::startUpInventory() {
         Inventory::load();
         return;
     }
+    // The flag is gone but the cards were saved: the settings were lost, not the inventory. The
+    // saved cards are the player's; granting again would overwrite them.
+    if (!settings.has(kFirstPlayKey) && Inventory::hasWholeFile()) {
+        engine::warn("inventory: no stored \"%s\" but a saved %s; it is loaded, nothing is granted", kFirstPlayKey,
+                     Inventory::kFileName);
+        if (Inventory::load()) {
+            settings.setBool(kFirstPlayKey, false);
+            settings.flush();
+        }
+        return;
+    }
     LeanPlumVariable::logOnLeanPlum("App_Open_First");
     LeanPlumVariable::logOnLeanPlum("Splash_Screen");
     grantStartingCards();

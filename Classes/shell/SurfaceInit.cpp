@@ -1,8 +1,11 @@
 #include "shell/SurfaceInit.h"
 
+#include "engine/Files.h"
+#include "engine/HostFolders.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Stage.h"
+#include "engine/StoredFile.h"
 #include "engine/Texture.h"
 #include "platform/NotificationNames.h"
 #include "shell/GameApplication.h"
@@ -25,6 +28,10 @@ void surfaceCreated(int width, int height) {
             frame = engine::Size(kDefaultWidth, kDefaultHeight);
         }
         stage.setView(frame);
+        // Before anything reads a stored file: the folders from the Java side, and whatever an
+        // interrupted write left in the writable folder cleared away.
+        engine::HostFolders::adopt();
+        engine::StoredFile::removeStrayTemporaries(engine::Files::shared().writableFolder());
         // Made once, kept for the process (the engine holds it as its shared app).
         GameApplication* app = new GameApplication();
         app->run();

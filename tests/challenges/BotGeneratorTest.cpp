@@ -2,6 +2,7 @@
 // the app by how far their level lies from the player's, each with one of the four pictures.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <set>
 
@@ -80,6 +81,10 @@ TEST(BotGenerator, SixBotsAroundThePlayersLevelWithNamesByDeviationAndOneOfFourP
     EXPECT_EQ(levelsOf(bots->botList), std::vector<int>(6, 25));
     bots->fillBotList(23);
     EXPECT_EQ(bots->botList[5].level, 25u);
+    bots->fillBotList(INT_MAX);
+    EXPECT_EQ(levelsOf(bots->botList), std::vector<int>(6, 25));
+    bots->fillBotList(-7);
+    EXPECT_EQ(bots->botList[0].level, 1u);
 
     bots->performCleanUp();
     EXPECT_TRUE(bots->botList.empty());

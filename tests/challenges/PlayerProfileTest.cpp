@@ -108,6 +108,7 @@ TEST(PlayerProfileLevels, ThresholdsComeFromTheTableAndAWinRaisesOneLevelAtMost)
     EXPECT_TRUE(profile->isLevelUp(24, t25));
     EXPECT_FALSE(profile->isLevelUp(24, t25 - 1));
     EXPECT_FALSE(profile->isLevelUp(25, INT_MAX));
+    EXPECT_FALSE(profile->isLevelUp(INT_MAX, INT_MAX));
 
     PlayerInfo& me = *profile->userInfo;
     me.level = 24;

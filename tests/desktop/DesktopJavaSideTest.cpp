@@ -10,6 +10,7 @@
 #include "DesktopJavaSide.h"
 #include "engine/Clock.h"
 #include "engine/Counted.h"
+#include "engine/HostFolders.h"
 #include "engine/Jni.h"
 #include "engine/Notifications.h"
 #include "engine/testing/Harness.h"
@@ -134,6 +135,13 @@ TEST_F(DesktopJava, LivesAndTheirRefillAreKeptBetweenRuns) {
     std::fclose(f);
     install(store);
     EXPECT_EQ(LeanPlumVariable::getLifes(), 5);
+}
+
+TEST_F(DesktopJava, TheEnginesHelperIsAnsweredTheDataFolderAndTheResourceRoots) {
+    java->answerFolders(h.writable(), {TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES});
+    EXPECT_EQ(engine::HostFolders::writableFolder(), h.writable());
+    EXPECT_EQ(engine::HostFolders::resourceFolders(),
+              (std::vector<std::string>{TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES}));
 }
 
 TEST_F(DesktopJava, ToastsShowOneAfterAnotherAndOtherCallsTakeTheirFallbacks) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -275,14 +276,18 @@ TEST(LevelEndFlowTest, EveryTenthPlainWinAsksForARatingUntilOneWasGiven) {
         bool rated;
         bool asks;
     };
-    for (const Case& c :
-         {Case{7, 9, false, true}, Case{11, 8, false, false}, Case{13, 19, true, false}, Case{14, 29, false, true}}) {
+    for (const Case& c : {Case{7, 9, false, true}, Case{11, 8, false, false}, Case{13, 19, true, false},
+                          Case{14, 29, false, true}, Case{15, INT_MAX, true, false}}) {
         SCOPED_TRACE(c.winsBefore);
         settings().setInt("NoOfWins", c.winsBefore);
+        settings().setInt("matchID", c.winsBefore);
         settings().setBool("RateIsClicked", c.rated);
         LevelEnd level(h, c.level);
         level.win(false, false);
-        EXPECT_EQ(settings().intOf("NoOfWins", 0), c.winsBefore + 1);
+        // Stored counts stop at the top of their range rather than wrap.
+        const int next = c.winsBefore == INT_MAX ? INT_MAX : c.winsBefore + 1;
+        EXPECT_EQ(settings().intOf("NoOfWins", 0), next);
+        EXPECT_EQ(settings().intOf("matchID", 0), next);
         PostGameScreen* s = level.screen();
         // A first win meeting no optional objective: the win's star, two lines without, the
         // buttons at 7.15.

@@ -145,6 +145,14 @@ TEST(PostGameScreenTest, RewardPanelsShowAndCreditTheReward) {
     ASSERT_TRUE(Inventory::load());
     EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_THREE_PCLEANERS), 3);
 
+    // A card count never wraps: near the top it stops there, and nothing is ever taken away.
+    Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = UINT32_MAX - 1;
+    s->setRewardType(ResultScreen::REWARD_CARD, Inventory::ITEM_TWO_JOKERS, 2);
+    EXPECT_EQ(Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS], UINT32_MAX);
+    Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = 4;
+    s->setRewardType(ResultScreen::REWARD_CARD, Inventory::ITEM_TWO_JOKERS, -27);
+    EXPECT_EQ(Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS], 4u);
+
     s->setRewardType(ResultScreen::REWARD_CARD, Inventory::ITEM_POWERPLAY, 2);
     EXPECT_EQ(textOf(s->cAmountText), "");
     EXPECT_EQ(textOf(s->rewardText), "2");

@@ -40,9 +40,8 @@ protected:
         char pattern[] = "/tmp/tolvaro-jvm-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = std::string(pattern) + "/";
-        engine::Files::shared().setResourceRoots({TOLVARO_SOURCE_RESOURCES, TOLVARO_BUILD_RESOURCES});
-        engine::Files::shared().setWritableFolder(folder);
-        engine::Settings::shared().setFile(folder + "settings.xml");
+        // The folders are the Java side's answers, as on the phone.
+        jvmtest::setHostFolders(folder, std::string(TOLVARO_SOURCE_RESOURCES) + ":" + TOLVARO_BUILD_RESOURCES);
         engine::Clock::shared().setInterval(1.0 / 60.0);
         engine::Clock::shared().reset();
         engine::Clock::shared().useVirtual(1798675200);

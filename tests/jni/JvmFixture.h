@@ -24,6 +24,8 @@ void clearVmOutput();
 // The stand-in's call log, "name(sig)" entries, oldest first.
 std::vector<std::string> javaCalls();
 void clearJava();  // call log and answers
+// What the engine's Java helper answers for the app's folders (resources separated by ':').
+void setHostFolders(const std::string& writable, const std::string& resources);
 
 // Every test: a clean stand-in, the engine log captured, and at the end no pending exception
 // and nothing reported by -Xcheck:jni.

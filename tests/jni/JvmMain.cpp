@@ -91,6 +91,12 @@ void clearJava() {
     engine::Jni::callStatic(kActivity, "clearAnswers", "()V");
 }
 
+void setHostFolders(const std::string& writable, const std::string& resources) {
+    constexpr const char* helper = "engine/host/HostHelper";
+    engine::Jni::callStatic(helper, "setWritableFolder", "(Ljava/lang/String;)V", {writable});
+    engine::Jni::callStatic(helper, "setResourceFolders", "(Ljava/lang/String;)V", {resources});
+}
+
 void Jvm::SetUp() {
     ASSERT_NE(env(), nullptr);
     clearJava();

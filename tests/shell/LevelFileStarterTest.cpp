@@ -51,7 +51,8 @@ TEST_F(LevelStartData, AreasOfTwelveFifteenAndFifteenLevels) {
                              {1, false, false},
                              {12, true, false},
                              {13, false, true},
-                             {43, false, true}}) {
+                             // Past the last level: read as the last level.
+                             {43, true, false}}) {
         settings().setInt("CurrentProgress", p.level);
         EXPECT_EQ(starter()->isCurrentLevelLastForArea(), p.last) << p.level;
         EXPECT_EQ(starter()->isCurrentLevelFirstForAArea(), p.first) << p.level;
@@ -66,7 +67,7 @@ TEST_F(LevelStartData, AreasOfTwelveFifteenAndFifteenLevels) {
 }
 
 TEST_F(LevelStartData, TheRewardStringGrowsToOneMoreThanTheRewardsAndIsBoundsChecked) {
-    download(startFile(1, {40}));  // 40 levels, 40 rewards
+    download(startFile(1, {15, 15, 10}));  // 40 levels, 40 rewards
     starter()->processLevelInitializerFile();
     const std::string stored = settings().textOf("RewardData");
     EXPECT_EQ(stored, std::string(41, '0'));
@@ -113,6 +114,17 @@ TEST_F(LevelStartData, ThePacksFetchedAreOneToNAndTheirEntriesAreRecordedAfterAD
     EXPECT_EQ(settings().textOf("SaveData").size(), 36u);
 }
 
+// The start file `file` with its first reward replaced.
+std::string withFirstReward(std::string file, int type, int quantity, int next) {
+    const std::string first = "<dict><key>Rewardtype</key><integer>0</integer></dict>";
+    const size_t at = file.find(first);
+    EXPECT_NE(at, std::string::npos);
+    return file.replace(at, first.size(),
+                        "<dict><key>Rewardtype</key><integer>" + std::to_string(type) +
+                            "</integer><key>Quantity</key><integer>" + std::to_string(quantity) +
+                            "</integer><key>NextLevel</key><integer>" + std::to_string(next) + "</integer></dict>");
+}
+
 TEST_F(LevelStartData, ADownloadedCopyThatIsNotUsableIsTreatedAsAbsent) {
     const std::string good = startFile(2, {12, 15, 15, 0});
     struct Case {
@@ -134,13 +146,23 @@ TEST_F(LevelStartData, ADownloadedCopyThatIsNotUsableIsTreatedAsAbsent) {
         {"an area of two billion levels", startFile(1, {12, 2000000000, 0})},
         {"a negative area", startFile(1, {12, -3, 0})},
         {"a thousand packs to fetch", startFile(1000, {12, 0})},
+        // The map's page has fifteen cells.
+        {"an area of sixteen levels", startFile(1, {12, 16, 0})},
+        // Area 1 has one level (three stars at most) and asks for five.
+        {"more stars to unlock than the levels give", startFile(1, {1, 0})},
+        {"a negative reward quantity", withFirstReward(good, 1, -27, 0)},
+        {"a reward of two billion cards", withFirstReward(good, 13, 2000000000, 0)},
+        {"a reward of an unknown kind", withFirstReward(good, 14, 2, 0)},
+        {"a next reward past the last level", withFirstReward(good, 0, 0, 43)},
     };
     settings().setBool("fileDownloaded", true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         download(c.body);
         starter()->m_LevelIdsToFetch.clear();
+        h.clearLog();
         starter()->processLevelInitializerFile();
+        EXPECT_TRUE(h.logged("the bundled copy is used"));
         // The app's own copy: five areas of ten levels and the placeholder, five packs.
         EXPECT_EQ(starter()->m_AreaCount, 6);
         EXPECT_EQ(starter()->m_TotalLevels, 50);

@@ -209,9 +209,9 @@ TEST_F(MapTest, StarsShortShowTheLockedAreaWithTheStarsItNeeds) {
 }
 
 TEST_F(MapTest, LevelStartDataOutOfReachIsReadAsNothing) {
-    // One real area of twenty levels (the page shows fifteen) and the placeholder; the stored
-    // progress points past both, with the edge flag set.
-    useStartFile(startFile({20, 0}, {4}));
+    // One real area of fifteen levels and the placeholder; the stored progress points past
+    // both, with the edge flag set.
+    useStartFile(startFile({15, 0}, {4}));
     settings().setBool("CurrenProgressAtEdge", true);
     settings().setInt("CurrentProgressEdgeCounter", 500);
     settings().setInt("CurrentProgress", 500);

@@ -29,7 +29,9 @@ public:
     // changed since this store last wrote the file, and the file still holds what it wrote,
     // there is nothing to write.
     bool flush();
-    // Chooses the file and loads it (a missing file is an empty store).
+    // Chooses the file and loads it (a missing file is an empty store). A file that is refused
+    // (a folder, over StoredFile::kMaxBytes) or is not a property list starts an empty store; a
+    // copy of it is kept beside it as "<file>.corrupt" before the next flush replaces it.
     void setFile(std::string fullPath);
     const std::string& file() const { return path_; }
     // Forgets everything in memory (tests) without touching the file.

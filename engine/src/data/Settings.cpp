@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/StoredFile.h"
 
 namespace engine {
 namespace {
@@ -81,13 +82,17 @@ void Settings::setFile(std::string fullPath) {
     values_.clear();
     written_ = false;
     std::vector<uint8_t> bytes;
-    if (path_.empty() || !Files::shared().exists(path_)) return;  // first launch: empty store
-    if (!Files::shared().readAll(path_, bytes)) {
-        warn("settings: cannot read %s; starting empty", path_.c_str());
-        return;
+    switch (StoredFile::read(path_, bytes)) {
+        case StoredFile::Read::Missing: return;  // first launch: empty store
+        case StoredFile::Read::Refused:
+            StoredFile::keepCorruptCopy(path_);
+            warn("settings: %s was refused; starting empty", path_.c_str());
+            return;
+        case StoredFile::Read::Ok: break;
     }
     Dict* d = plist::parseDict(bytes.data(), bytes.size(), path_);
     if (!d) {
+        StoredFile::keepCorruptCopy(path_);
         warn("settings: %s is corrupt; starting empty", path_.c_str());
         return;
     }

@@ -9,6 +9,7 @@
 #include "TempFolder.h"
 #include "engine/Counted.h"
 #include "engine/Settings.h"
+#include "engine/StoredFile.h"
 
 using namespace engine;
 using datatest::LogCapture;
@@ -198,12 +199,14 @@ TEST_F(SettingsTest, TargetThatIsAFolderFailsTheFlush) {
 }
 
 TEST_F(SettingsTest, CorruptFileStartsEmptyWithALog) {
-    writeFile(path, "<?xml version=\"1.0\"?><plist><dict><key>a</key><string>1</str");
+    const std::string corrupt = "<?xml version=\"1.0\"?><plist><dict><key>a</key><string>1</str";
+    writeFile(path, corrupt);
     Settings s;
     {
         LogCapture logs;
         s.setFile(path);
         EXPECT_TRUE(logs.mentions("settings.xml"));
+        EXPECT_TRUE(logs.mentions("settings.xml.corrupt")) << "the kept copy is named";
     }
     EXPECT_FALSE(s.has("a"));
     s.setInt("a", 2);
@@ -211,6 +214,27 @@ TEST_F(SettingsTest, CorruptFileStartsEmptyWithALog) {
     Settings next;
     next.setFile(path);
     EXPECT_EQ(next.intOf("a"), 2);
+    EXPECT_EQ(readFile(path + ".corrupt"), corrupt) << "the player's old file can be recovered by hand";
+}
+
+TEST_F(SettingsTest, AFileOverTheBoundIsRefusedAsCorrupt) {
+    // A valid property list, only far too big: reading and rewriting it at every flush is refused.
+    std::string big = "<plist><dict><key>CurrentProgress</key><string>7</string><key>pad</key><string>";
+    big.append(engine::StoredFile::kMaxBytes, 'x');
+    big += "</string></dict></plist>";
+    writeFile(path, big);
+    Settings s;
+    {
+        LogCapture logs;
+        s.setFile(path);
+        EXPECT_TRUE(logs.mentions("refused"));
+        EXPECT_TRUE(logs.mentions("settings.xml.corrupt"));
+    }
+    EXPECT_FALSE(s.has("CurrentProgress"));
+    EXPECT_EQ(std::filesystem::file_size(path + ".corrupt"), big.size());
+    s.setInt("CurrentProgress", 2);
+    ASSERT_TRUE(s.flush());
+    EXPECT_LT(std::filesystem::file_size(path), size_t(1000));
 }
 
 TEST_F(SettingsTest, FlushWithoutAFileFails) {

@@ -507,6 +507,11 @@ public class Tolvaro {
         engine.host.HostRenderer.nativeInit(width, height);
     }
 
+    /** The renderer draws `frames` frames, one after another. */
+    public static void drawFrames(int frames) {
+        for (int i = 0; i < frames; ++i) engine.host.HostRenderer.nativeDrawFrame();
+    }
+
     /** The activity leaves the foreground. */
     public static void activityPaused() {
         engine.host.HostRenderer.nativeOnPause();
