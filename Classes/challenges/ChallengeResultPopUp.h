@@ -83,6 +83,7 @@ public:
     void playAnimation(const std::string& name) {
         if (name == "In") {
             isOpen = true;
+            hasActed = false;  // the hub opens the same pop-up again for another record
         } else if (name == "Out") {
             isOpen = false;
             ChallengeHomeScreen::ChallengeMenuState = true;
@@ -149,7 +150,7 @@ public:
     engine::Ref<engine::Label> opponentWins;
     // The list row it shows.
     int recordIndex = 0;
-    // Set by the first press of dismiss, rematch or revenge.
+    // Set by the first press of dismiss, rematch or revenge; cleared by "In".
     bool hasActed = false;
 
 protected:
