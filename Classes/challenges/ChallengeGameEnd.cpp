@@ -149,7 +149,7 @@ void ChallengeGameEnd::leaveChallengeLevel() {
 
 void ChallengeGameEnd::goToChallengeHub() {
     engine::Scene* scene = engine::Scene::make();
-    scene->add(ChallengeHomeScreen::getChallengeHomeScreen());
+    if (ChallengeHomeScreen* hub = ChallengeHomeScreen::getChallengeHomeScreen()) scene->add(hub);
     engine::Stage::shared().replaceWithFade(scene, 0.5f);
 }
 

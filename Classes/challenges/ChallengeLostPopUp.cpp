@@ -43,6 +43,7 @@ void ChallengeLostPopUp::processRematch() {
 }
 
 void ChallengeLostPopUp::dismissInHub() {
-    ChallengeEngine::getInstance()->removeGCM(recordIndex);
+    dropFromList();
+    if (ChallengeHomeScreen* h = hub()) h->addRemoveLostPop();
     playAnimation("Out");
 }

@@ -24,8 +24,6 @@ public:
 
     // ChallengeResultPopUp's steps of its own.
     void replayBy(bool fromHub);
-    // The record leaves the list, then "Out".
-    // partial: the hub's pending list is rebuilt, and the pop-up attached again, by the
-    // challenge hub, once it is built.
+    // The hub's list drops the record, the hub puts the pop-up back on top, then "Out".
     void dismissInHub();
 };

@@ -81,12 +81,15 @@ public:
     }
 
     void playAnimation(const std::string& name) {
+        ChallengeScreen* list = hub() ? hub()->notificationScreen.get() : nullptr;
         if (name == "In") {
+            if (list) list->disableAllTheMenus();
             isOpen = true;
             hasActed = false;  // the hub opens the same pop-up again for another record
         } else if (name == "Out") {
             isOpen = false;
             ChallengeHomeScreen::ChallengeMenuState = true;
+            if (list) list->enableAllTheMenus();
         } else if (name == "Normal") {
             isOpen = false;
         }
@@ -156,6 +159,11 @@ public:
 protected:
     bool inHub() const { return dynamic_cast<ChallengeHomeScreen*>(parent()) != nullptr; }
     ChallengeHomeScreen* hub() const { return dynamic_cast<ChallengeHomeScreen*>(parent()); }
+    // The hub's list drops the shown record and is rebuilt.
+    void dropFromList() {
+        if (ChallengeHomeScreen* h = hub())
+            if (h->notificationScreen) h->notificationScreen->refreshList(recordIndex);
+    }
     // The versus screen for the one opponent, on the pop-up.
     void addVersusScreen() {
         if (ChallengeLoading* versus = ChallengeLoading::getChallengeLoading()) {

@@ -44,5 +44,5 @@ void ChallengeWonPopUp::processNewLevel() {
 
 void ChallengeWonPopUp::dismissInHub() {
     playAnimation("Out");
-    ChallengeEngine::getInstance()->removeGCM(recordIndex);
+    dropFromList();
 }

@@ -24,7 +24,6 @@ public:
 
     // ChallengeResultPopUp's steps of its own.
     void replayBy(bool fromHub);
-    // "Out", then the record leaves the list.
-    // partial: the hub's pending list is rebuilt by the challenge hub, once it is built.
+    // "Out", then the hub's list drops the record.
     void dismissInHub();
 };
