@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 #include <tinyxml2.h>
 
+#include "challenges/ChallengeGameEnd.h"
 #include "challenges/ChallengeRules.h"
 #include "challenges/IQDictionaryHelper.h"
 #include "challenges/PlayerProfile.h"
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Scope.h"
 #include "engine/Settings.h"
+#include "engine/StoredFile.h"
 #include "gameplay/GameSharedData.h"
 #include "platform/JavaJson.h"
 #include "platform/Ostrel.h"
@@ -194,6 +196,7 @@ ChallengeEngine::ChallengeEngine()
         engine::log("NEW GCM PARSED");
         challenges->saveAsXMLfromDictionary(challenges->recordsPath);
     });
+    ChallengeGameEnd::install();
 }
 
 // ---- records ----
@@ -335,18 +338,24 @@ bool ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
 void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
     records.clear();
     tinyxml2::XMLDocument doc;
-    std::string bytes;
-    if (!engine::Files::shared().readText(recordsPath, bytes) || bytes.empty() ||
-        doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+    std::vector<uint8_t> bytes;
+    const engine::StoredFile::Read read = engine::StoredFile::read(recordsPath, bytes);
+    if (read != engine::StoredFile::Read::Ok || bytes.empty() ||
+        doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
+        !doc.RootElement()) {
         engine::log("Load error");
+        // A file that is there but holds no records is corrupt: the next save replaces it, so a
+        // copy of it is kept first. A missing or empty file is a first launch.
+        if (read == engine::StoredFile::Read::Refused || !bytes.empty())
+            engine::StoredFile::keepCorruptCopy(recordsPath);
         return;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
     int count = 0;
     if (const tinyxml2::XMLElement* c = root->FirstChildElement("GCM_COUNT")) count = c->IntAttribute("gcmcount", 0);
-    int read = 0;
-    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && read < count;
-         info = info->NextSiblingElement("GCM_INFO"), ++read) {
+    int taken = 0;
+    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && taken < count;
+         info = info->NextSiblingElement("GCM_INFO"), ++taken) {
         ChallengeRecord record;
         for (const std::string& key : recordKeys()) {
             const char* value = info->Attribute(key.c_str());
