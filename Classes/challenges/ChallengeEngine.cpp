@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 #include <tinyxml2.h>
 
+#include "challenges/ChallengeGameEnd.h"
 #include "challenges/ChallengeRules.h"
 #include "challenges/IQDictionaryHelper.h"
 #include "challenges/PlayerProfile.h"
@@ -195,6 +196,7 @@ ChallengeEngine::ChallengeEngine()
         engine::log("NEW GCM PARSED");
         challenges->saveAsXMLfromDictionary(challenges->recordsPath);
     });
+    ChallengeGameEnd::install();
 }
 
 // ---- records ----

@@ -126,6 +126,8 @@ const std::map<std::string, Show>& shows() {
         {"GameUI/PowerUpTutorial.ccbi", {{{"m_powerUpNode", kScale}, {"handNode", kScale}}, false, {}}},
         {"GameUI/ScoreText.ccbi", {{{"scoreText", kScale}, {"outText", kScale}, {"scoreEffect", kScale}}, false, {}}},
         // The challenge screens, their pop-ups and their rows ("" is the root: a row is scaled whole).
+        // The versus screen and the difficulty selector fill the window; the sent, won and lost
+        // pop-ups stand on the level's HUD and the received one on the challenge hub.
         {"GameUI/ChallengesFBLogin.ccbi", {{{"colorLayer", kScale}, {"offlineNode", kScale}}, false, onTheHub()}},
         {"GameUI/ChallengesOfflineNotif.ccbi", {{{"colorLayer", kScale}, {"offlineNode", kScale}}, false, onTheHub()}},
         {"GameUI/Challenges_Update_Required.ccbi",
