@@ -1,12 +1,18 @@
 // One frame of a level scene drawn by the software renderer at 640 x 960: the board of level 36
 // (every kind of tile) after its drop-in with the stadium and the HUD around it, a chain of five being
-// drawn (the finger still down, so its lines show) and a burst of particles over the board.
+// drawn (the finger still down, so its lines show) and a burst of particles over the board. In the
+// frame of play, the stage steps one frame (not measured) between two measured frames, so what
+// moves in play moves here: the batsman, the special tiles, the chain's lines and the particles
+// (which shrink and fade over their life).
+// The same binary times one opaque 640 x 960 copy, the unit the frame is given in.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "HeadlessLevelDriver.h"
 #include "challenges/ChallengeEngine.h"
@@ -88,12 +94,28 @@ static void BM_LevelFrame(benchmark::State& state) {
         for (const Gem* g : chain) touch(engine::Phase::Moved, centreOf(board, g));
 
         auto renderer = engine::Renderer::offscreen({640, 960});
+        renderer->setKeepsStill(state.range(0) != 0);
         engine::Scene* scene = engine::Stage::shared().running();
         renderer->drawFrame(scene);  // textures and text made once, outside the measure
-        for (auto _ : state) renderer->drawFrame(scene);
+        double kept = 0, hidden = 0, quads = 0, calls = 0;
+        const bool play = state.range(1) != 0;
+        for (auto _ : state) {
+            if (play) {
+                state.PauseTiming();
+                engine::Stage::shared().step();
+                state.ResumeTiming();
+            }
+            renderer->drawFrame(scene);
+            kept += renderer->stats().kept;
+            hidden += renderer->stats().hidden;
+            quads += renderer->stats().quads;
+            calls += renderer->stats().batches;
+        }
         state.counters["nodes"] = renderer->stats().nodes;
-        state.counters["quads"] = renderer->stats().quads;
-        state.counters["draw_calls"] = renderer->stats().batches;
+        state.counters["quads"] = benchmark::Counter(quads, benchmark::Counter::kAvgIterations);
+        state.counters["kept"] = benchmark::Counter(kept, benchmark::Counter::kAvgIterations);
+        state.counters["hidden"] = benchmark::Counter(hidden, benchmark::Counter::kAvgIterations);
+        state.counters["draw_calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
         state.counters["chain"] = double(chain.size());
         touch(engine::Phase::Cancelled, centreOf(board, chain.back()));
         renderer.reset();
@@ -103,6 +125,31 @@ static void BM_LevelFrame(benchmark::State& state) {
     std::error_code ec;
     std::filesystem::remove_all(writable, ec);
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond);
+// First argument 1: what does not change is kept in one picture (as drawFrame draws); 0: every
+// quad drawn every frame. Second argument 1: the stage steps a frame between two measured frames
+// (a frame of play); 0: the same frame is drawn again.
+BENCHMARK(BM_LevelFrame)->Args({1, 1})->Args({0, 1})->Args({1, 0})->Args({0, 0})->Unit(benchmark::kMillisecond);
+
+// One opaque 640 x 960 picture copied over the whole output, without blending.
+static void BM_OpaqueCopy(benchmark::State& state) {
+    auto renderer = engine::Renderer::offscreen({640, 960});
+    SDL_Renderer* sdl = renderer ? renderer->sdl() : nullptr;
+    SDL_Texture* tex =
+        sdl ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 640, 960) : nullptr;
+    if (!tex) {
+        state.SkipWithError("no texture");
+        return;
+    }
+    std::vector<uint32_t> pixels(640 * 960);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), 640 * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(sdl, tex, nullptr, nullptr);
+        SDL_RenderFlush(sdl);
+    }
+    SDL_DestroyTexture(tex);
+}
+BENCHMARK(BM_OpaqueCopy)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

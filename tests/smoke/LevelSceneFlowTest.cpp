@@ -362,8 +362,8 @@ TEST(LevelSceneTeardown, PauseFreezesTheHudAndTheBoardUntilResume) {
     EXPECT_TRUE(hud->paused());
     EXPECT_TRUE(board->paused());
     EXPECT_EQ(board->getGameState(), GAME_STATE_PAUSED);
-    ASSERT_TRUE(hud->pauseScreen);
-    EXPECT_EQ(hud->pauseScreen->animationManager->running(), "Pause_Menu_Appear");
+    ASSERT_TRUE(hud->pauseScreen());
+    EXPECT_EQ(hud->pauseScreen()->animationManager->running(), "Pause_Menu_Appear");
     h.advance(3);
     EXPECT_NE(flash->running(), "GridTextAnimations") << "the outcome sequence waits while paused";
     hud->resumeButtonCallBack(nullptr);

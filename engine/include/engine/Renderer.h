@@ -88,6 +88,13 @@ public:
     // Draws a node and what is below it, placed as in its parent (its ancestors are not drawn
     // and do not move, fade or clip it).
     void drawTree(Node* root);
+    // The same for the scene of a frame (drawFrame and capture draw it so), with the same pixels
+    // and less work: what a later opaque picture covers whole is left out, and what has looked
+    // the same for a few frames is kept in one picture the size of the output, drawn again only
+    // when what it holds changes; the frame starts by copying it.
+    void drawScene(Node* scene);
+    // Whether drawScene keeps that picture (on by default; off, every item is drawn each frame).
+    void setKeepsStill(bool keep);
     void drawCover(float amount, Color3 color);
     void present();
     // What the output holds now.
@@ -98,6 +105,8 @@ public:
         int nodes = 0;    // nodes visited
         int quads = 0;    // textured or coloured rectangles drawn
         int batches = 0;  // draw calls handed to SDL
+        int hidden = 0;   // quads left out: a later opaque one covers them
+        int kept = 0;     // quads the kept picture held
         long textRasters = 0;
     };
     const Stats& stats() const;

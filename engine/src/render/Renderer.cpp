@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "RendererImpl.h"
 #include "engine/Counted.h"
@@ -66,6 +68,7 @@ Renderer::Impl::~Impl() {
     for (auto& kv : pictures) SDL_DestroyTexture(kv.second.tex);
     for (auto& kv : texts)
         if (kv.second.tex) SDL_DestroyTexture(kv.second.tex);
+    if (still) SDL_DestroyTexture(still);
     if (sdl) SDL_DestroyRenderer(sdl);
     if (surface) SDL_FreeSurface(surface);
 }
@@ -73,16 +76,22 @@ Renderer::Impl::~Impl() {
 void Renderer::Impl::forget(const Counted* c) {
     auto p = pictures.find(c);
     if (p != pictures.end()) {
-        if (p->second.tex == batchTexture) flush();
-        SDL_DestroyTexture(p->second.tex);
+        destroy(p->second.tex);
         pictures.erase(p);
     }
     auto t = texts.find(c);
     if (t != texts.end()) {
-        if (t->second.tex && t->second.tex == batchTexture) flush();
-        if (t->second.tex) SDL_DestroyTexture(t->second.tex);
+        destroy(t->second.tex);
         texts.erase(t);
     }
+}
+
+void Renderer::Impl::destroy(SDL_Texture* tex) {
+    if (!tex) return;
+    // Items of the frame being made never outlive it, and nothing destroys a texture while one
+    // is made; the serial goes, so a new texture at the same address is never taken for it.
+    serials.erase(tex);
+    SDL_DestroyTexture(tex);
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -193,10 +202,9 @@ const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
 void Renderer::begin(Color4 clear) {
     Impl& m = *impl_;
     m.mapView();
-    m.stats.nodes = m.stats.quads = m.stats.batches = 0;
-    m.vertices.clear();
-    m.indices.clear();
-    m.batchTexture = nullptr;
+    m.stats.nodes = m.stats.quads = m.stats.batches = m.stats.hidden = m.stats.kept = 0;
+    m.items.clear();
+    m.clearColor = clear;
     SDL_RenderSetClipRect(m.sdl, nullptr);
     SDL_SetRenderDrawBlendMode(m.sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m.sdl, clear.r, clear.g, clear.b, clear.a);
@@ -211,10 +219,23 @@ void Renderer::drawTree(Node* root) {
     impl_->flush();
 }
 
+void Renderer::drawScene(Node* scene) {
+    if (!scene) return;
+    impl_->flush();
+    impl_->walk(scene, impl_->toPixels, 1.0f);
+    impl_->flushScene();
+}
+
+void Renderer::setKeepsStill(bool keep) {
+    impl_->keepStill = keep;
+    impl_->stillValid = false;
+}
+
 void Renderer::drawCover(float amount, Color3 color) {
     if (!(amount > 0)) return;
     Impl& m = *impl_;
     const Size v = viewSize();
+    m.owner = nullptr;
     const auto a = uint8_t(std::lround(std::clamp(amount, 0.0f, 1.0f) * 255));
     m.box(m.toPixels, Rect({0, 0}, v), SDL_Color{color.r, color.g, color.b, a});
     m.flush();
@@ -230,7 +251,7 @@ namespace {
 // A whole frame short of showing it: the scene, the stage's fade cover, the overlay.
 void compose(Renderer& r, Scene* scene, const std::function<void(Renderer&)>& overlay) {
     r.begin();
-    r.drawTree(scene);
+    r.drawScene(scene);
     const Stage& stage = Stage::shared();
     r.drawCover(stage.coverAmount(), stage.coverColor());
     if (overlay) overlay(r);
@@ -273,62 +294,294 @@ Pixels Renderer::readPixels() {
     return p;
 }
 
-// ---- batches and clips
+// ---- items, batches and clips
+
+namespace {
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool inside(const SDL_Rect& in, const SDL_Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+
+SDL_Rect cut(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &r)) return SDL_Rect{0, 0, 0, 0};
+    return r;
+}
+
+}  // namespace
+
+bool Renderer::Impl::Item::sameDrawing(const Item& o) const {
+    return tex == o.tex && serial == o.serial && blend == o.blend && sameRect(clip, o.clip) &&
+           vertexCount == o.vertexCount && indexCount == o.indexCount &&
+           std::memcmp(v, o.v, sizeof(SDL_Vertex) * size_t(vertexCount)) == 0 &&
+           std::memcmp(index, o.index, sizeof(int) * size_t(indexCount)) == 0;
+}
 
 void Renderer::Impl::flush() {
-    if (indices.empty()) return;
-    if (batchTexture) {
-        SDL_SetTextureBlendMode(batchTexture, batchBlend);
-    } else {
-        SDL_SetRenderDrawBlendMode(sdl, batchBlend);
+    std::vector<const Item*> all;
+    all.reserve(items.size());
+    for (const Item& it : items) all.push_back(&it);
+    drawItems(all);
+    items.clear();
+}
+
+// Consecutive items of one texture, blend mode and clip make one call: SDL's software renderer
+// draws the triangles of a call one after another, as separate calls would.
+void Renderer::Impl::drawItems(const std::vector<const Item*>& list) {
+    bool clipSet = false;
+    SDL_Rect clipNow{0, 0, 0, 0};
+    for (size_t i = 0; i < list.size();) {
+        const Item& a = *list[i];
+        if (!clipSet || !sameRect(clipNow, a.clip)) {
+            SDL_RenderSetClipRect(sdl, &a.clip);
+            clipNow = a.clip;
+            clipSet = true;
+        }
+        vertices.clear();
+        indices.clear();
+        size_t j = i;
+        for (; j < list.size(); ++j) {
+            const Item& b = *list[j];
+            if (b.tex != a.tex || b.blend != a.blend || !sameRect(b.clip, a.clip)) break;
+            const int base = int(vertices.size());
+            vertices.insert(vertices.end(), b.v, b.v + b.vertexCount);
+            for (int k = 0; k < b.indexCount; ++k) indices.push_back(base + b.index[k]);
+        }
+        if (a.tex) {
+            SDL_SetTextureBlendMode(a.tex, a.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl, a.blend);
+        }
+        SDL_RenderGeometry(sdl, a.tex, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+        ++stats.batches;
+        i = j;
     }
-    SDL_RenderGeometry(sdl, batchTexture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-    ++stats.batches;
     vertices.clear();
     indices.clear();
 }
 
+std::vector<const Renderer::Impl::Item*> Renderer::Impl::shown() {
+    // The opaque rectangles, latest first: an item inside one drawn after it never shows.
+    std::vector<size_t> covering;
+    for (size_t i = items.size(); i-- > 0;)
+        if (items[i].covers.w > 0 && items[i].covers.h > 0) covering.push_back(i);
+    std::vector<const Item*> out;
+    out.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        bool hidden = false;
+        for (size_t c : covering) {
+            if (c <= i) break;
+            if (inside(it.bounds, items[c].covers)) {
+                hidden = true;
+                break;
+            }
+        }
+        if (hidden)
+            ++stats.hidden;
+        else
+            out.push_back(&it);
+    }
+    return out;
+}
+
+void Renderer::Impl::flushScene() {
+    ++sceneFrames;
+    // How long each item has looked the same (an owner and part seen twice in one frame never
+    // counts as steady).
+    for (const Item& it : items) {
+        Seen& s = seen[Key{it.owner, it.part}];
+        if (s.frame == sceneFrames)
+            s.steady = -1;
+        else if (s.frame + 1 == sceneFrames && s.steady >= 0 && s.item.sameDrawing(it))
+            ++s.steady;
+        else
+            s.steady = 0;
+        s.item = it;
+        s.frame = sceneFrames;
+    }
+    for (auto k = seen.begin(); k != seen.end();) k = k->second.frame == sceneFrames ? std::next(k) : seen.erase(k);
+    const std::vector<const Item*> list = shown();
+    if (!keepStill) {
+        drawItems(list);
+        items.clear();
+        return;
+    }
+    // The still picture holds on while every item it holds is drawn again the same, in the same
+    // order, and nothing drawn before one of them outside it touches its pixels; the other items
+    // are drawn over it (so steady items that came since wait for the next time it is made).
+    std::vector<const Item*> kept, live;
+    std::vector<SDL_Rect> liveBounds;
+    auto blocked = [&liveBounds](const Item* it) {
+        for (const SDL_Rect& r : liveBounds)
+            if (SDL_HasIntersection(&it->bounds, &r)) return true;
+        return false;
+    };
+    auto goLive = [&](const Item* it) {
+        live.push_back(it);
+        if (it->bounds.w > 0 && it->bounds.h > 0) liveBounds.push_back(it->bounds);
+    };
+    bool holds = stillValid && !stillItems.empty() && stillClear.r == clearColor.r && stillClear.g == clearColor.g &&
+                 stillClear.b == clearColor.b && stillClear.a == clearColor.a;
+    if (holds) {
+        size_t next = 0;
+        for (const Item* it : list) {
+            if (next < stillItems.size() && it->sameDrawing(stillItems[next]) && !blocked(it)) {
+                kept.push_back(it);
+                ++next;
+            } else {
+                goLive(it);
+            }
+        }
+        holds = next == stillItems.size();
+    }
+    if (!holds) {
+        // Made again: every item that has looked the same for long enough, unless something
+        // drawn before it that stays out touches its pixels (then it is drawn after that).
+        kept.clear();
+        live.clear();
+        liveBounds.clear();
+        for (const Item* it : list) {
+            const Seen& s = seen[Key{it->owner, it->part}];
+            if (it->owner && s.steady >= kSteadyFrames && !blocked(it))
+                kept.push_back(it);
+            else
+                goLive(it);
+        }
+    }
+    if (kept.empty()) {
+        drawItems(live);
+        items.clear();
+        return;
+    }
+    if (!holds) {
+        int w = 0, h = 0;
+        if (still && (SDL_QueryTexture(still, nullptr, nullptr, &w, &h) != 0 || w != outW || h != outH)) {
+            SDL_DestroyTexture(still);
+            still = nullptr;
+        }
+        if (!still) still = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+        if (!still || SDL_SetRenderTarget(sdl, still) != 0) {
+            log("renderer: no picture for what does not change: %s", SDL_GetError());
+            keepStill = false;
+            drawItems(list);
+            items.clear();
+            return;
+        }
+        // The frame's start, then what does not change, as the frame itself would have them.
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(sdl);
+        drawItems(kept);
+        SDL_SetRenderTarget(sdl, nullptr);
+        stillItems.clear();
+        for (const Item* it : kept) stillItems.push_back(*it);
+        stillClear = clearColor;
+        stillValid = true;
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+    SDL_SetTextureBlendMode(still, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl, still, nullptr, nullptr);
+    ++stats.batches;
+    stats.kept = int(kept.size());
+    drawItems(live);
+    if (!clips.empty()) SDL_RenderSetClipRect(sdl, &clips.back());
+    items.clear();
+}
+
 void Renderer::Impl::quad(const Transform& t, const Corner c[4], const SDL_Color col[4], SDL_Texture* tex,
                           SDL_BlendMode blend) {
-    if (tex != batchTexture || blend != batchBlend) {
-        flush();
-        batchTexture = tex;
-        batchBlend = blend;
+    items.emplace_back();
+    Item& it = items.back();
+    it.tex = tex;
+    if (tex) {
+        auto s = serials.find(tex);
+        it.serial = s == serials.end() ? 0 : s->second;
     }
-    const int base = int(vertices.size());
+    it.blend = blend;
+    it.clip = clips.empty() ? viewRect : clips.back();
+    it.owner = owner;
+    it.part = parts++;
+    SDL_Vertex* v = it.v;
     for (int i = 0; i < 4; ++i) {
         const Point p = t.apply({c[i].x, c[i].y});
-        vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col[i], SDL_FPoint{c[i].u, c[i].v}});
+        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, col[i], SDL_FPoint{c[i].u, c[i].v}};
     }
+    it.vertexCount = 4;
     ++stats.quads;
-    if (tex && turnedRectangle(&vertices[size_t(base)])) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    // The pixels it may touch, within its clip. SDL's software renderer fills the pixels whose
+    // centres a triangle holds, and copies or fills a rectangle from its corner's whole pixel
+    // over its whole width (rounded or cut down to whole pixels); the span takes in all of these.
+    auto span = [](float a0, float a1, int& lo, int& hi) {
+        constexpr float kSlack = 1e-3f;
+        const float w = a1 - a0;
+        lo = std::min({int(std::trunc(a0)), int(std::lround(a0)), int(std::ceil(a0 - 0.5f - kSlack))});
+        hi = std::max({int(std::trunc(a0)) + int(std::trunc(w)), int(std::lround(a0)) + int(std::lround(w)),
+                       int(std::ceil(a1 - 0.5f + kSlack))});
+    };
+    if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) && x0 > -1e6f && y0 > -1e6f &&
+        x1 < 1e6f && y1 < 1e6f) {
+        int bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
+        span(x0, x1, bx0, bx1);
+        span(y0, y1, by0, by1);
+        it.bounds = cut(SDL_Rect{bx0, by0, bx1 - bx0, by1 - by0}, it.clip);
+    } else {
+        it.bounds = it.clip;
+    }
+    if (tex && turnedRectangle(v)) {
         // SDL's software renderer draws a rectangle whose picture is turned a quarter by a
         // faster path that can show it turned the wrong way: four triangles about the centre
         // are never taken for a rectangle.
-        SDL_Vertex centre = vertices[size_t(base)];
+        SDL_Vertex centre = v[0];
         centre.position = {0, 0};
         centre.tex_coord = {0, 0};
         for (int i = 0; i < 4; ++i) {
-            const SDL_Vertex& v = vertices[size_t(base + i)];
-            centre.position.x += v.position.x / 4;
-            centre.position.y += v.position.y / 4;
-            centre.tex_coord.x += v.tex_coord.x / 4;
-            centre.tex_coord.y += v.tex_coord.y / 4;
+            centre.position.x += v[i].position.x / 4;
+            centre.position.y += v[i].position.y / 4;
+            centre.tex_coord.x += v[i].tex_coord.x / 4;
+            centre.tex_coord.y += v[i].tex_coord.y / 4;
         }
-        vertices.push_back(centre);
-        for (int k : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices.push_back(base + k);
+        v[4] = centre;
+        it.vertexCount = 5;
+        const int k[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        std::copy(k, k + 12, it.index);
+        it.indexCount = 12;
         return;
     }
     // Split along the diagonal from the top-left corner on the output: SDL's software renderer
     // takes two such triangles for a rectangle and copies it (many times faster), and only those.
     int tl = 0;
     for (int i = 1; i < 4; ++i) {
-        const SDL_FPoint& p = vertices[size_t(base + i)].position;
-        const SDL_FPoint& q = vertices[size_t(base + tl)].position;
+        const SDL_FPoint& p = v[i].position;
+        const SDL_FPoint& q = v[tl].position;
         if (p.x + p.y < q.x + q.y) tl = i;
     }
     const int br = (tl + 2) % 4;
-    for (int k : {tl, (tl + 1) % 4, br, tl, br, (tl + 3) % 4}) indices.push_back(base + k);
+    const int k[6] = {tl, (tl + 1) % 4, br, tl, br, (tl + 3) % 4};
+    std::copy(k, k + 6, it.index);
+    it.indexCount = 6;
+    // An opaque upright rectangle: every pixel well inside it ends up its own, whatever was below.
+    if (blend == SDL_BLENDMODE_NONE && col[0].a == 255) {
+        bool upright = true;
+        for (int i = 0; i < 4 && upright; ++i) {
+            const SDL_FPoint& p = v[i].position;
+            upright = (p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1);
+        }
+        if (upright && x1 - x0 > 2 && y1 - y0 > 2) {
+            const int cx = int(std::ceil(x0)) + 1, cy = int(std::ceil(y0)) + 1;
+            it.covers = cut(SDL_Rect{cx, cy, int(std::floor(x1)) - 1 - cx, int(std::floor(y1)) - 1 - cy}, it.clip);
+        }
+    }
 }
 
 void Renderer::Impl::box(const Transform& t, Rect r, SDL_Color col, SDL_BlendMode blend) {
@@ -349,17 +602,11 @@ bool Renderer::Impl::pushClip(const SDL_Rect& r) {
     SDL_Rect cut{0, 0, 0, 0};
     const SDL_Rect& top = clips.back();
     if (!SDL_IntersectRect(&top, &r, &cut) || cut.w <= 0 || cut.h <= 0) return false;
-    flush();
-    clips.push_back(cut);
-    SDL_RenderSetClipRect(sdl, &clips.back());
+    clips.push_back(cut);  // the items made meanwhile carry it
     return true;
 }
 
-void Renderer::Impl::popClip() {
-    flush();
-    clips.pop_back();
-    SDL_RenderSetClipRect(sdl, clips.empty() ? nullptr : &clips.back());
-}
+void Renderer::Impl::popClip() { clips.pop_back(); }
 
 // ---- pictures
 
@@ -370,8 +617,7 @@ SDL_Texture* Renderer::Impl::texture(Texture* t) {
     Picture& p = pictures[t];
     if (p.tex && p.version == t->version() && p.w == w && p.h == h) return p.tex;
     if (p.tex && (p.w != w || p.h != h)) {
-        if (p.tex == batchTexture) flush();
-        SDL_DestroyTexture(p.tex);
+        destroy(p.tex);
         p.tex = nullptr;
     }
     if (!p.tex) {
@@ -383,13 +629,12 @@ SDL_Texture* Renderer::Impl::texture(Texture* t) {
         }
         SDL_SetTextureScaleMode(p.tex, SDL_ScaleModeLinear);
         t->markTracked();  // so its destruction takes the texture away
-    } else if (p.tex == batchTexture) {
-        flush();
     }
     std::vector<uint8_t> argb(size_t(w) * size_t(h) * 4);
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, t->rgba().data(), w * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(),
                       w * 4);
     SDL_UpdateTexture(p.tex, nullptr, argb.data(), w * 4);
+    changed(p.tex);
     p.version = t->version();
     p.w = w;
     p.h = h;

@@ -4,6 +4,7 @@
 // textures made from pictures and from label text.
 #include <SDL.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -42,12 +43,63 @@ struct Renderer::Impl {
     Transform toPixels;
     void mapView();
 
-    // Triangles waiting for one draw call: same texture (or none), same blend mode.
-    SDL_Texture* batchTexture = nullptr;
-    SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND;
-    std::vector<SDL_Vertex> vertices;
+    // What a frame draws, in order: one item per quad, drawn once the walk is over (drawn
+    // together when they share a texture, a blend mode and a clip, one draw call each run).
+    struct Item {
+        SDL_Texture* tex = nullptr;
+        unsigned long long serial = 0;  // the texture's content (see serialOf)
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Rect clip{0, 0, 0, 0};
+        int vertexCount = 0, indexCount = 0;
+        SDL_Vertex v[5];
+        int index[12];
+        // Not part of what is drawn: the pixels it may touch (within its clip), the pixels it
+        // certainly covers when it is an opaque upright rectangle (else empty), and whose it is.
+        SDL_Rect bounds{0, 0, 0, 0};
+        SDL_Rect covers{0, 0, 0, 0};
+        const void* owner = nullptr;
+        int part = 0;
+        bool sameDrawing(const Item& o) const;
+    };
+    std::vector<Item> items;
+    std::vector<SDL_Vertex> vertices;  // one draw call's triangles
     std::vector<int> indices;
+    const void* owner = nullptr;  // the node whose quads are made now, and how many it made
+    int parts = 0;
+    // Draws the items made since the last call, and forgets them.
     void flush();
+    void drawItems(const std::vector<const Item*>& list);
+
+    // The scene's frames keep what does not change in one target picture: when it is made, every
+    // item that has looked the same for kSteadyFrames frames is drawn into it (when nothing drawn
+    // before it in the frame that is not in it touches its pixels); it is made again only when
+    // what it holds changes, and a frame starts by copying it whole.
+    static constexpr int kSteadyFrames = 8;
+    struct Seen {
+        Item item;
+        int steady = 0;  // frames it has looked the same
+        unsigned long long frame = 0;
+    };
+    struct Key {
+        const void* owner;
+        int part;
+        bool operator==(const Key& o) const { return owner == o.owner && part == o.part; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return std::hash<const void*>()(k.owner) * 31 + size_t(k.part); }
+    };
+    std::unordered_map<Key, Seen, KeyHash> seen;
+    unsigned long long sceneFrames = 0;
+    SDL_Texture* still = nullptr;  // the target of what does not change (owned)
+    std::vector<Item> stillItems;  // what it holds
+    Color4 stillClear{0, 0, 0, 0};
+    bool stillValid = false;
+    Color4 clearColor{0, 0, 0, 255};
+    bool keepStill = true;
+    // Draws the scene's items: the hidden ones left out, the steady ones from the target.
+    void flushScene();
+    // Leaves out what a later opaque item covers whole.
+    std::vector<const Item*> shown();
 
     std::vector<SDL_Rect> clips;  // the top is in force
     // Returns false (pushing nothing) when the intersection is empty.
@@ -61,6 +113,13 @@ struct Renderer::Impl {
     // Corners in the order bottom-left, bottom-right, top-right, top-left.
     void quad(const Transform& t, const Corner c[4], const SDL_Color col[4], SDL_Texture* tex, SDL_BlendMode blend);
     void box(const Transform& t, Rect r, SDL_Color col, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+
+    // Every time an SDL texture is made or its pixels change it gets a new serial, so an item
+    // that names a texture also says what the texture held.
+    std::unordered_map<const SDL_Texture*, unsigned long long> serials;
+    unsigned long long nextSerial = 0;
+    void changed(const SDL_Texture* tex) { serials[tex] = ++nextSerial; }
+    void destroy(SDL_Texture* tex);
 
     // Pictures: SDL textures made from engine textures, refreshed when their pixels change.
     struct Picture {

@@ -44,6 +44,8 @@ void Renderer::Impl::walk(Node* n, const Transform& parent, float parentOpacity)
         if (bar && c == bar->sprite()) {
             if (!c->visible()) return;
             ++stats.nodes;
+            owner = c;
+            parts = 0;
             const Rect shown = bar->shownRect();
             drawSprite(bar->sprite(), t.then(Transform::local(*c)), opacity * float(c->opacity()) / 255.0f, &shown);
             return;
@@ -60,6 +62,8 @@ void Renderer::Impl::walk(Node* n, const Transform& parent, float parentOpacity)
 
 void Renderer::Impl::drawSelf(Node* n, const Transform& t, float opacity) {
     if (opacity <= 0) return;
+    owner = n;
+    parts = 0;
     if (auto* s = dynamic_cast<Sprite*>(n)) return drawSprite(s, t, opacity, nullptr);
     if (auto* l = dynamic_cast<Label*>(n)) return drawLabel(l, t, opacity);
     if (auto* c = dynamic_cast<ColorLayer*>(n)) return drawColorLayer(c, t, opacity);
@@ -149,8 +153,7 @@ void Renderer::Impl::drawLabel(Label* l, const Transform& t, float opacity) {
     Text& e = texts[l];
     if (e.text != l->text() || e.font != l->font() || e.size != l->fontSize() || e.rasterScale != rasterScale) {
         if (e.tex) {
-            if (e.tex == batchTexture) flush();
-            SDL_DestroyTexture(e.tex);
+            destroy(e.tex);
             e.tex = nullptr;
         }
         e.text = l->text();
@@ -168,6 +171,7 @@ void Renderer::Impl::drawLabel(Label* l, const Transform& t, float opacity) {
             if (e.tex) {
                 SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
                 SDL_UpdateTexture(e.tex, nullptr, argb.data(), img.width * 4);
+                changed(e.tex);
             }
         }
     }

@@ -158,3 +158,92 @@ TEST_F(RenderTest, ARenderTargetPlacesANodeAsInItsParentAndRefusesBadSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two pixel pictures are the same byte for byte; says where they first differ.
+::testing::AssertionResult samePixels(const engine::Pixels& a, const engine::Pixels& b) {
+    if (a.width != b.width || a.height != b.height) return ::testing::AssertionFailure() << "sizes differ";
+    for (size_t i = 0; i < a.rgba.size(); ++i)
+        if (a.rgba[i] != b.rgba[i])
+            return ::testing::AssertionFailure()
+                   << "pixel (" << i / 4 % size_t(a.width) << ", " << i / 4 / size_t(a.width) << ") differs";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A scene where some things move every frame, some now and then and most never, drawn frame by
+// frame by a renderer that keeps what does not change and by one that draws everything: every
+// frame is the same to the byte, also when the kept picture must be made again.
+TEST_F(RenderTest, FramesThatKeepWhatDoesNotChangeAreTheFramesThatDrawEverything) {
+    engine::Scene* s = scene(kBlue);
+    const std::string solid = picture("solid.png", 40, 30, [](int x, int y) {
+        return Color4{uint8_t(x * 6), uint8_t(y * 8), 90, 255};
+    });
+    const std::string repainted = picture("repainted.png", 40, 30, [](int x, int y) {
+        return Color4{90, uint8_t(y * 8), uint8_t(x * 6), 255};
+    });
+    const std::string glass = picture("glass.png", 24, 24, [](int x, int y) {
+        return Color4{250, uint8_t(x * 10), 20, uint8_t(40 + y * 8)};
+    });
+    // Never changes: an opaque picture covering a colour layer (left out), tiles side by side.
+    ColorLayer* covered = ColorLayer::make(kRed, Size(20, 20));
+    covered->setPosition(20, 60);
+    s->add(covered);
+    engine::Sprite* wall = engine::Sprite::fromFile(solid);
+    wall->setPosition(30, 70);
+    s->add(wall);
+    for (int i = 0; i < 4; ++i) {
+        engine::Sprite* tile = engine::Sprite::fromFile(glass);
+        tile->setAnchor({0, 0});
+        tile->setPosition(float(i * 24), 0.003f);
+        s->add(tile);
+    }
+    // Moves every frame, under a still glass and a turned one.
+    engine::Sprite* mover = engine::Sprite::fromFile(glass);
+    s->add(mover);
+    engine::Sprite* over = engine::Sprite::fromFile(glass);
+    over->setPosition(50, 40);
+    over->setScale(1.5f);
+    s->add(over);
+    engine::Sprite* turned = engine::Sprite::fromFile(solid);
+    turned->setPosition(70, 30);
+    turned->setRotation(30);
+    turned->setOpacity(200);
+    s->add(turned);
+    // Changes now and then: a label's text, a faded picture in a clipping view.
+    engine::Label* label = engine::Label::make("1", "", 14);
+    label->setPosition(80, 85);
+    s->add(label);
+    ScrollView* view = clippingView(Rect(5, 30, 30, 20), kGreen, true);
+    s->add(view);
+    engine::Sprite* inView = engine::Sprite::fromFile(glass);
+    inView->setPosition(10, 10);
+    view->container()->add(inView);
+
+    auto keeping = engine::Renderer::offscreen({100, 100});
+    auto drawing = engine::Renderer::offscreen({100, 100});
+    drawing->setKeepsStill(false);
+    int kept = 0, hidden = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        mover->setPosition(30 + float(frame % 17) * 2.5f, 40 + float(frame % 5));
+        if (frame % 20 == 12) label->setText(std::to_string(frame));
+        if (frame % 25 == 20) inView->setOpacity(uint8_t(120 + frame));
+        if (frame == 40) over->setVisible(false);
+        if (frame == 30) {
+            // New pixels in the same texture: a kept picture that showed the old ones is stale.
+            engine::PixelImage other;
+            ASSERT_TRUE(other.load(repainted));
+            wall->bitmap()->replacePixels(other);
+        }
+        const engine::Pixels a = keeping->capture(s), b = drawing->capture(s);
+        ASSERT_TRUE(samePixels(a, b));
+        kept = std::max(kept, keeping->stats().kept);
+        hidden = std::max(hidden, keeping->stats().hidden);
+        EXPECT_EQ(drawing->stats().kept, 0);
+    }
+    EXPECT_GT(kept, 5) << "the still things were kept";
+    EXPECT_GE(hidden, 1) << "the colour layer under the opaque picture";
+}
