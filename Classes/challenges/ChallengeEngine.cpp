@@ -1,6 +1,7 @@
 #include "challenges/ChallengeEngine.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Scope.h"
 #include "engine/Settings.h"
+#include "engine/StoredFile.h"
 #include "gameplay/GameSharedData.h"
 #include "platform/JavaJson.h"
 #include "platform/Ostrel.h"
@@ -334,11 +336,24 @@ bool ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
 
 void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
     records.clear();
-    tinyxml2::XMLDocument doc;
-    std::string bytes;
-    if (!engine::Files::shared().readText(recordsPath, bytes) || bytes.empty() ||
-        doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+    std::vector<uint8_t> bytes;
+    switch (engine::StoredFile::read(recordsPath, bytes)) {
+        case engine::StoredFile::Read::Missing: engine::log("Load error"); return;
+        case engine::StoredFile::Read::Refused:  // said by the reader, with the file's name
+            engine::StoredFile::keepCorruptCopy(recordsPath);
+            return;
+        case engine::StoredFile::Read::Ok: break;
+    }
+    if (bytes.empty()) {
         engine::log("Load error");
+        return;
+    }
+    // The next save replaces a file that cannot be read: a copy of it stays for the player.
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
+        !doc.RootElement() || std::strcmp(doc.RootElement()->Name(), "Root") != 0) {
+        engine::warn("Load error: %s is corrupt; read as empty", recordsPath.c_str());
+        engine::StoredFile::keepCorruptCopy(recordsPath);
         return;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
