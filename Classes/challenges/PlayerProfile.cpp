@@ -372,7 +372,7 @@ void PlayerProfile::initUserProfile() {
 
 void PlayerProfile::postImageOnFb(const std::string& fileName) {
     if (Ostrel::externalPath.empty()) {
-        engine::log("the screenshot %s is not saved: no folder for shared pictures", fileName.c_str());
+        engine::warn("the screenshot %s is not saved: no folder for shared pictures", fileName.c_str());
         return;
     }
     const engine::Size window = engine::Stage::shared().winSize();

@@ -39,7 +39,7 @@ SentChallenges::SentChallenges(std::string path) : path_(std::move(path)) {}
 void SentChallenges::load() {
     entries_.clear();
     std::vector<uint8_t> bytes;
-    switch (engine::StoredFile::read(path_, bytes, kMaxFileBytes)) {
+    switch (engine::StoredFile::read(path_, bytes)) {
         case engine::StoredFile::Read::Missing: return;
         case engine::StoredFile::Read::Refused:
             engine::warn("The sent challenges file could not be read; the list starts empty");

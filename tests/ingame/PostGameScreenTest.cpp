@@ -247,3 +247,16 @@ TEST(PostGameScreenTest, PictureOfAWonLevelWithThreeStars) {
     EXPECT_GT(panel.b, 130);
     EXPECT_FALSE(h.screenshot("result_won_three_stars.png").empty());
 }
+
+TEST(PostGameScreenTest, PictureOfALostLevel) {
+    Harness h;
+    levelend::Tickets tickets(h, 3);
+    levelend::LevelEnd level(h, 5);
+    level.lose(12, 0, 1);
+    level.at(9.5);  // the panel and its buttons are in
+    PostGameScreen* s = level.screen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->node1->visibleInTree());
+    EXPECT_EQ(s->leftText->text(), "12");
+    EXPECT_FALSE(h.screenshot("result_lost.png").empty());
+}

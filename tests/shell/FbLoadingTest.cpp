@@ -17,7 +17,8 @@ TEST(FbLoadingTest, LoadScalesBothMembersAndRunsNothing) {
     const float design = GameSharedData::getSharedInstance()->designScale;
     EXPECT_FLOAT_EQ(design, 2.0f) << "the harness window is twice the design";
     EXPECT_FLOAT_EQ(overlay->fbColor->scale(), design);
-    EXPECT_FLOAT_EQ(overlay->loadingText->scale(), design);
+    // The text is written at twice its size and drawn at half, so the scaled overlay shows it sharp.
+    EXPECT_FLOAT_EQ(overlay->loadingText->scale(), 0.5f * design);
     ASSERT_NE(overlay->animationManager, nullptr);
     EXPECT_EQ(overlay->userObject(), nullptr);
     EXPECT_EQ(overlay->animationManager->running(), "");

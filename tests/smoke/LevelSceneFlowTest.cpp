@@ -199,7 +199,13 @@ TEST_P(LevelSceneFlow, EveryBallShowsItsOutcomeAtItsTimes) {
         const uint64_t next = i + 1 < watch.balls.size() ? watch.balls[i + 1].frame : frameNow() + 1;
         anyOut = anyOut || b.runs < 0;
         const std::string section = sectionFor(b);
-        EXPECT_EQ(b.section, section);
+        if (section.empty()) {
+            // A dot ball starts no shot: the batsman stands as the last shot left him, idle
+            // once it has ended.
+            EXPECT_TRUE(b.section.empty() || b.section == "Idle") << b.section;
+        } else {
+            EXPECT_EQ(b.section, section);
+        }
         const auto flashes = watch.between(watch.flashes, b.frame, next);
         const auto labels = watch.between(watch.ballsLabel, b.frame, next);
         if (section.empty()) {  // a dot ball reaches neither the flash text nor the score board
