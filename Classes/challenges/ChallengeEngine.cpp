@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 #include <tinyxml2.h>
 
+#include "challenges/ChallengeGameEnd.h"
 #include "challenges/ChallengeRules.h"
 #include "challenges/IQDictionaryHelper.h"
 #include "challenges/PlayerProfile.h"
@@ -196,6 +197,7 @@ ChallengeEngine::ChallengeEngine()
         engine::log("NEW GCM PARSED");
         challenges->saveAsXMLfromDictionary(challenges->recordsPath);
     });
+    ChallengeGameEnd::install();
 }
 
 // ---- records ----
