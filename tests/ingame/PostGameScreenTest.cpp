@@ -2,6 +2,7 @@
 // chosen for a lost level, the reward and unlocked-card panels, and its stars.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "LevelEndFixture.h"
@@ -149,9 +150,9 @@ TEST(PostGameScreenTest, RewardPanelsShowAndCreditTheReward) {
     EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_THREE_PCLEANERS), 3);
 
     // A card count never wraps: near the top it stops there, and nothing is ever taken away.
-    Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = UINT32_MAX - 1;
+    Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = Inventory::kMaxCount - 1;
     s->setRewardType(ResultScreen::REWARD_CARD, Inventory::ITEM_TWO_JOKERS, 2);
-    EXPECT_EQ(Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS], UINT32_MAX);
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), INT_MAX);
     Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = 4;
     s->setRewardType(ResultScreen::REWARD_CARD, Inventory::ITEM_TWO_JOKERS, -27);
     EXPECT_EQ(Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS], 4u);
