@@ -125,9 +125,44 @@ const std::map<std::string, Show>& shows() {
         {"GameUI/GlassBreakEffect.ccbi", {{{"rootNode", kScale}}, false, {}}},
         {"GameUI/PowerUpTutorial.ccbi", {{{"m_powerUpNode", kScale}, {"handNode", kScale}}, false, {}}},
         {"GameUI/ScoreText.ccbi", {{{"scoreText", kScale}, {"outText", kScale}, {"scoreEffect", kScale}}, false, {}}},
-        // The challenge screens: the versus screen and the difficulty selector fill the window;
-        // the sent, won and lost pop-ups stand on the level's HUD and the received one on the hub.
-        {"GameUI/Challenges_Loading.ccbi", {{{"bgProfileHome", kScale}, {"loadingNode", kScale}}, false, {}}},
+        // The challenge screens, their pop-ups and their rows ("" is the root: a row is scaled whole).
+        // The versus screen and the difficulty selector fill the window; the sent, won and lost
+        // pop-ups stand on the level's HUD and the received one on the challenge hub.
+        {"GameUI/ChallengesFBLogin.ccbi", {{{"colorLayer", kScale}, {"offlineNode", kScale}}, false, onTheHub()}},
+        {"GameUI/ChallengesOfflineNotif.ccbi", {{{"colorLayer", kScale}, {"offlineNode", kScale}}, false, onTheHub()}},
+        {"GameUI/Challenges_Update_Required.ccbi",
+         {{{"colorLayer", kScale}, {"updateNode", kScale}}, false, onTheHub()}},
+        {"GameUI/Challenges_Invite.ccbi",
+         {{{"bgLayer", kScale},
+           {"node", kScale},
+           {"homeNode", kScale},
+           {"addFriend", kScale},
+           {"leaderboardNode", kScale}},
+          false,
+          {}}},
+        {"GameUI/ChallengesNotif_HomeUI.ccbi",
+         {{{"bgNode", kScale},
+           {"notificBg", kScale},
+           {"notificIcon", kScale},
+           {"challengesButton", kScale},
+           {"notificationButton", kScale},
+           {"homeButton", kScale},
+           {"addFriendButton", kScale},
+           {"playerProfileButton", kScale},
+           {"leaderBoardButton", kScale},
+           {"touchBox", kScale},
+           {"challengeTouchBox", kScale},
+           {"notificationTouchBox", kScale},
+           {"homeTouchBox", kScale},
+           {"addFriendsTouchBox", kScale},
+           {"profileTouchBox", kScale},
+           {"leaderBoardTouchBox", kScale}},
+          false,
+          {}}},
+        {"GameUI/ChallengesNotifUI.ccbi",
+         {{{"askFriendsPopUp", kScale}, {"scrollviewcontentsize", kScale}}, false, {}}},
+        {"GameUI/ChallengesNotifNode.ccbi", {{{"", kScale}}, false, {}}},
+        {"GameUI/Challenges_Invite_Friends_Scroller.ccbi", {{{"parentNode", kScale}}, false, {}}},
         {"GameUI/Challenges_Difficulty_Selector.ccbi",
          {{{"bgProfileHome", kScale},
            {"btnNode", kScale},
@@ -137,6 +172,7 @@ const std::map<std::string, Show>& shows() {
            {"diffLabel", kScale}},
           false,
           {}}},
+        {"GameUI/Challenges_Loading.ccbi", {{{"bgProfileHome", kScale}, {"loadingNode", kScale}}, false, {}}},
         {"GameUI/Challenges_Sent_PopUp.ccbi", {{{"parentNode", kScale}}, false, {}}},
         {"GameUI/Challenges_Received_PopUp.ccbi", {{{"parentNode", kScale}}, false, {}}},
         {"GameUI/Challenges_Won_PopUp.ccbi", {{{"parentNode", kScale}, {"colorLayer", kScale}}, false, {}}},
@@ -176,6 +212,21 @@ const std::map<std::string, Show>& shows() {
            {"element9", kScale}},
           false,
           {}}},
+        {"GameUI/Challenges_Profile_Home.ccbi",
+         {{{"bgProfileHome", kScale},
+           {"colorLayer", kScale},
+           {"btnNode", kScale},
+           {"backNode", kScale},
+           {"leaderboardNode", kScale},
+           {"fbShareNode", kScale},
+           {"topBg", kScale},
+           {"back", kScale},
+           {"leaderBoard", kScale},
+           {"bragOnFbTouchBox", kScale}},
+          false,
+          {}}},
+        {"GameUI/Challenges_Profile_Stats.ccbi", {{{"", kScale}}, false, {}}},
+        {"GameUI/Challenges_Profile_Rival.ccbi", {{{"", kScale}}, false, {}}},
         {"Ambient/TopLayer.ccbi", {{{"m_ambientLayer", kScale}, {"m_gameObjectLayer", kScale}}, false, {}}},
         {"BG/GameBG.ccbi", {{{"m_Sky", kScale}, {"m_grid", kScale}}, false, {}}},
     };
@@ -193,7 +244,7 @@ void showAsTheGameDoes(const std::string& layout, engine::Node* root) {
     auto it = shows().find(layout);
     if (it != shows().end()) {
         for (const auto& [name, factor] : it->second.scaled)
-            if (engine::Node* n = root->findByName(name)) {
+            if (engine::Node* n = *name ? root->findByName(name) : root) {
                 n->setScaleX(n->scaleX() * factor);
                 n->setScaleY(n->scaleY() * factor);
             }
