@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "challenges/PlayerInfo.h"
+#include "challenges/ProfileStatsNode.h"
 #include "challenges/RemoveScreenObserver.h"
+#include "challenges/RivalNode.h"
+#include "challenges/StatsScrollView.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/Node.h"
 #include "ui/Screen.h"
 
-class ProfileStatsNode;
-class RivalNode;
 class StatsScreenLoader;
-class StatsScrollView;
 
 class StatsScreen : public engine::Layer, public ui::Screen<StatsScreen>, public RemoveScreenObserver {
 public:
