@@ -224,7 +224,11 @@ void DesktopSocialSide::answerChallenges(const std::string& idsJson, const std::
         !message.IsObject())
         return;
     // An answer to an accepted challenge reaches its sender; nobody replies to it.
-    if (std::atoi(memberText(message, push::ChallengeType).c_str()) != kNewChallenge) return;
+    if (std::atoi(memberText(message, push::ChallengeType).c_str()) != kNewChallenge) {
+        ++heard_;
+        save();
+        return;
+    }
     const std::string target = memberText(message, push::TargetScore);
     const bool friendWins = std::atoll(target.c_str()) % 2 == 0;
     for (const rapidjson::Value& id : ids.GetArray()) {
@@ -323,7 +327,10 @@ void DesktopSocialSide::deliver(const Answer& a) {
         case To::AllFriends: Ostrel::onFBAllFriendData(a.text); break;
         case To::Requests: Ostrel::onFbRequestData(a.text); break;
         case To::Picker: Ostrel::onFBPickerInvitableFriendData(a.text); break;
-        case To::Push: Ostrel::onNewGcm(a.text); break;
+        case To::Push:
+            ++handedOver_;
+            Ostrel::onNewGcm(a.text);
+            break;
         case To::ExternalPath: Ostrel::onExternalPath(a.text); break;
     }
 }
@@ -335,6 +342,8 @@ void DesktopSocialSide::load() {
     loggedIn_ = d->intOf("loggedIn") != 0;
     starts_ = std::clamp(d->intOf("starts"), 0, 1 << 30);
     lastStamp_ = std::max(0LL, std::atoll(d->textOf("lastStamp").c_str()));
+    handedOver_ = std::max(0, d->intOf("handedOver"));
+    heard_ = std::max(0, d->intOf("heard"));
     const engine::List* waiting = d->list("answers");
     if (!waiting) return;
     for (size_t i = 0; i < waiting->count() && i < kMaxWaiting; ++i) {
@@ -352,6 +361,8 @@ void DesktopSocialSide::save() const {
     d->setText("loggedIn", loggedIn_ ? "1" : "0");
     d->setText("starts", std::to_string(starts_));
     d->setText("lastStamp", std::to_string(lastStamp_));
+    d->setText("handedOver", std::to_string(handedOver_));
+    d->setText("heard", std::to_string(heard_));
     engine::List* waiting = engine::List::make();
     for (const Answer& a : answers_) {
         if (a.to != To::Push) continue;

@@ -51,6 +51,10 @@ public:
     bool loggedIn() const { return loggedIn_; }
     // Challenge answers queued and not yet handed over.
     size_t waitingAnswers() const;
+    // Over every run on this store: the opponents' answers handed over, and the player's answers
+    // to accepted challenges that reached this side.
+    int answersHandedOver() const { return handedOver_; }
+    int repliesHeard() const { return heard_; }
 
     static constexpr const char* kStoreName = "desktop_social.plist";
 
@@ -76,5 +80,7 @@ private:
     int starts_ = 0;             // runs so far, this one included
     long long lastStamp_ = 0;    // the newest timestamp a waiting challenge carried
     bool waitingTaken_ = false;  // this run's waiting challenge has been handed over
+    int handedOver_ = 0;
+    int heard_ = 0;
     std::vector<Answer> answers_;
 };
