@@ -240,6 +240,9 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                 // badge on its corner that leaves its middle free (a count of news).
                 if (d.button && inside(o.item.box, b.box, 1)) continue;
                 if (d.button && badge(o.item.box, b.box)) continue;
+                // A layout hides a text of its own under a whole cover on purpose (a greyed
+                // button's price under its cover).
+                if (d.text && o.item.layout == b.layout && inside(b.box, o.item.box, 1)) continue;
                 out.push_back(b.layout + ": " + what + b.name + " is covered by " + by + of + " (" + number(w) + " x " +
                               number(h) + " px)");
             } else if (d.button && !o.button && !o.idle && !inside(b.box, o.item.box, 1) && !standsOnLater(j, i)) {
