@@ -48,12 +48,16 @@ bool isWild(const Gem* g) { return g->tileType == JOKER || g->tileType == SPECIA
 struct ChainSearch {
     const uint64_t* neighbours;  // per cell: the cells around its tile
     uint64_t joins = 0;          // the cells whose tile joins a chain of this colour
+    size_t reach = 0;            // how many cells a chain from the start could reach at most
     int budget = 0;
     uint64_t used = 0;
     std::vector<int> path, best;
 
     void extend(int last) {
         if (path.size() > best.size()) best = path;
+        // A chain through every cell it can reach is as long as any: nothing found later would
+        // be taken, so the search may stop as it would at the end of its budget.
+        if (best.size() >= reach) budget = 0;
         if (--budget <= 0) return;
         uint64_t next = neighbours[last] & joins & ~used;
         while (next) {
@@ -285,6 +289,15 @@ std::vector<Gem*> HeadlessLevelDriver::longestChain(PuzzleLayer* b) {
             if (g && g->isActive && (isWild(g) || (isBall(g) && g->tileType == start->tileType)))
                 s.joins |= uint64_t(1) << i;
         }
+        // The cells a chain from here could ever reach (its start and what joins it around).
+        uint64_t reached = uint64_t(1) << cell, grown = reached;
+        do {
+            reached = grown;
+            for (uint64_t edge = reached; edge; edge &= edge - 1) grown |= neighbours[__builtin_ctzll(edge)] & s.joins;
+        } while (grown != reached);
+        s.reach = size_t(__builtin_popcountll(reached));
+        // Only a longer chain replaces the best: a start that can't reach more cells is skipped.
+        if (s.reach <= bestCells.size()) continue;
         s.budget = kSearchBudget;
         s.used = uint64_t(1) << cell;
         s.path.push_back(cell);
