@@ -5,7 +5,8 @@
 # one (CI, a bare machine), or when no window can be opened, the level is played headless: the
 # standard output carries only the program's lines (one per ball, then the result), and a picture
 # of the board after its drop-in and one at the end are written, named on the error stream.
-# Set-up and build messages go to the error stream. TOLVARO_HEADLESS=1 plays headless anyway.
+# Set-up and build messages go to the error stream. TOLVARO_HEADLESS=1 plays headless anyway, and
+# so does --player greedy|plan (who draws the chains headless; greedy unless given).
 # With --app [--levels N] [--data DIR] it plays a career of the whole app headless instead, from
 # the phone's start through the hub, the map and N levels (3 by default), one line per scene
 # change, ball and result, then the career's line; --data keeps the stored files there, so the
@@ -17,13 +18,17 @@ export TZ=UTC
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOLVARO_TESTS=OFF -DTOLVARO_BENCH=OFF > /dev/null
 
 app=0
-for a in "$@"; do [ "$a" = "--app" ] && app=1; done
+headless=${TOLVARO_HEADLESS:-}
+for a in "$@"; do
+  [ "$a" = "--app" ] && app=1
+  [ "$a" = "--player" ] && headless=1  # a player other than the mouse plays headless
+done
 if [ $app -eq 1 ]; then
   cmake --build build/release -j"$(nproc)" --target tolvaro_play >&2
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec build/release/tools/play/tolvaro_play "$@"
 fi
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${TOLVARO_HEADLESS:-}" ]; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "$headless" ]; then
   cmake --build build/release -j"$(nproc)" --target tolvaro_desktop >&2
   status=0
   build/release/desktop/tolvaro "$@" || status=$?

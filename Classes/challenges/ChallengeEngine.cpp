@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Scope.h"
 #include "engine/Settings.h"
+#include "engine/StoredFile.h"
 #include "gameplay/GameSharedData.h"
 #include "platform/JavaJson.h"
 #include "platform/Ostrel.h"
@@ -335,18 +336,24 @@ bool ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
 void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
     records.clear();
     tinyxml2::XMLDocument doc;
-    std::string bytes;
-    if (!engine::Files::shared().readText(recordsPath, bytes) || bytes.empty() ||
-        doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+    std::vector<uint8_t> bytes;
+    const engine::StoredFile::Read read = engine::StoredFile::read(recordsPath, bytes);
+    if (read != engine::StoredFile::Read::Ok || bytes.empty() ||
+        doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
+        !doc.RootElement()) {
         engine::log("Load error");
+        // A file that is there but holds no records is corrupt: the next save replaces it, so a
+        // copy of it is kept first. A missing or empty file is a first launch.
+        if (read == engine::StoredFile::Read::Refused || !bytes.empty())
+            engine::StoredFile::keepCorruptCopy(recordsPath);
         return;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
     int count = 0;
     if (const tinyxml2::XMLElement* c = root->FirstChildElement("GCM_COUNT")) count = c->IntAttribute("gcmcount", 0);
-    int read = 0;
-    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && read < count;
-         info = info->NextSiblingElement("GCM_INFO"), ++read) {
+    int taken = 0;
+    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && taken < count;
+         info = info->NextSiblingElement("GCM_INFO"), ++taken) {
         ChallengeRecord record;
         for (const std::string& key : recordKeys()) {
             const char* value = info->Attribute(key.c_str());

@@ -5,9 +5,9 @@
 
 #include "challenges/ChallengeRules.h"
 #include "engine/Data.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/StoredFile.h"
 #include "platform/PushNames.h"
 
 namespace {
@@ -38,17 +38,17 @@ SentChallenges::SentChallenges(std::string path) : path_(std::move(path)) {}
 
 void SentChallenges::load() {
     entries_.clear();
-    engine::Files& files = engine::Files::shared();
-    if (!files.exists(path_)) return;
     std::vector<uint8_t> bytes;
-    if (!files.readAll(path_, bytes) || bytes.size() > kMaxFileBytes) {
-        engine::warn("The sent challenges file could not be read; the list starts empty");
-        return;
-    }
-    engine::Ref<engine::Dict> root = engine::plist::parseDict(bytes.data(), bytes.size(), SentChallenges::kFileName);
+    const engine::StoredFile::Read read = engine::StoredFile::read(path_, bytes);
+    if (read == engine::StoredFile::Read::Missing) return;
+    engine::Ref<engine::Dict> root;
+    if (read == engine::StoredFile::Read::Ok && !bytes.empty())
+        root = engine::plist::parseDict(bytes.data(), bytes.size(), SentChallenges::kFileName);
     const engine::List* list = root ? root->list(kEntriesKey) : nullptr;
     if (!list) {
-        if (!bytes.empty()) engine::log("The sent challenges file holds no list; the list starts empty");
+        if (read == engine::StoredFile::Read::Ok && bytes.empty()) return;
+        engine::warn("The sent challenges file could not be read; the list starts empty");
+        engine::StoredFile::keepCorruptCopy(path_);
         return;
     }
     for (size_t i = 0; i < list->count(); ++i)

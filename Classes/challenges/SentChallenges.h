@@ -17,13 +17,12 @@ public:
     static constexpr const char* kFileName = "SentChallenges.plist";
     static constexpr int64_t kKeepSeconds = int64_t(7) * 24 * 60 * 60;
     static constexpr size_t kMaxEntries = 300;
-    // A file of kMaxEntries entries is a few tens of kilobytes; anything far larger is not ours.
-    static constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
     explicit SentChallenges(std::string path);
 
-    // The entries become those of the file (none when it is missing, too large or unreadable;
-    // an entry with a missing or out-of-range value is left out).
+    // The entries become those of the file (none when it is missing, too large or unreadable,
+    // and a copy is kept of one that is there but unreadable; an entry with a missing or
+    // out-of-range value is left out).
     void load();
     // Writes the whole list; false when the file could not be written.
     bool save() const;

@@ -77,7 +77,6 @@ void BuyScreen::addPowerUpScroller() {
     PowerUpUIMarket* panel = PowerUpUIMarket::loadPowerUpUI();
     if (!panel) return;
     m_powerUpUI = panel;
-    m_powerUpAnimationManager = panel->animationManager;
     panel->initData();
     panel->buyScreen = this;
     panel->loadSpriteFramesWithPage();

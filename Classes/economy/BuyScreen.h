@@ -77,9 +77,8 @@ public:
 
     // The recogniser acts only while set: the hub sets it when it opens the store.
     bool isSwipeEnabled = false;
-    // The card panel and its animation manager.
+    // The card panel (its sequence player is its own animationManager).
     engine::Ref<PowerUpUIMarket> m_powerUpUI;
-    engine::Ref<engine::SequencePlayer> m_powerUpAnimationManager;
 
     engine::Ref<engine::Node> marketNode;
     engine::Ref<engine::Node> m_powerUpUINode;

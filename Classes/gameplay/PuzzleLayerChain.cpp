@@ -299,8 +299,12 @@ void PuzzleLayer::touchEnded(engine::TouchPoint* touch) {
         g->rowBeforeFall = g->row;
     });
     if (chain.length() >= 3) {
+        // While the script runs, a lesson that names its tiles takes only a chain as long; once
+        // it is over every chain plays (the last lesson stays the current action, and a board
+        // without a chain that long would take no chain at all).
         const auto& cells = lm->currentAction.indices;
-        if (lm->isTutorialLevel && !cells.empty() && chain.length() < cells.size()) {
+        const bool scriptRuns = size_t(lm->actionIndex) < lm->actionSequence.size();
+        if (lm->isTutorialLevel && scriptRuns && !cells.empty() && chain.length() < cells.size()) {
             takeBackChain();
         } else {
             processCellCollapse();

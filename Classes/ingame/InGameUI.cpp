@@ -90,6 +90,42 @@ const ui::Callbacks<InGameUI> InGameUI::callbacks = {
     {"doNotAppealNoBallClicked", &InGameUI::doNotAppealNoBallClicked},
 };
 
+namespace {
+
+// The HUD's steps once a pop-up is on it: both stand in the middle of the window.
+void placePause(InGameUI&, PauseScreen& pause) {
+    const engine::Size win = engine::Stage::shared().winSize();
+    pause.setAnchor({0, 0});
+    pause.setPosition(win.width / 2, win.height / 2);
+    pause.playAnimation("Pause_Menu_Empty");
+}
+
+void placeQuit(InGameUI&, QuitConfirmation& quit) {
+    const engine::Size win = engine::Stage::shared().winSize();
+    quit.setPosition(win.width / 2, win.height / 2);
+}
+
+template <class T>
+engine::SequencePlayer* playerOf(const engine::Ref<T>& child) {
+    return child ? child->animationManager.get() : nullptr;
+}
+
+}  // namespace
+
+const ui::PopUps<InGameUI> InGameUI::popUps = {
+    {&PauseScreen::loadPauseScreen, ui::Menus::Stay, ui::Made::AtBuild, placePause, InGameUI::kPauseScreenZ},
+    {&QuitConfirmation::loadQuitConfirmation, ui::Menus::Stay, ui::Made::AtBuild, placeQuit,
+     InGameUI::kQuitConfirmationZ},
+};
+
+PauseScreen* InGameUI::pauseScreen() const { return popUp<PauseScreen>(); }
+QuitConfirmation* InGameUI::quitConfirmation() const { return popUp<QuitConfirmation>(); }
+engine::SequencePlayer* InGameUI::panelAnimationManager() const { return playerOf(powerUpUI); }
+engine::SequencePlayer* InGameUI::cardAnimationManager() const { return playerOf(card); }
+engine::SequencePlayer* InGameUI::powerUpButtonAnimationManager() const { return playerOf(powerUpButton); }
+engine::SequencePlayer* InGameUI::powerUpTutorialAnimationManager() const { return playerOf(powerUpTutorial); }
+engine::SequencePlayer* InGameUI::scoreBoardAnimationManager() const { return playerOf(scoreBoard); }
+
 InGameUI* InGameUI::getInstance() {
     if (!hudSlot().get()) {
         InGameUI* hud = ui::loadLayout<InGameUI>("GameUI/InGameUI.ccbi");
@@ -105,28 +141,13 @@ InGameUI* InGameUI::getInstance() {
 
 InGameUI* InGameUI::current() { return hudSlot().get(); }
 
-InGameUI* InGameUI::create() {
-    InGameUI* hud = engine::create<InGameUI>();
-    if (hud) hud->ownsFtueAnimationManager = LevelManager::getInstance()->isTutorialLevel;
-    return hud;
-}
+InGameUI* InGameUI::create() { return engine::create<InGameUI>(); }
 
 InGameUI::~InGameUI() {
     // The slot does not hold the HUD: never leave it naming a freed one (LevelScreens forgets
     // it as the level's screens).
     hudSlot().forget(this);
     engine::log("++Remove all animation manager");
-    scoreBoardAnimationManager = nullptr;
-    flashTextAnimationManager = nullptr;
-    scoreTextAnimationManager = nullptr;
-    glassBreakAnimationManager = nullptr;
-    pauseScreenAnimationManager = nullptr;
-    quitConfirmationAnimationManager = nullptr;
-    panelAnimationManager = nullptr;
-    cardAnimationManager = nullptr;
-    powerUpButtonAnimationManager = nullptr;
-    powerUpTutorialAnimationManager = nullptr;
-    if (ownsFtueAnimationManager) ftuePopUpAnimationManager = nullptr;
     engine::log("--Remove all animation manager");
     // The children and members go first, so the textures only they used are free to drop.
     removeAllChildren();
@@ -134,10 +155,8 @@ InGameUI::~InGameUI() {
     flashText = nullptr;
     scoreText = nullptr;
     glassBreakEffect = nullptr;
-    pauseScreen = nullptr;
-    quitConfirmation = nullptr;
+    releasePopUps();
     ftuePopUp = nullptr;
-    ftuePopUpAnimationManager = nullptr;
     powerUpUI = nullptr;
     card = nullptr;
     powerUpButton = nullptr;
@@ -185,7 +204,6 @@ void InGameUI::addScoreBoard(float d, float g, float s) {
     engine::log("++ScoreBoard");
     scoreBoard = ScoreBoard::loadScoreBoard();
     if (scoreBoard) {
-        scoreBoardAnimationManager = scoreBoard->animationManager;
         scaleBy(scoreBoard.get(), 0.5f * d);
         add(scoreBoard.get(), kScoreBoardZ);
         scoreBoard->runSequence("Normal");
@@ -199,7 +217,6 @@ void InGameUI::addFlashText(float d, float g) {
     engine::log("++FlashText");
     flashText = FlashText::getFlash();
     if (flashText) {
-        flashTextAnimationManager = flashText->animationManager;
         flashText->setScaleBasedOnDesignResolution(d);
         add(flashText.get(), kFlashTextZ);
         flashText->playAnimationGetReady("GetReady_In");
@@ -221,7 +238,6 @@ void InGameUI::addFtuePopUp(float g, float s) {
     engine::log("++FtuePopUp");
     ftuePopUp = FtuePopUpNew::loadFtuePopUpNew(level->currentLevel);
     if (ftuePopUp) {
-        ftuePopUpAnimationManager = ftuePopUp->animationManager;
         ftuePopUp->runSequence("Normal");
         if (engine::Node* panel = ftuePopUp->panelNode) panel->setPosition(panel->position().x, g + s);
         add(ftuePopUp.get(), kFtuePopUpZ);
@@ -233,7 +249,6 @@ void InGameUI::addScoreText(float o) {
     engine::log("++ScoreText");
     scoreText = ScoreText::loadScoreText();
     if (scoreText) {
-        scoreTextAnimationManager = scoreText->animationManager;
         scoreText->setPosition(0, 0);
         if (engine::Node* text = scoreText->scoreText.get()) {
             text->setPosition(text->position() - engine::Point(0, o));
@@ -249,7 +264,6 @@ void InGameUI::addGlassBreakEffect(float o) {
     engine::log("++GlassBreakEffect");
     glassBreakEffect = GlassBreakEffect::loadGlassEffect();
     if (glassBreakEffect) {
-        glassBreakAnimationManager = glassBreakEffect->animationManager;
         if (engine::Node* root = glassBreakEffect->rootNode.get())
             root->setPosition(root->position() - engine::Point(0, o));
         add(glassBreakEffect.get(), kGlassBreakZ);
@@ -292,23 +306,7 @@ void InGameUI::setScaleBasedOnDesignResoultion(float d) {
     addGlassBreakEffect(o);
 }
 
-void InGameUI::addPausePopUps() {
-    const engine::Size win = engine::Stage::shared().winSize();
-    pauseScreen = PauseScreen::loadPauseScreen();
-    if (pauseScreen) {
-        pauseScreenAnimationManager = pauseScreen->animationManager;
-        pauseScreen->setAnchor({0, 0});
-        pauseScreen->setPosition(win.width / 2, win.height / 2);
-        add(pauseScreen.get(), kPauseScreenZ);
-        pauseScreen->playAnimation("Pause_Menu_Empty");
-    }
-    quitConfirmation = QuitConfirmation::loadQuitConfirmation();
-    if (quitConfirmation) {
-        quitConfirmationAnimationManager = quitConfirmation->animationManager;
-        quitConfirmation->setPosition(win.width / 2, win.height / 2);
-        add(quitConfirmation.get(), kQuitConfirmationZ);
-    }
-}
+void InGameUI::addPausePopUps() { buildPopUps(); }
 
 // ---- sequences and setters
 

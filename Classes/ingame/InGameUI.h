@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "gameplay/LevelScreens.h"
 #include "ingame/PostGameScreen.h"
+#include "ui/PopUpHost.h"
 #include "ui/Screen.h"
 #include "ui/SwipeRecogniser.h"
 
@@ -33,11 +34,17 @@ class ScoreBoard;
 class ScoreText;
 class TopLayer;
 
-class InGameUI : public engine::Layer, public ui::Screen<InGameUI>, public LevelScreens {
+class InGameUI : public engine::Layer,
+                 public ui::Screen<InGameUI>,
+                 public LevelScreens,
+                 public ui::PopUpHost<InGameUI> {
 public:
     static constexpr ui::LayoutInfo layout{"InGameUI", "InGameUI", ui::Scale::None, nullptr};
     static const ui::Members<InGameUI> members;
     static const ui::Callbacks<InGameUI> callbacks;
+    // The HUD's pop-ups, made by its layout step: the pause (z 5020) and the quit confirmation
+    // (5021), both in the middle of the window.
+    static const ui::PopUps<InGameUI> popUps;
     // The tag of the HUD layout's grid marker: the board hangs below it.
     static constexpr int kGridMarkerTag = 10;
     // The z-orders of the HUD's children.
@@ -123,9 +130,9 @@ public:
     engine::Ref<ScoreText> scoreText;
     engine::Ref<GlassBreakEffect> glassBreakEffect;
     engine::Ref<FtuePopUpNew> ftuePopUp;  // tutorial levels only
-    // The pause and quit pop-ups, children of the HUD (z 5020 and 5021).
-    engine::Ref<PauseScreen> pauseScreen;
-    engine::Ref<QuitConfirmation> quitConfirmation;
+    // The pause and quit pop-ups, children of the HUD (z 5020 and 5021), null until made.
+    PauseScreen* pauseScreen() const;
+    QuitConfirmation* quitConfirmation() const;
     // The power-up side (InGameUIPowerUps.cpp).
     engine::Ref<PowerUpUI> powerUpUI;
     engine::Ref<Card> card;
@@ -133,20 +140,12 @@ public:
     engine::Ref<JokerTileEffect> jokerTileEffect;
     engine::Ref<PowerUpTutorial> powerUpTutorial;
     engine::Ref<PowerUpEffect> powerUpEffect;
-    engine::Ref<engine::SequencePlayer> panelAnimationManager;
-    engine::Ref<engine::SequencePlayer> cardAnimationManager;
-    engine::Ref<engine::SequencePlayer> powerUpButtonAnimationManager;
-    engine::Ref<engine::SequencePlayer> powerUpTutorialAnimationManager;
-    // Copies of the children's animation managers.
-    engine::Ref<engine::SequencePlayer> scoreBoardAnimationManager;
-    engine::Ref<engine::SequencePlayer> flashTextAnimationManager;
-    engine::Ref<engine::SequencePlayer> scoreTextAnimationManager;
-    engine::Ref<engine::SequencePlayer> glassBreakAnimationManager;
-    engine::Ref<engine::SequencePlayer> pauseScreenAnimationManager;
-    engine::Ref<engine::SequencePlayer> quitConfirmationAnimationManager;
-    engine::Ref<engine::SequencePlayer> ftuePopUpAnimationManager;
-    // The HUD's own pop-up's manager goes only on a tutorial level (copied at construction).
-    bool ownsFtueAnimationManager = false;
+    // The children's own sequence players (null while the child is missing).
+    engine::SequencePlayer* panelAnimationManager() const;
+    engine::SequencePlayer* cardAnimationManager() const;
+    engine::SequencePlayer* powerUpButtonAnimationManager() const;
+    engine::SequencePlayer* powerUpTutorialAnimationManager() const;
+    engine::SequencePlayer* scoreBoardAnimationManager() const;
     // Where the dragged card's three slots are (set by the layout step).
     std::array<engine::Point, 3> cardSlotPositions{};
 

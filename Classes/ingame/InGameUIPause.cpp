@@ -26,9 +26,9 @@ void InGameUI::pauseButtonClicked(engine::Counted*) {
         board->pause();
         board->setGameState(GAME_STATE_PAUSED);
     }
-    if (pauseScreen) {
-        pauseScreen->setLevelCount(LevelManager::getInstance()->currentLevel);
-        pauseScreen->playAnimation("Pause_Menu_Appear");
+    if (PauseScreen* pauseMenu = pauseScreen()) {
+        pauseMenu->setLevelCount(LevelManager::getInstance()->currentLevel);
+        openPopUp<PauseScreen>("Pause_Menu_Appear");
     }
     LeanPlumVariable::logOnLeanPlum("Pause_Open");
 }
@@ -44,7 +44,7 @@ void InGameUI::pauseButtonCallBack(engine::Counted*) {
         board->pause();
         board->setGameState(GAME_STATE_PAUSED);
     }
-    if (pauseScreen) pauseScreen->playAnimation("");
+    if (PauseScreen* pauseMenu = pauseScreen()) pauseMenu->playAnimation("");
 }
 
 void InGameUI::setPauseButtonEnabled(bool enabled) {

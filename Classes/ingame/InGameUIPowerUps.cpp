@@ -75,7 +75,6 @@ void InGameUI::addPowerUpPanel(float d, float g, float s) {
         const engine::Size win = engine::Stage::shared().winSize();
         if (PlayMode::challenge) powerUpUI->setVisible(false);
         powerUpUI->initData();
-        panelAnimationManager = powerUpUI->animationManager;
         powerUpUI->setScaleBasedOnDesignResolution(int(d));
         add(powerUpUI.get(), kPanelZ);
         powerUpUI->showPanelBasedOnSortLogic();
@@ -90,7 +89,6 @@ void InGameUI::addCard() {
     engine::log("++Card");
     card = Card::getCardNode();
     if (card) {
-        cardAnimationManager = card->animationManager;
         add(card.get(), kPowerUpButtonZ);
     }
     engine::log("--Card");
@@ -101,7 +99,6 @@ void InGameUI::addPowerUpButton(float d, float g, float s) {
     powerUpButton = PowerUpButton::loadPowerUpButton();
     if (powerUpButton) {
         powerUpButton->setVisible(!PlayMode::challenge);
-        powerUpButtonAnimationManager = powerUpButton->animationManager;
         scaleBy(powerUpButton->powerUpButtonNode.get(), d);
         add(powerUpButton.get(), kScoreBoardFrameZ - 1);
         powerUpButton->setPosition(engine::Stage::shared().winSize().width, g + s + s / 2 + 10 * d);
@@ -122,7 +119,6 @@ void InGameUI::addPowerUpTutorial(float g, float s, float o) {
     engine::log("++PowerUpTutorial");
     powerUpTutorial = PowerUpTutorial::loadPowerUpTutorial();
     if (powerUpTutorial) {
-        powerUpTutorialAnimationManager = powerUpTutorial->animationManager;
         if (engine::Node* hand = powerUpTutorial->handNode.get()) hand->setPosition(hand->position().x, g + s);
         if (engine::Node* group = powerUpTutorial->m_powerUpNode.get())
             group->setPosition(group->position() - engine::Point(0, o));
@@ -144,7 +140,7 @@ void InGameUI::playJokerEffect() {
 }
 
 void InGameUI::playPowerUpTutorial(const std::string& sequence) {
-    if (powerUpTutorialAnimationManager) powerUpTutorialAnimationManager->run(sequence);
+    if (engine::SequencePlayer* pointer = powerUpTutorialAnimationManager()) pointer->run(sequence);
 }
 
 // ---- the touch hand-over

@@ -235,7 +235,7 @@ void PauseScreen::showConfirmationDelay() {
 
 void PauseScreen::showConfirmationScreen() {
     InGameUI* hud = InGameUI::current();
-    if (hud && hud->quitConfirmation) hud->quitConfirmation->runSequence("In");
+    if (hud) hud->openPopUp<QuitConfirmation>();
 }
 
 void PauseScreen::retryClicked(engine::Counted*) {

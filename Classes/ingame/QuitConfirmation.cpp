@@ -79,5 +79,5 @@ void QuitConfirmation::noClicked(engine::Counted*) {
 
 void QuitConfirmation::helpMenuInAfterNo() {
     InGameUI* hud = InGameUI::current();
-    if (hud && hud->pauseScreen) hud->pauseScreen->playAnimation("Pause_Menu_In");
+    if (hud) hud->openPopUp<PauseScreen>("Pause_Menu_In");
 }

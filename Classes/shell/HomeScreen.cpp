@@ -79,6 +79,76 @@ const ui::Callbacks<HomeScreen> HomeScreen::callbacks = {
     {"dailyRewardClicked", &HomeScreen::dailyRewardClicked}, {"challengeClicked", &HomeScreen::challengeClicked},
 };
 
+namespace {
+
+// The hub's steps once a pop-up is on it.
+void placeTickets(HomeScreen&, TicketCounterUI& tickets) { tickets.enableButtonBasedOnFbLogin(); }
+
+void placeQuit(HomeScreen&, GameQuit& quit) {
+    const engine::Size window = engine::Stage::shared().winSize();
+    quit.setPosition(window.width / 2, window.height / 2);
+    if (quit.animationManager) quit.animationManager->run("Normal");
+}
+
+void placeFbLoading(HomeScreen& hub, FbLoading&) { hub.playAnimationForFbLoading("Normal"); }
+
+void placeDailyReward(HomeScreen& hub, DailyReward& reward) {
+    reward.processDailyReward();
+    reward.setDailyBonusBasedOnState();
+    reward.startCounterUpdateScheduler();
+    reward.playAnimation("Normal");
+    if (LeanPlumVariable::isInstalledFromZelto()) {
+        HomeScreen::maxLifes = 8;
+        engine::Settings& settings = engine::Settings::shared();
+        if (settings.boolOf("isFirstTime", true)) {
+            hub.openPopUp<ZeltoPopUp>();
+            settings.setBool("isFirstTime", false);
+            settings.flush();
+            return;
+        }
+    }
+    if (reward.isRewardCollected) {
+        reward.playAnimation("Normal");
+    } else {
+        reward.playAnimation("In");
+        hub.disableMenu();
+    }
+}
+
+void placeChallengeFbLogin(HomeScreen& hub, ChallengesFBLogin& login) {
+    engine::Weak<HomeScreen> weak(&hub);
+    login.onLoginAnswer = [weak] {
+        if (HomeScreen* h = weak.get()) h->onFBLoginFromChallenge();
+    };
+    if (login.animationManager) login.animationManager->run("Normal");
+}
+
+void placeChallengeOfflineNotif(HomeScreen&, ChallengesOfflineNotif& offline) { offline.playAnimation("Normal"); }
+
+void placeChallengesUpdate(HomeScreen&, ChallengesUpdate& update) {
+    if (update.animationManager) update.animationManager->run("Normal");
+}
+
+void hideLoading(HomeScreen&, LoadingScreen& loading) { loading.setVisible(false); }
+
+}  // namespace
+
+const ui::PopUps<HomeScreen> HomeScreen::popUps = {
+    {&LoadingScreen::getLoadingScreen, ui::Menus::Stay, ui::Made::AtBuild, hideLoading},
+    {&FriendsMFS::createGiftPopUp, ui::Menus::Off},
+    {&SettingsScreen::loadSettingsScreen, ui::Menus::Off},
+    {&BuyScreen::loadBuyScreen, ui::Menus::Off},
+    {&TicketCounterUI::createGiftPopUp, ui::Menus::Off, ui::Made::AtBuild, placeTickets},
+    {&GameQuit::loadQuitConfirmation, ui::Menus::Stay, ui::Made::AtBuild, placeQuit},
+    {&FbLoading::getFbLoadingScreen, ui::Menus::Stay, ui::Made::AtBuild, placeFbLoading},
+    {&DailyReward::loadDailyReward, ui::Menus::Off, ui::Made::AtBuild, placeDailyReward},
+    {&ZeltoPopUp::getZeltoPopUp, ui::Menus::Stay, ui::Made::OnFirstUse},
+    {&ChallengesFBLogin::getChallengesFBLogin, ui::Menus::Stay, ui::Made::AtBuild, placeChallengeFbLogin},
+    {&ChallengesOfflineNotif::getChallengesOfflineNotif, ui::Menus::Stay, ui::Made::AtBuild,
+     placeChallengeOfflineNotif},
+    {&ChallengesUpdate::getChallengeUpdatePopUp, ui::Menus::Stay, ui::Made::AtBuild, placeChallengesUpdate},
+};
+
 engine::Scene* HomeScreen::homeScreenScene() {
     engine::Scene* scene = engine::Scene::make();
     if (HomeScreen* hub = loadHomeScreen()) scene->add(hub);
@@ -92,17 +162,9 @@ HomeScreen* HomeScreen::loadHomeScreen() {
     HomeScreen* hub = ui::loadLayout<HomeScreen>("GameUI/HomeScreenUI.ccbi");
     if (!hub) return nullptr;
     hub->m_animationManager = hub->animationManager;
-    hub->createGiftScreen();
-    hub->createSettingsScreen();
-    hub->createBuyScreen();
-    hub->createTicketPopUp();
-    hub->createQuitConfirmation();
+    // The pop-ups in the table's order; the idle animations play in the layout's own nodes.
+    hub->buildPopUps();
     hub->addAnimation();
-    hub->createFbLoading();
-    hub->createDailyReward();
-    hub->createChallengeFbLogin();
-    hub->createChallengeOfflineNotif();
-    hub->createChallengesUpdate();
     hub->add(engine::Node::make(), 0, kMusicNodeTag);
     hub->startSoundLoop();
     return hub;
@@ -111,7 +173,7 @@ HomeScreen* HomeScreen::loadHomeScreen() {
 HomeScreen::~HomeScreen() {
     // The observers of the login answers and of the received requests end with the hub.
     engine::Notifications::shared().forgetAll(this);
-    if (BuyScreen* store = m_buyScreen.get()) store->removeDelegate();
+    if (BuyScreen* store = m_buyScreen()) store->removeDelegate();
     m_ballAnimation = nullptr;
     m_batsmanAnimation = nullptr;
     engine::TextureCache::shared().dropUnused();
@@ -126,12 +188,6 @@ void HomeScreen::setScaleBasedOnDesignResolution(float scale) {
                             m_socialNode.get(), m_challengeNode.get(), m_ticketsNode.get(), m_careerNode.get(),
                             logo.get(), static_cast<engine::Node*>(versionNumber.get()), dailyRewardBtnNode.get()})
         scaleBy(n, scale);
-    if (LoadingScreen* loading = LoadingScreen::getLoadingScreen()) {
-        m_loadingScreen = loading;
-        m_loadingAnimationManager = loading->animationManager;
-        loading->setVisible(false);
-        add(loading);
-    }
     if (challengeNotifIcon) challengeNotifIcon->setVisible(!ChallengeEngine::getInstance()->records.empty());
 }
 
@@ -154,7 +210,7 @@ void HomeScreen::setTicketCount(int count) {
 }
 
 void HomeScreen::playAnimationForFbLoading(const std::string& name) {
-    if (m_fbLoadingAnimationManager) m_fbLoadingAnimationManager->run(name);
+    if (engine::SequencePlayer* overlay = m_fbLoadingAnimationManager()) overlay->run(name);
 }
 
 void HomeScreen::resetLivesTimer() {
@@ -162,120 +218,34 @@ void HomeScreen::resetLivesTimer() {
     m_lifeTimerFirstPass = false;
 }
 
-void HomeScreen::createGiftScreen() {
-    FriendsMFS* gifts = FriendsMFS::createGiftPopUp();
-    if (!gifts) return;
-    m_giftPopUp = gifts;
-    m_giftAnimationManager = gifts->animationManager;
-    add(gifts);
+engine::SequencePlayer* HomeScreen::m_settingsAnimationManager() const { return popUpPlayer<SettingsScreen>(); }
+engine::SequencePlayer* HomeScreen::m_giftAnimationManager() const { return popUpPlayer<FriendsMFS>(); }
+engine::SequencePlayer* HomeScreen::m_buyAnimationManager() const { return popUpPlayer<BuyScreen>(); }
+engine::SequencePlayer* HomeScreen::m_ticketAnimationManager() const { return popUpPlayer<TicketCounterUI>(); }
+engine::SequencePlayer* HomeScreen::m_loadingAnimationManager() const { return popUpPlayer<LoadingScreen>(); }
+engine::SequencePlayer* HomeScreen::m_quitAnimationManager() const { return popUpPlayer<GameQuit>(); }
+engine::SequencePlayer* HomeScreen::m_fbLoadingAnimationManager() const { return popUpPlayer<FbLoading>(); }
+engine::SequencePlayer* HomeScreen::m_dailyRewardAnimationManager() const { return popUpPlayer<DailyReward>(); }
+engine::SequencePlayer* HomeScreen::m_challengeFbLoginAnimationManager() const {
+    return popUpPlayer<ChallengesFBLogin>();
 }
-
-void HomeScreen::createSettingsScreen() {
-    SettingsScreen* settings = SettingsScreen::loadSettingsScreen();
-    if (!settings) return;
-    m_settingsScreen = settings;
-    m_settingsAnimationManager = settings->animationManager;
-    add(settings);
+engine::SequencePlayer* HomeScreen::m_challengeOfflineAnimationManager() const {
+    return popUpPlayer<ChallengesOfflineNotif>();
 }
-
-void HomeScreen::createBuyScreen() {
-    BuyScreen* store = BuyScreen::loadBuyScreen();
-    if (!store) return;
-    m_buyScreen = store;
-    m_buyAnimationManager = store->animationManager;
-    add(store);
+engine::SequencePlayer* HomeScreen::m_challengeUpdateAnimationManager() const {
+    return popUpPlayer<ChallengesUpdate>();
 }
-
-void HomeScreen::createTicketPopUp() {
-    TicketCounterUI* tickets = TicketCounterUI::createGiftPopUp();
-    if (!tickets) return;
-    m_ticketPopUp = tickets;
-    m_ticketAnimationManager = tickets->animationManager;
-    add(tickets);
-    tickets->enableButtonBasedOnFbLogin();
-}
-
-void HomeScreen::createQuitConfirmation() {
-    GameQuit* quit = GameQuit::loadQuitConfirmation();
-    if (!quit) return;
-    m_quitPopUp = quit;
-    m_quitAnimationManager = quit->animationManager;
-    const engine::Size window = engine::Stage::shared().winSize();
-    quit->setPosition(window.width / 2, window.height / 2);
-    add(quit);
-    if (m_quitAnimationManager) m_quitAnimationManager->run("Normal");
-}
-
-void HomeScreen::createFbLoading() {
-    FbLoading* overlay = FbLoading::getFbLoadingScreen();
-    if (!overlay) return;
-    add(overlay);
-    m_fbLoadingAnimationManager = overlay->animationManager;
-    playAnimationForFbLoading("Normal");
-}
-
-void HomeScreen::createDailyReward() {
-    DailyReward* reward = DailyReward::loadDailyReward();
-    if (!reward) return;
-    m_dailyReward = reward;
-    m_dailyRewardAnimationManager = reward->animationManager;
-    add(reward);
-    reward->processDailyReward();
-    reward->setDailyBonusBasedOnState();
-    reward->startCounterUpdateScheduler();
-    reward->playAnimation("Normal");
-    if (LeanPlumVariable::isInstalledFromZelto()) {
-        maxLifes = 8;
-        engine::Settings& settings = engine::Settings::shared();
-        if (settings.boolOf("isFirstTime", true)) {
-            if (ZeltoPopUp* welcome = ZeltoPopUp::getZeltoPopUp()) {
-                m_zeltoPopUp = welcome;
-                add(welcome);
-                welcome->playAnimation("In");
-            }
-            settings.setBool("isFirstTime", false);
-            settings.flush();
-            return;
-        }
-    }
-    if (reward->isRewardCollected) {
-        reward->playAnimation("Normal");
-    } else {
-        reward->playAnimation("In");
-        disableMenu();
-    }
-}
-
-void HomeScreen::createChallengeFbLogin() {
-    ChallengesFBLogin* login = ChallengesFBLogin::getChallengesFBLogin();
-    if (!login) return;
-    m_challengeFbLogin = login;
-    m_challengeFbLoginAnimationManager = login->animationManager;
-    engine::Weak<HomeScreen> hub(this);
-    login->onLoginAnswer = [hub] {
-        if (HomeScreen* h = hub.get()) h->onFBLoginFromChallenge();
-    };
-    add(login);
-    if (m_challengeFbLoginAnimationManager) m_challengeFbLoginAnimationManager->run("Normal");
-}
-
-void HomeScreen::createChallengeOfflineNotif() {
-    ChallengesOfflineNotif* offline = ChallengesOfflineNotif::getChallengesOfflineNotif();
-    if (!offline) return;
-    m_challengeOfflineNotif = offline;
-    m_challengeOfflineAnimationManager = offline->animationManager;
-    add(offline);
-    offline->playAnimation("Normal");
-}
-
-void HomeScreen::createChallengesUpdate() {
-    ChallengesUpdate* update = ChallengesUpdate::getChallengeUpdatePopUp();
-    if (!update) return;
-    m_challengeUpdate = update;
-    m_challengeUpdateAnimationManager = update->animationManager;
-    add(update);
-    if (m_challengeUpdateAnimationManager) m_challengeUpdateAnimationManager->run("Normal");
-}
+SettingsScreen* HomeScreen::m_settingsScreen() const { return popUp<SettingsScreen>(); }
+BuyScreen* HomeScreen::m_buyScreen() const { return popUp<BuyScreen>(); }
+FriendsMFS* HomeScreen::m_giftPopUp() const { return popUp<FriendsMFS>(); }
+TicketCounterUI* HomeScreen::m_ticketPopUp() const { return popUp<TicketCounterUI>(); }
+GameQuit* HomeScreen::m_quitPopUp() const { return popUp<GameQuit>(); }
+DailyReward* HomeScreen::m_dailyReward() const { return popUp<DailyReward>(); }
+ZeltoPopUp* HomeScreen::m_zeltoPopUp() const { return popUp<ZeltoPopUp>(); }
+ChallengesOfflineNotif* HomeScreen::m_challengeOfflineNotif() const { return popUp<ChallengesOfflineNotif>(); }
+ChallengesFBLogin* HomeScreen::m_challengeFbLogin() const { return popUp<ChallengesFBLogin>(); }
+ChallengesUpdate* HomeScreen::m_challengeUpdate() const { return popUp<ChallengesUpdate>(); }
+LoadingScreen* HomeScreen::m_loadingScreen() const { return popUp<LoadingScreen>(); }
 
 void HomeScreen::addAnimation() {
     m_ballAnimation = engine::ClipPlayer::make("Animations/HomeScreen/HomeScreenBallAnim.sam", 1, this);
@@ -306,31 +276,26 @@ void HomeScreen::playSplashIntro() { engine::Audio::shared().playMusic(kIntroMus
 void HomeScreen::playMainMenu() { engine::Audio::shared().playMusic(kThemeMusic, true); }
 
 void HomeScreen::onBackKey() {
-    LoadingScreen* loading = m_loadingScreen.get();
+    LoadingScreen* loading = m_loadingScreen();
     if (loading && loading->isShowing) return;
-    ClosePopUpBehaviour* openOne = nullptr;
+    // The first open pop-up the back key closes, in this order.
     for (ClosePopUpBehaviour* p :
-         {static_cast<ClosePopUpBehaviour*>(m_settingsScreen.get()),
-          static_cast<ClosePopUpBehaviour*>(m_ticketPopUp.get()), static_cast<ClosePopUpBehaviour*>(m_buyScreen.get()),
-          static_cast<ClosePopUpBehaviour*>(m_dailyReward.get()),
-          static_cast<ClosePopUpBehaviour*>(m_zeltoPopUp.get())}) {
+         {static_cast<ClosePopUpBehaviour*>(m_settingsScreen()), static_cast<ClosePopUpBehaviour*>(m_ticketPopUp()),
+          static_cast<ClosePopUpBehaviour*>(m_buyScreen()), static_cast<ClosePopUpBehaviour*>(m_dailyReward()),
+          static_cast<ClosePopUpBehaviour*>(m_zeltoPopUp())}) {
         if (p && p->isOpen) {
-            openOne = p;
-            break;
+            p->closeActionHandling();
+            return;
         }
-    }
-    if (openOne) {
-        openOne->closeActionHandling();
-        return;
     }
     closeActionHandling();
 }
 
 void HomeScreen::closeActionHandling() {
-    GameQuit* quit = m_quitPopUp.get();
+    GameQuit* quit = m_quitPopUp();
     if (!quit || quit->isOpen) return;
     quit->isOpen = true;
-    if (m_quitAnimationManager) m_quitAnimationManager->run("In");
+    openPopUp<GameQuit>();
 }
 
 void HomeScreen::clickSound() { ui::playClickSound(); }

@@ -23,6 +23,7 @@
 #include "gameplay/ClosePopUpBehaviour.h"
 #include "shell/LifeTimerRules.h"
 #include "ui/HubHost.h"
+#include "ui/PopUpHost.h"
 #include "ui/Screen.h"
 
 class BuyScreen;
@@ -30,6 +31,7 @@ class ChallengesFBLogin;
 class ChallengesOfflineNotif;
 class ChallengesUpdate;
 class DailyReward;
+class FbLoading;
 class FriendsMFS;
 class GameQuit;
 class HomeScreenLoader;
@@ -46,13 +48,16 @@ class HomeScreen : public engine::Layer,
                    public engine::ClipListener,
                    public ClosePopUpBehaviour,
                    public ui::HubHost,
-                   public FriendsPopUpHost {
+                   public FriendsPopUpHost,
+                   public ui::PopUpHost<HomeScreen> {
 public:
     using Loader = HomeScreenLoader;
     // The hub's own layout runs no sequence when it is read.
     static constexpr ui::LayoutInfo layout{"HomeScreen", "HomeScreen", ui::Scale::Design, nullptr};
     static const ui::Members<HomeScreen> members;
     static const ui::Callbacks<HomeScreen> callbacks;
+    // The hub's pop-ups, made with the hub in this order (the welcome pop-up only when shown).
+    static const ui::PopUps<HomeScreen> popUps;
 
     // The cap of the lives the hub and the map show: 5, or 8 after an install through the
     // maker's messaging app (set on every build of such an install).
@@ -89,17 +94,6 @@ public:
     // The lives timer, once a frame.
     void allTheThingsRelatedToLifeTimer();
 
-    // Pop-up creators, each called once by the load.
-    void createGiftScreen();
-    void createSettingsScreen();
-    void createBuyScreen();
-    void createTicketPopUp();
-    void createQuitConfirmation();
-    void createFbLoading();
-    void createDailyReward();
-    void createChallengeFbLogin();
-    void createChallengeOfflineNotif();
-    void createChallengesUpdate();
     // The idle ball and batsman.
     void addAnimation();
     // The intro, then 5 s later the looping theme, on the tag-10 node.
@@ -129,17 +123,18 @@ public:
     static constexpr int kMusicNodeTag = 10;
 
     engine::Ref<engine::SequencePlayer> m_animationManager;
-    engine::Ref<engine::SequencePlayer> m_settingsAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_giftAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_buyAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_ticketAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_loadingAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_quitAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_fbLoadingAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_dailyRewardAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_challengeFbLoginAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_challengeOfflineAnimationManager;
-    engine::Ref<engine::SequencePlayer> m_challengeUpdateAnimationManager;
+    // The pop-ups' own sequence players.
+    engine::SequencePlayer* m_settingsAnimationManager() const;
+    engine::SequencePlayer* m_giftAnimationManager() const;
+    engine::SequencePlayer* m_buyAnimationManager() const;
+    engine::SequencePlayer* m_ticketAnimationManager() const;
+    engine::SequencePlayer* m_loadingAnimationManager() const;
+    engine::SequencePlayer* m_quitAnimationManager() const;
+    engine::SequencePlayer* m_fbLoadingAnimationManager() const;
+    engine::SequencePlayer* m_dailyRewardAnimationManager() const;
+    engine::SequencePlayer* m_challengeFbLoginAnimationManager() const;
+    engine::SequencePlayer* m_challengeOfflineAnimationManager() const;
+    engine::SequencePlayer* m_challengeUpdateAnimationManager() const;
 
     // Layout members.
     engine::Ref<engine::Node> ballAnimNode;
@@ -165,17 +160,18 @@ public:
 
     engine::Ref<engine::Node> m_careerNode;
 
-    // The pop-ups: children of the hub, not held by these links.
-    engine::Weak<SettingsScreen> m_settingsScreen;
-    engine::Weak<BuyScreen> m_buyScreen;
-    engine::Weak<FriendsMFS> m_giftPopUp;
-    engine::Weak<TicketCounterUI> m_ticketPopUp;
-    engine::Weak<GameQuit> m_quitPopUp;
-    engine::Weak<DailyReward> m_dailyReward;
-    engine::Weak<ZeltoPopUp> m_zeltoPopUp;  // only when it was shown on this build
-    engine::Weak<ChallengesOfflineNotif> m_challengeOfflineNotif;
-    engine::Weak<ChallengesFBLogin> m_challengeFbLogin;
-    engine::Weak<ChallengesUpdate> m_challengeUpdate;
+    // The pop-ups (children of the hub; null until made).
+    SettingsScreen* m_settingsScreen() const;
+    BuyScreen* m_buyScreen() const;
+    FriendsMFS* m_giftPopUp() const;
+    TicketCounterUI* m_ticketPopUp() const;
+    GameQuit* m_quitPopUp() const;
+    DailyReward* m_dailyReward() const;
+    ZeltoPopUp* m_zeltoPopUp() const;  // only when it was shown on this build
+    ChallengesOfflineNotif* m_challengeOfflineNotif() const;
+    ChallengesFBLogin* m_challengeFbLogin() const;
+    ChallengesUpdate* m_challengeUpdate() const;
+    LoadingScreen* m_loadingScreen() const;
 
     engine::Ref<engine::Menu> ticketMenu;
     engine::Ref<engine::Menu> careerMenu;
@@ -191,7 +187,6 @@ public:
     engine::Ref<engine::Sprite> activeGlow;
     engine::Ref<engine::Node> challengeNotifIcon;
 
-    engine::Weak<LoadingScreen> m_loadingScreen;
     engine::Ref<engine::ClipPlayer> m_ballAnimation;
     engine::Ref<engine::ClipPlayer> m_batsmanAnimation;
 

@@ -27,7 +27,7 @@ void HomeScreen::fbClicked(engine::Counted*) {
     if (m_playClicked) return;
     if (Ostrel::isLoggedInFB()) {
         clickSound();
-        if (FriendsMFS* gifts = m_giftPopUp.get()) gifts->floodList();
+        if (FriendsMFS* gifts = m_giftPopUp()) gifts->floodList();
         if (!Ostrel::qorid.empty()) Ostrel::logCounter("event_log", Ostrel::qorid, "gift_open", "FB");
         disableMenu();
         return;

@@ -47,7 +47,7 @@ void HomeScreen::careerClicked(engine::Counted*) {
     }
     m_playClicked = true;
     ChallengeEngine::isChallengeMode = false;
-    if (LoadingScreen* loading = m_loadingScreen.get()) {
+    if (LoadingScreen* loading = m_loadingScreen()) {
         loading->setVisible(true);
         loading->playAnimationForBatsManAnim("Idle", true);
         loading->playTextAnim("Idle", true);
@@ -96,12 +96,12 @@ void HomeScreen::challengeClicked(engine::Counted*) {
     stopAllActions();
     clickSound();
     if (!Ostrel::isChallangeModeOn()) {
-        if (m_challengeUpdateAnimationManager) m_challengeUpdateAnimationManager->run("In");
+        openPopUp<ChallengesUpdate>();
     } else if (!Ostrel::isNetworkConnected()) {
-        if (ChallengesOfflineNotif* offline = m_challengeOfflineNotif.get()) offline->playAnimation("In");
+        openPopUp<ChallengesOfflineNotif>();
         Ostrel::showToastWithMsg("Internet is not active");
     } else if (!Ostrel::isLoggedInFB()) {
-        if (m_challengeFbLoginAnimationManager) m_challengeFbLoginAnimationManager->run("In");
+        openPopUp<ChallengesFBLogin>();
     } else {
         if (Ostrel::isLoggedInFB()) {
             engine::Settings& settings = engine::Settings::shared();

@@ -10,28 +10,25 @@
 #include "shell/HomeScreen.h"
 
 void HomeScreen::dailyRewardClicked(engine::Counted*) {
-    DailyReward* reward = m_dailyReward.get();
+    DailyReward* reward = m_dailyReward();
     if (!reward || reward->isRewardCollected) return;
-    reward->playAnimation("In");
-    disableMenu();
+    openPopUp<DailyReward>();
 }
 
 void HomeScreen::settingsClicked(engine::Counted*) {
     if (m_playClicked) return;
     clickSound();
-    if (SettingsScreen* settings = m_settingsScreen.get()) settings->playAnimation("In");
-    disableMenu();
+    if (!openPopUp<SettingsScreen>()) disableMenu();
 }
 
 void HomeScreen::marketClicked(engine::Counted*) {
     if (m_playClicked) return;
     LeanPlumVariable::logOnLeanPlum("Buy_Screen_Open");
     clickSound();
-    if (BuyScreen* store = m_buyScreen.get()) {
-        store->playAnimation("In");
+    if (BuyScreen* store = openPopUp<BuyScreen>())
         store->isSwipeEnabled = true;
-    }
-    disableMenu();
+    else
+        disableMenu();
 }
 
 void HomeScreen::buyTicketClicked(engine::Counted*) {
@@ -44,7 +41,7 @@ void HomeScreen::buyTicketClicked(engine::Counted*) {
         return;
     }
     if (Ostrel::isLoggedInFB() && m_requestDataLoaded) {
-        if (TicketCounterUI* tickets = m_ticketPopUp.get()) tickets->playAnimation("TicketCounter_In");
+        openPopUp<TicketCounterUI>("TicketCounter_In");
         return;
     }
     Ostrel::showToastWithMsg("Fb is not logged in");
@@ -52,10 +49,10 @@ void HomeScreen::buyTicketClicked(engine::Counted*) {
 }
 
 void HomeScreen::receivedGiftsDataFilled() {
-    if (TicketCounterUI* tickets = m_ticketPopUp.get()) {
+    if (TicketCounterUI* tickets = m_ticketPopUp()) {
         tickets->enableButtonBasedOnFbLogin();
         clickSound();
-        tickets->playAnimation("TicketCounter_In");
+        openPopUp<TicketCounterUI>("TicketCounter_In");
         tickets->createFriendsForReceivedGiftsPopUp();
         tickets->setUpScrollViewForRecievedGifts();
     }

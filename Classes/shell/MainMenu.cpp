@@ -44,6 +44,33 @@ const ui::Members<MainMenu> MainMenu::members = {{"levelNode", &MainMenu::levelN
                                                  {"rightSprite", &MainMenu::rightSprite}};
 const ui::Callbacks<MainMenu> MainMenu::callbacks = {{"ticketsClicked", &MainMenu::ticketsClicked}};
 
+namespace {
+
+// The map's steps once a pop-up is on it.
+void placePreGame(MainMenu&, PreGameScreen& popUp) {
+    const engine::Size window = engine::Stage::shared().winSize();
+    popUp.setTag(MainMenu::kPreGameTag);
+    popUp.setPosition(window.width * 0.5f, window.height * 0.5f);
+    popUp.playAnimation("Normal");
+}
+
+void hideLoading(MainMenu&, LoadingScreen& loading) { loading.setVisible(false); }
+
+void placeFbLoading(MainMenu& map, FbLoading&) { map.playAnimationForFbLoading("Normal"); }
+
+}  // namespace
+
+const ui::PopUps<MainMenu> MainMenu::popUps = {
+    {&PreGameScreen::loadPreGameScreen, ui::Menus::Off, ui::Made::AtBuild, placePreGame, 1000},
+    {&LoadingScreen::getLoadingScreen, ui::Menus::Stay, ui::Made::AtBuild, hideLoading, 2000},
+    {&TicketCounterUI::createGiftPopUp, ui::Menus::Stay, ui::Made::AtBuild, nullptr, 4000},
+    {&FbLoading::getFbLoadingScreen, ui::Menus::Stay, ui::Made::AtBuild, placeFbLoading},
+};
+
+PreGameScreen* MainMenu::preGameScreen() const { return popUp<PreGameScreen>(); }
+LoadingScreen* MainMenu::loadingScreen() const { return popUp<LoadingScreen>(); }
+TicketCounterUI* MainMenu::ticketCounter() const { return popUp<TicketCounterUI>(); }
+
 MainMenu::MainMenu() {
     isOpen = false;
     areaCount = LevelFileStarter::getInstance()->m_AreaCount;
@@ -51,7 +78,7 @@ MainMenu::MainMenu() {
 
 MainMenu::~MainMenu() {
     engine::Notifications::shared().forgetAll(this);
-    if (PreGameScreen* p = preGameScreen.get()) p->removeAnimationManager();
+    if (PreGameScreen* p = preGameScreen()) p->removeAnimationManager();
     if (m_instance == this) m_instance = nullptr;
 }
 
@@ -123,43 +150,24 @@ void MainMenu::addMenuWithCell(MapWithCells* page) {
 
 void MainMenu::setScaleBasedOnDesignResolution(float) {
     GameSharedData* shared = GameSharedData::getSharedInstance();
-    const engine::Size window = engine::Stage::shared().winSize();
     addMenuWithCell(MapWithCells::loadMapWithCells());
-    if (PreGameScreen* popUp = PreGameScreen::loadPreGameScreen()) {
-        preGameScreen = popUp;
-        add(popUp, 1000, kPreGameTag);
-        popUp->setPosition(window.width * 0.5f, window.height * 0.5f);
-        popUp->playAnimation("Normal");
-    }
+    makePopUp<PreGameScreen>();
     if (levelNode) levelNode->setScale(levelNode->scale() * shared->maxScale);
     runSequence("Appear1");
-    if (LoadingScreen* loading = LoadingScreen::getLoadingScreen()) {
-        loadingScreen = loading;
-        loading->setVisible(false);
-        add(loading, 2000);
-    }
+    makePopUp<LoadingScreen>();
     createTicketsScreen();
-    if (FbLoading* overlay = FbLoading::getFbLoadingScreen()) {
-        add(overlay);
-        fbLoadingAnimationManager = overlay->animationManager;
-        playAnimationForFbLoading("Normal");
-    }
+    makePopUp<FbLoading>();
     setArrowVisibility();
 }
 
-void MainMenu::createTicketsScreen() {
-    if (TicketCounterUI* tickets = TicketCounterUI::createGiftPopUp()) {
-        ticketCounter = tickets;
-        add(tickets, 4000);
-    }
-}
+void MainMenu::createTicketsScreen() { makePopUp<TicketCounterUI>(); }
 
 void MainMenu::setMenuItems(int area) {
     if (MapWithCells* page = mapWithCells.get()) page->processCells(area);
 }
 
 void MainMenu::playAnimationForFbLoading(const std::string& name) {
-    if (fbLoadingAnimationManager) fbLoadingAnimationManager->run(name);
+    if (engine::SequencePlayer* overlay = popUpPlayer<FbLoading>()) overlay->run(name);
 }
 
 void MainMenu::onEntered() {
@@ -420,14 +428,14 @@ void MainMenu::touchEnded(engine::TouchPoint* touch) {
 void MainMenu::tapHandler() { tapCount = 0; }
 
 void MainMenu::onBackKey() {
-    LoadingScreen* loading = loadingScreen.get();
+    LoadingScreen* loading = loadingScreen();
     if (loading && loading->isShowing) return;
-    PreGameScreen* popUp = preGameScreen.get();
+    PreGameScreen* popUp = preGameScreen();
     if (popUp && popUp->isOpen) {
         popUp->closeActionHandling();
         return;
     }
-    TicketCounterUI* tickets = ticketCounter.get();
+    TicketCounterUI* tickets = ticketCounter();
     if (tickets && tickets->isOpen) {
         tickets->closeActionHandling();
         return;
@@ -441,7 +449,7 @@ void MainMenu::closeActionHandling() {
 
 void MainMenu::ticketsClicked(engine::Counted*) {
     ui::playClickSound();
-    TicketCounterUI* tickets = ticketCounter.get();
+    TicketCounterUI* tickets = ticketCounter();
     if (tickets) tickets->enableButtonBasedOnFbLogin();
     if (Ostrel::isLoggedInFB() && !requestDataLoaded) {
         Ostrel::getFbRequestData();
@@ -449,16 +457,16 @@ void MainMenu::ticketsClicked(engine::Counted*) {
         engine::Notifications::shared().observe(this, notification::FbRequestData,
                                                 [this](engine::Counted*) { receivedGiftsDataFilled(); });
     }
-    if (tickets) tickets->playAnimation("TicketCounter_In");
+    openPopUp<TicketCounterUI>("TicketCounter_In");
     ticketPopUpOpen = true;
 }
 
 void MainMenu::receivedGiftsDataFilled() {
-    TicketCounterUI* tickets = ticketCounter.get();
+    TicketCounterUI* tickets = ticketCounter();
     if (tickets) tickets->enableButtonBasedOnFbLogin();
     ui::playClickSound();
     if (tickets) {
-        tickets->playAnimation("TicketCounter_In");
+        openPopUp<TicketCounterUI>("TicketCounter_In");
         tickets->createFriendsForReceivedGiftsPopUp();
         tickets->setUpScrollViewForRecievedGifts();
     }
@@ -487,7 +495,7 @@ void MainMenu::reset() {
 // ---- the level start --------------------------------------------------------------------
 
 void MainMenu::playLoadingScreenAnimation() {
-    LoadingScreen* loading = loadingScreen.get();
+    LoadingScreen* loading = loadingScreen();
     if (!loading) return;
     loading->setVisible(true);
     loading->playAnimationForBatsManAnim("Idle", true);

@@ -17,9 +17,11 @@
 #include "engine/Weak.h"
 #include "gameplay/ClosePopUpBehaviour.h"
 #include "ingame/PreGameHost.h"
+#include "ui/PopUpHost.h"
 #include "ui/Screen.h"
 #include "ui/SwipeRecogniser.h"
 
+class FbLoading;
 class LoadingScreen;
 class MainMenuLoader;
 class MapWithCells;
@@ -33,12 +35,16 @@ class MainMenu : public engine::Layer,
                  public ui::Screen<MainMenu>,
                  public ClosePopUpBehaviour,
                  public PreGameHost,
-                 public FriendsPopUpHost {
+                 public FriendsPopUpHost,
+                 public ui::PopUpHost<MainMenu> {
 public:
     using Loader = MainMenuLoader;
     static constexpr ui::LayoutInfo layout{"MainMenu", "LevelSelection", ui::Scale::None, nullptr};
     static const ui::Members<MainMenu> members;
     static const ui::Callbacks<MainMenu> callbacks;
+    // The map's pop-ups, made with it: the level start pop-up (z 1000), the loading overlay
+    // (2000), the tickets pop-up (4000) and the wait overlay.
+    static const ui::PopUps<MainMenu> popUps;
 
     // The tag under which the page finds the level start pop-up.
     static constexpr int kPreGameTag = 1001;
@@ -127,10 +133,10 @@ public:
 
     // The children (held by the tree).
     engine::Weak<MapWithCells> mapWithCells;
-    engine::Weak<PreGameScreen> preGameScreen;
-    engine::Weak<LoadingScreen> loadingScreen;
-    engine::Weak<TicketCounterUI> ticketCounter;
-    engine::Ref<engine::SequencePlayer> fbLoadingAnimationManager;
+    // The pop-ups (children of the map, through the pop-up host).
+    PreGameScreen* preGameScreen() const;
+    LoadingScreen* loadingScreen() const;
+    TicketCounterUI* ticketCounter() const;
 
     int currentPanel = 1;
     bool panelMoving = false;

@@ -460,14 +460,16 @@ void MapWithCells::openLevel(int level) {
     levels->clearLevelData();
     levels->currentLevel = level;
     levels->loadLevelWithID(level);
-    disableMenu();
-    if (auto* popUp = dynamic_cast<PreGameScreen*>(m->childByTag(MainMenu::kPreGameTag))) {
-        popUp->initPreGameScreen();
-        popUp->setOptionObjectiveBasedOnLevel(level);
-        popUp->setLevelCount(level);
-        popUp->playAnimation("In");
-        popUp->levelToPlay = level;
+    PreGameScreen* popUp = m->preGameScreen();
+    if (!popUp) {
+        disableMenu();
+        return;
     }
+    popUp->initPreGameScreen();
+    popUp->setOptionObjectiveBasedOnLevel(level);
+    popUp->setLevelCount(level);
+    m->openPopUp<PreGameScreen>();  // "In", the map's menu off
+    popUp->levelToPlay = level;
 }
 
 void MapWithCells::playClicked(engine::Counted* sender) {

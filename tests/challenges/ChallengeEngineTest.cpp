@@ -243,6 +243,21 @@ TEST_F(Records, TheRecordsFileEdgeCases) {
         EXPECT_EQ(senders, c.senders) << c.what;
         for (const ChallengeRecord& r : challenges->records) EXPECT_EQ(keysOf(r), recordKeySet()) << c.what;
     }
+    // A corrupt file is kept beside the one the next save writes; an empty one is a first launch.
+    for (const std::string& corrupt : {std::string("<Root><GCM_COUNT"), std::string("\x01\x02")}) {
+        std::remove((path + ".corrupt").c_str());
+        writeFile(path, corrupt);
+        challenges->loadXMLintoDictionary(path);
+        ASSERT_TRUE(challenges->saveAsXMLfromDictionary(path));
+        std::string copy;
+        EXPECT_TRUE(engine::Files::shared().readText(path + ".corrupt", copy));
+        EXPECT_EQ(copy, corrupt);
+    }
+    std::remove((path + ".corrupt").c_str());
+    writeFile(path, "");
+    challenges->loadXMLintoDictionary(path);
+    EXPECT_FALSE(engine::Files::shared().exists(path + ".corrupt"));
+
     // Attributes are found by name, whatever their order; missing ones read as empty texts.
     writeFile(path, R"(<Root><GCM_COUNT gcmcount="1"/>)" + a + "</Root>");
     challenges->loadXMLintoDictionary(path);

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "challenges/SentChallenges.h"
+#include "engine/Files.h"
+#include "engine/StoredFile.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -110,10 +112,15 @@ TEST(SentChallenges, TheCapKeepsTheNewestAndTheListSurvivesInItsFile) {
     // A file that is no list of ours, or far too large, starts an empty list; entries with
     // values out of range are left out.
     for (const std::string& bad : {std::string("<plist><dict><key>sent</key><string>x</string></dict></plist>"),
-                                   std::string("not a plist"), std::string(SentChallenges::kMaxFileBytes + 1, ' ')}) {
+                                   std::string("not a plist"), std::string(engine::StoredFile::kMaxBytes + 1, ' ')}) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bad;
+        std::remove((path + ".corrupt").c_str());
         again.load();
         EXPECT_TRUE(again.entries().empty());
+        // A copy of it stays beside the list that replaces it.
+        std::string copy;
+        EXPECT_TRUE(engine::Files::shared().readText(path + ".corrupt", copy));
+        EXPECT_EQ(copy, bad);
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         << "<plist><dict><key>sent</key><array>"

@@ -307,6 +307,32 @@ TEST(TutorialScriptTest, APlayActionTakesAChainAsLongAsItsCellsAndTheTurnEndShow
     gameplay_test::startClean();
 }
 
+// Once the script is over its last lesson stays the current action, but a chain shorter than
+// that lesson's cells plays: a board with no chain that long would otherwise take none.
+TEST(TutorialScriptTest, AfterTheScriptAChainShorterThanTheLastLessonPlays) {
+    Harness h;
+    installScript(h, 12, scriptOf({action({{"actiontype", "play"}}, {{3, 0}, {3, 1}, {3, 2}, {3, 3}})}));
+    pinnedTutorialLevel();
+    LevelManager* lm = LevelManager::getInstance();
+    lm->gridInit = boardtest::layoutFromRows({"", "", "", "rrrr"});
+    BoardScene s(h);
+    startScore(s);
+    s.finishIntro();
+    ASSERT_TRUE(h.stepUntil([&] { return s.board->isBoardTouchable; }, 4));
+    s.drawPath({{3, 0}, {3, 1}, {3, 2}, {3, 3}});
+    s.lift(3, 3);
+    EXPECT_EQ(s.board->collapsesStarted, 1);
+    ASSERT_EQ(size_t(lm->actionIndex), lm->actionSequence.size()) << "the script is over";
+    ASSERT_EQ(lm->currentAction.indices.size(), 4u);
+    ASSERT_TRUE(h.stepUntil([&] { return s.board->acceptsChain(); }, 8));
+
+    // Three whites of row 5, below the fallen columns.
+    s.drawPath({{5, 0}, {5, 1}, {5, 2}});
+    s.lift(5, 2);
+    EXPECT_EQ(s.board->collapsesStarted, 2) << "a chain of three after a lesson of four";
+    gameplay_test::startClean();
+}
+
 TEST(TutorialScriptTest, TheFirstOpeningOfTutorialOneIsCountedOnce) {
     Harness h;
     boardtest::loadLevel(1);

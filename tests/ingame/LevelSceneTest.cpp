@@ -203,7 +203,7 @@ TEST(LevelSceneTest, TheHudPlacesItsMembersAndChildrenWithTheirZOrders) {
     ASSERT_NE(hud->scoreBoard, nullptr);
     EXPECT_EQ(hud->scoreBoard->position(), Point(W / 2, g + s / 2));
     EXPECT_FLOAT_EQ(hud->scoreBoard->scale(), 0.5f * d);
-    EXPECT_EQ(hud->scoreBoardAnimationManager.get(), hud->scoreBoard->animationManager.get());
+    EXPECT_EQ(hud->scoreBoardAnimationManager(), hud->scoreBoard->animationManager.get());
     ASSERT_NE(hud->flashText, nullptr);
     EXPECT_EQ(hud->flashText->position(), Point(hud->getGridBoundingBox().size.width / 2, g / 2));
     EXPECT_FLOAT_EQ(hud->flashText->scale(), 0.5f * d);

@@ -49,8 +49,8 @@ public:
         InGameUI* hud = InGameUI::current();
         ASSERT_NE(hud, nullptr);
         // The HUD adds both pop-ups when it reads its layout.
-        pause = hud->pauseScreen.get();
-        quit = hud->quitConfirmation.get();
+        pause = hud->pauseScreen();
+        quit = hud->quitConfirmation();
         ASSERT_NE(pause, nullptr);
         ASSERT_NE(quit, nullptr);
         const engine::Size win = engine::Stage::shared().winSize();

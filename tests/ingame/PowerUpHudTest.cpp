@@ -320,7 +320,7 @@ TEST(PowerUpHudTest, OpeningAndClosingThePanelSwitchTheCardsOnAndOffWithTheirSou
     EXPECT_FALSE(hud->powerUpButtonIn);
     EXPECT_FALSE(hud->cardButton->enabled());
     EXPECT_EQ(level.panelSequence(), "Power_Up_Appear");
-    EXPECT_EQ(hud->powerUpButtonAnimationManager->running(), "PowerUpBtn_Exit");
+    EXPECT_EQ(hud->powerUpButtonAnimationManager()->running(), "PowerUpBtn_Exit");
     EXPECT_TRUE(hud->powerUpUI->visible());
     EXPECT_EQ(hud->powerUpUI->cardsNode->position(), Point(level.W / 2, level.cardRow()));
     h.advance(0.5);
@@ -334,7 +334,7 @@ TEST(PowerUpHudTest, OpeningAndClosingThePanelSwitchTheCardsOnAndOffWithTheirSou
     EXPECT_TRUE(hud->powerUpButtonIn);
     EXPECT_EQ(level.panelSequence(), "Power_Up_Exit");
     EXPECT_EQ(hud->animationManager->running(), "ExitButtonOut");
-    EXPECT_EQ(hud->powerUpButtonAnimationManager->running(), "PowerUpBtn_Enter");
+    EXPECT_EQ(hud->powerUpButtonAnimationManager()->running(), "PowerUpBtn_Enter");
     EXPECT_EQ(PuzzleLayer::current()->getGameState(), GAME_STATE_PLAYING) << "not paused by the back key";
     h.advance(0.5);
     EXPECT_FALSE(hud->powerUpUI->cardsNode->visibleInTree());

@@ -114,8 +114,8 @@ public:
             if (e == event) return true;
         return false;
     }
-    std::string panelSequence() const { return hud->panelAnimationManager->running(); }
-    std::string cardSequence() const { return hud->cardAnimationManager->running(); }
+    std::string panelSequence() const { return hud->panelAnimationManager()->running(); }
+    std::string cardSequence() const { return hud->cardAnimationManager()->running(); }
 
     Harness& h;
     HeadlessLevelDriver driver;

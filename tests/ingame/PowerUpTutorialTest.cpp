@@ -35,7 +35,7 @@ void runTutorialScript(int id, const std::vector<ActionInfo>& steps) {
     lm->initializeCurrentAction();
 }
 
-std::string pointer(const InGameUI* hud) { return hud->powerUpTutorialAnimationManager->running(); }
+std::string pointer(const InGameUI* hud) { return hud->powerUpTutorialAnimationManager()->running(); }
 
 }  // namespace
 

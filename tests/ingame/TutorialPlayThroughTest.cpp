@@ -306,7 +306,7 @@ TEST_F(TutorialLevel, LevelTwelveTeachesTheJokerCardFromButtonToEffect) {
     InGameUI* hud = InGameUI::current();
     FtuePopUpNew* p = popUp();
     ASSERT_NE(p, nullptr);
-    auto pointer = [hud] { return hud->powerUpTutorialAnimationManager->running(); };
+    auto pointer = [hud] { return hud->powerUpTutorialAnimationManager()->running(); };
 
     // The blockers: a tap.
     ASSERT_TRUE(h.stepUntil(actionShown, 30));

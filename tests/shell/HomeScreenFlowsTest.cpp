@@ -89,7 +89,7 @@ TEST_F(HubFlows, TheFirstPlayStartsLevelOneTwoSecondsAfterThePress) {
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(h.press("careerClicked"));
     EXPECT_EQ(java.eventCounters(), std::vector<std::string>{"careerClicked"});
-    LoadingScreen* loading = hub->m_loadingScreen.get();
+    LoadingScreen* loading = hub->m_loadingScreen();
     ASSERT_NE(loading, nullptr);
     EXPECT_TRUE(loading->visible());
     EXPECT_TRUE(loading->isShowing);
@@ -204,13 +204,13 @@ TEST_F(HubFlows, LeavingWithinFiveSecondsNeverStartsTheTheme) {
 TEST_F(HubFlows, BackClosesTheFirstOpenPopUpThenOpensTheQuitPopUpOnce) {
     rewardWaits(true);
     ASSERT_NE(open(), nullptr);
-    DailyReward* reward = hub->m_dailyReward.get();
+    DailyReward* reward = hub->m_dailyReward();
     ASSERT_TRUE(reward->isOpen);  // it slid in with the hub
     hub->enableMenu();
     ASSERT_TRUE(h.press("settingsClicked"));
-    SettingsScreen* settings = hub->m_settingsScreen.get();
+    SettingsScreen* settings = hub->m_settingsScreen();
     ASSERT_TRUE(settings->isOpen);
-    GameQuit* quit = hub->m_quitPopUp.get();
+    GameQuit* quit = hub->m_quitPopUp();
 
     h.back();
     h.step();
@@ -224,18 +224,18 @@ TEST_F(HubFlows, BackClosesTheFirstOpenPopUpThenOpensTheQuitPopUpOnce) {
     h.back();
     h.step();
     EXPECT_TRUE(quit->isOpen);
-    EXPECT_EQ(hub->m_quitAnimationManager->running(), "In");
+    EXPECT_EQ(hub->m_quitAnimationManager()->running(), "In");
     h.advance(2.0);
-    EXPECT_EQ(hub->m_quitAnimationManager->running(), "");
+    EXPECT_EQ(hub->m_quitAnimationManager()->running(), "");
     h.back();  // already open: nothing
     h.step();
-    EXPECT_EQ(hub->m_quitAnimationManager->running(), "");
+    EXPECT_EQ(hub->m_quitAnimationManager()->running(), "");
     EXPECT_TRUE(quit->isOpen);
 
     // "No" answers it: closed and slid out, and the back key opens it again.
     ASSERT_TRUE(h.press("noClicked"));
     EXPECT_FALSE(quit->isOpen);
-    EXPECT_EQ(hub->m_quitAnimationManager->running(), "Out");
+    EXPECT_EQ(hub->m_quitAnimationManager()->running(), "Out");
     h.advance(1.0);
     h.back();
     h.step();
@@ -245,12 +245,12 @@ TEST_F(HubFlows, BackClosesTheFirstOpenPopUpThenOpensTheQuitPopUpOnce) {
 TEST_F(HubFlows, BackIsIgnoredOnceTheLoadingOverlayShowsAndDoesNotSeeTheGiftsPopUp) {
     ASSERT_NE(open(), nullptr);
     // The gifts pop-up open: the back key does not consult it.
-    hub->m_giftPopUp.get()->playAnimation("SendGift_In");
+    hub->m_giftPopUp()->playAnimation("SendGift_In");
     h.back();
     h.step();
-    EXPECT_TRUE(hub->m_quitPopUp.get()->isOpen);
-    hub->m_quitPopUp.get()->noClicked(nullptr);
-    hub->m_giftPopUp.get()->playAnimation("Normal");
+    EXPECT_TRUE(hub->m_quitPopUp()->isOpen);
+    hub->m_quitPopUp()->noClicked(nullptr);
+    hub->m_giftPopUp()->playAnimation("Normal");
     h.advance(1.0);
 
     ASSERT_TRUE(h.press("settingsClicked"));
@@ -258,8 +258,8 @@ TEST_F(HubFlows, BackIsIgnoredOnceTheLoadingOverlayShowsAndDoesNotSeeTheGiftsPop
     ASSERT_TRUE(h.press("careerClicked"));
     h.back();
     h.step();
-    EXPECT_TRUE(hub->m_settingsScreen.get()->isOpen);
-    EXPECT_FALSE(hub->m_quitPopUp.get()->isOpen);
+    EXPECT_TRUE(hub->m_settingsScreen()->isOpen);
+    EXPECT_FALSE(hub->m_quitPopUp()->isOpen);
 }
 
 TEST_F(HubFlows, ChallengeShowsThePopUpOfTheFirstMissingCondition) {
@@ -282,9 +282,9 @@ TEST_F(HubFlows, ChallengeShowsThePopUpOfTheFirstMissingCondition) {
         EXPECT_TRUE(ChallengeEngine::isChallengeMode);
         EXPECT_TRUE(PlayerProfile::getInstance()->userInfo);
         EXPECT_EQ(clicks(), before + 1);
-        EXPECT_EQ(hub->m_challengeUpdate.get()->visible(), !c.challenges);
-        EXPECT_EQ(hub->m_challengeOfflineNotif.get()->visible(), c.challenges && !c.network);
-        EXPECT_EQ(hub->m_challengeFbLogin.get()->visible(), c.challenges && c.network && !c.fb);
+        EXPECT_EQ(hub->m_challengeUpdate()->visible(), !c.challenges);
+        EXPECT_EQ(hub->m_challengeOfflineNotif()->visible(), c.challenges && !c.network);
+        EXPECT_EQ(hub->m_challengeFbLogin()->visible(), c.challenges && c.network && !c.fb);
         EXPECT_EQ(java.toasts(), c.challenges && !c.network ? std::vector<std::string>{"Internet is not active"}
                                                             : std::vector<std::string>{});
         EXPECT_TRUE(stillOnHub());
@@ -346,30 +346,30 @@ TEST_F(HubFlows, ThePopUpButtonsOpenTheirPopUpsAndTakeTheMenus) {
     ASSERT_NE(open(), nullptr);
     // No reward waits: the daily-reward button does nothing.
     ASSERT_TRUE(h.press("dailyRewardClicked"));
-    EXPECT_FALSE(hub->m_dailyReward.get()->isShown);
+    EXPECT_FALSE(hub->m_dailyReward()->isShown);
     EXPECT_TRUE(hub->careerMenu->enabled());
 
     ASSERT_TRUE(h.press("settingsClicked"));
-    EXPECT_TRUE(hub->m_settingsScreen.get()->isOpen);
+    EXPECT_TRUE(hub->m_settingsScreen()->isOpen);
     EXPECT_FALSE(hub->settingsMenu->enabled());
     EXPECT_EQ(clicks(), 1u);
-    hub->m_settingsScreen.get()->closeActionHandling();
+    hub->m_settingsScreen()->closeActionHandling();
     EXPECT_TRUE(hub->settingsMenu->enabled()) << "a closing pop-up gives the menus back";
     h.advance(1.0);
 
     ASSERT_TRUE(h.press("marketClicked"));
-    EXPECT_TRUE(hub->m_buyScreen.get()->isOpen);
-    EXPECT_TRUE(hub->m_buyScreen.get()->isSwipeEnabled);
+    EXPECT_TRUE(hub->m_buyScreen()->isOpen);
+    EXPECT_TRUE(hub->m_buyScreen()->isSwipeEnabled);
     EXPECT_EQ(count(java.events(), "Buy_Screen_Open"), 1u);
     EXPECT_FALSE(hub->marketMenu->enabled());
-    hub->m_buyScreen.get()->closeActionHandling();
+    hub->m_buyScreen()->closeActionHandling();
     h.advance(1.0);
 
     // Tickets without a Facebook login: refused with a toast, the menus back.
     ASSERT_TRUE(h.press("buyTicketClicked"));
     EXPECT_EQ(java.toasts(), std::vector<std::string>{"Fb is not logged in"});
     EXPECT_TRUE(hub->ticketMenu->enabled());
-    EXPECT_FALSE(hub->m_ticketPopUp.get()->isOpen);
+    EXPECT_FALSE(hub->m_ticketPopUp()->isOpen);
 
     // After PLAY: settings, store and tickets do nothing.
     ASSERT_TRUE(h.press("careerClicked"));
@@ -377,8 +377,8 @@ TEST_F(HubFlows, ThePopUpButtonsOpenTheirPopUpsAndTakeTheMenus) {
     hub->settingsClicked(nullptr);
     hub->marketClicked(nullptr);
     hub->buyTicketClicked(nullptr);
-    EXPECT_FALSE(hub->m_settingsScreen.get()->isOpen);
-    EXPECT_FALSE(hub->m_buyScreen.get()->isOpen);
+    EXPECT_FALSE(hub->m_settingsScreen()->isOpen);
+    EXPECT_FALSE(hub->m_buyScreen()->isOpen);
     EXPECT_EQ(clicks(), before);
     EXPECT_EQ(java.toasts().size(), 1u);
 }
@@ -394,7 +394,7 @@ TEST_F(HubFlows, TicketsWaitForTheReceivedRequestsOnceAThenOpenAtOnce) {
     EXPECT_EQ(java.callCount("checkForFbGifts"), 2u);
 
     Ostrel::onFbRequestData("[]");
-    TicketCounterUI* tickets = hub->m_ticketPopUp.get();
+    TicketCounterUI* tickets = hub->m_ticketPopUp();
     EXPECT_TRUE(tickets->isOpen);
     EXPECT_TRUE(hub->m_requestDataLoaded);
     EXPECT_FALSE(hub->m_observingRequestData);
@@ -447,7 +447,7 @@ TEST_F(HubFlows, TheGiftsButtonLogsInFirstAndTheAnswerOpensTheGiftFlow) {
 
 TEST_F(HubFlows, TheChallengeLoginKeepsTheFirstNameAndPictureThenStartsTheQorLogin) {
     ASSERT_NE(open(), nullptr);
-    ChallengesFBLogin* login = hub->m_challengeFbLogin.get();
+    ChallengesFBLogin* login = hub->m_challengeFbLogin();
     login->fbLoginClicked(nullptr);
     EXPECT_EQ(java.callCount("doFacebookLogin"), 1u);
     PlayerProfile* profile = PlayerProfile::getInstance();
@@ -478,7 +478,7 @@ TEST_F(HubFlows, TheChallengeLoginKeepsTheFirstNameAndPictureThenStartsTheQorLog
 TEST_F(HubFlows, TheFirstLoginObserverOfTheHubAnswersEveryLaterLogin) {
     ASSERT_NE(open(), nullptr);
     hub->fbClicked(nullptr);  // logged out: the gifts observer first
-    hub->m_challengeFbLogin.get()->fbLoginClicked(nullptr);
+    hub->m_challengeFbLogin()->fbLoginClicked(nullptr);
     EXPECT_EQ(engine::Notifications::shared().observerCount("FBUSERDATA_JSON"), 1u);
     java.fb = true;
     Ostrel::onFbUserData(R"({"responseStatus":"SUCCESS","data":{"fname":"Asha","imageUrl":"u"}})");

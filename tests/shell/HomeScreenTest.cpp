@@ -2,6 +2,7 @@
 // daily-reward and welcome branches, the entry of each visit and the lives timer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "HubFixture.h"
@@ -79,17 +80,17 @@ TEST_F(Hub, IsBuiltFromItsLayoutWithEveryPopUpInItsPlace) {
     const auto& kids = hub->children();
     ASSERT_GE(kids.size(), 12u);
     const size_t first = kids.size() - 12;
-    EXPECT_EQ(kids[first], hub->m_loadingScreen.get());
-    EXPECT_EQ(kids[first + 1], static_cast<engine::Node*>(hub->m_giftPopUp.get()));
-    EXPECT_EQ(kids[first + 2], static_cast<engine::Node*>(hub->m_settingsScreen.get()));
-    EXPECT_EQ(kids[first + 3], static_cast<engine::Node*>(hub->m_buyScreen.get()));
-    EXPECT_EQ(kids[first + 4], static_cast<engine::Node*>(hub->m_ticketPopUp.get()));
-    EXPECT_EQ(kids[first + 5], static_cast<engine::Node*>(hub->m_quitPopUp.get()));
+    EXPECT_EQ(kids[first], hub->m_loadingScreen());
+    EXPECT_EQ(kids[first + 1], static_cast<engine::Node*>(hub->m_giftPopUp()));
+    EXPECT_EQ(kids[first + 2], static_cast<engine::Node*>(hub->m_settingsScreen()));
+    EXPECT_EQ(kids[first + 3], static_cast<engine::Node*>(hub->m_buyScreen()));
+    EXPECT_EQ(kids[first + 4], static_cast<engine::Node*>(hub->m_ticketPopUp()));
+    EXPECT_EQ(kids[first + 5], static_cast<engine::Node*>(hub->m_quitPopUp()));
     EXPECT_NE(dynamic_cast<FbLoading*>(kids[first + 6]), nullptr);
-    EXPECT_EQ(kids[first + 7], static_cast<engine::Node*>(hub->m_dailyReward.get()));
-    EXPECT_EQ(kids[first + 8], static_cast<engine::Node*>(hub->m_challengeFbLogin.get()));
-    EXPECT_EQ(kids[first + 9], static_cast<engine::Node*>(hub->m_challengeOfflineNotif.get()));
-    EXPECT_EQ(kids[first + 10], static_cast<engine::Node*>(hub->m_challengeUpdate.get()));
+    EXPECT_EQ(kids[first + 7], static_cast<engine::Node*>(hub->m_dailyReward()));
+    EXPECT_EQ(kids[first + 8], static_cast<engine::Node*>(hub->m_challengeFbLogin()));
+    EXPECT_EQ(kids[first + 9], static_cast<engine::Node*>(hub->m_challengeOfflineNotif()));
+    EXPECT_EQ(kids[first + 10], static_cast<engine::Node*>(hub->m_challengeUpdate()));
     EXPECT_EQ(kids[first + 11]->tag(), HomeScreen::kMusicNodeTag);
     for (size_t i = first; i < kids.size(); ++i) {
         EXPECT_EQ(kids[i]->z(), 0);
@@ -97,27 +98,27 @@ TEST_F(Hub, IsBuiltFromItsLayoutWithEveryPopUpInItsPlace) {
             EXPECT_EQ(kids[i]->tag(), -1);
         }
     }
-    EXPECT_EQ(hub->m_zeltoPopUp.get(), nullptr);
-    EXPECT_FALSE(hub->m_loadingScreen.get()->visible());
+    EXPECT_EQ(hub->m_zeltoPopUp(), nullptr);
+    EXPECT_FALSE(hub->m_loadingScreen()->visible());
 
     // The managers the hub keeps are the pop-ups' own.
-    EXPECT_EQ(hub->m_settingsAnimationManager.get(), hub->m_settingsScreen.get()->animationManager.get());
-    EXPECT_EQ(hub->m_buyAnimationManager.get(), hub->m_buyScreen.get()->animationManager.get());
-    EXPECT_EQ(hub->m_giftAnimationManager.get(), hub->m_giftPopUp.get()->animationManager.get());
-    EXPECT_EQ(hub->m_ticketAnimationManager.get(), hub->m_ticketPopUp.get()->animationManager.get());
-    EXPECT_EQ(hub->m_quitAnimationManager.get(), hub->m_quitPopUp.get()->animationManager.get());
-    EXPECT_EQ(hub->m_dailyRewardAnimationManager.get(), hub->m_dailyReward.get()->animationManager.get());
-    EXPECT_EQ(hub->m_fbLoadingAnimationManager.get(),
-              dynamic_cast<FbLoading*>(kids[first + 6])->animationManager.get());
-    EXPECT_EQ(hub->m_fbLoadingAnimationManager->running(), "");  // "Normal" was a 0 s sequence
-    for (auto* m : {&hub->m_challengeFbLoginAnimationManager, &hub->m_challengeOfflineAnimationManager,
-                    &hub->m_challengeUpdateAnimationManager, &hub->m_loadingAnimationManager})
-        EXPECT_NE(*m, nullptr);
-    EXPECT_FALSE(hub->m_challengeFbLogin.get()->visible());
-    EXPECT_FALSE(hub->m_challengeUpdate.get()->visible());
+    EXPECT_EQ(hub->m_settingsAnimationManager(), hub->m_settingsScreen()->animationManager.get());
+    EXPECT_EQ(hub->m_buyAnimationManager(), hub->m_buyScreen()->animationManager.get());
+    EXPECT_EQ(hub->m_giftAnimationManager(), hub->m_giftPopUp()->animationManager.get());
+    EXPECT_EQ(hub->m_ticketAnimationManager(), hub->m_ticketPopUp()->animationManager.get());
+    EXPECT_EQ(hub->m_quitAnimationManager(), hub->m_quitPopUp()->animationManager.get());
+    EXPECT_EQ(hub->m_dailyRewardAnimationManager(), hub->m_dailyReward()->animationManager.get());
+    EXPECT_EQ(hub->m_fbLoadingAnimationManager(), dynamic_cast<FbLoading*>(kids[first + 6])->animationManager.get());
+    EXPECT_EQ(hub->m_fbLoadingAnimationManager()->running(), "");  // "Normal" was a 0 s sequence
+    for (engine::SequencePlayer* m :
+         {hub->m_challengeFbLoginAnimationManager(), hub->m_challengeOfflineAnimationManager(),
+          hub->m_challengeUpdateAnimationManager(), hub->m_loadingAnimationManager()})
+        EXPECT_NE(m, nullptr);
+    EXPECT_FALSE(hub->m_challengeFbLogin()->visible());
+    EXPECT_FALSE(hub->m_challengeUpdate()->visible());
 
     // The quit pop-up stands in the middle of the window.
-    EXPECT_EQ(hub->m_quitPopUp.get()->position(), engine::Point(320, 480));
+    EXPECT_EQ(hub->m_quitPopUp()->position(), engine::Point(320, 480));
     // The idle animations play in their nodes.
     ASSERT_NE(hub->m_ballAnimation, nullptr);
     EXPECT_EQ(hub->m_ballAnimation->parent(), hub->ballAnimNode.get());
@@ -171,15 +172,15 @@ TEST_F(Hub, MenusGoOffAndOnTogetherButTheDailyRewardButtonStays) {
     EXPECT_EQ(hub->lifeCount->text(), "-2");
     // A pop-up finds the hub as its host.
     EXPECT_EQ(ui::HubHost::of(hub), static_cast<ui::HubHost*>(hub));
-    EXPECT_EQ(FriendsPopUpHost::of(hub->m_ticketPopUp.get()), static_cast<FriendsPopUpHost*>(hub));
+    EXPECT_EQ(FriendsPopUpHost::of(hub->m_ticketPopUp()), static_cast<FriendsPopUpHost*>(hub));
 }
 
 TEST_F(Hub, AWaitingRewardSlidesInAndTakesTheMenus) {
     rewardWaits(java, true);
     HomeScreen* hub = open();
     ASSERT_NE(hub, nullptr);
-    EXPECT_FALSE(hub->m_dailyReward.get()->isRewardCollected);
-    EXPECT_TRUE(hub->m_dailyReward.get()->isShown);
+    EXPECT_FALSE(hub->m_dailyReward()->isRewardCollected);
+    EXPECT_TRUE(hub->m_dailyReward()->isShown);
     for (engine::Menu* m : sevenMenus(hub)) EXPECT_FALSE(m->enabled());
     EXPECT_EQ(HomeScreen::maxLifes, 5);
 }
@@ -190,21 +191,21 @@ TEST_F(Hub, TheMessagingAppInstallGetsCapEightAndTheWelcomeOnlyOnce) {
     HomeScreen* hub = open();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(HomeScreen::maxLifes, 8);
-    ZeltoPopUp* welcome = hub->m_zeltoPopUp.get();
+    ZeltoPopUp* welcome = hub->m_zeltoPopUp();
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->parent(), hub);
     EXPECT_TRUE(welcome->isOpen);
     EXPECT_FALSE(engine::Settings::shared().boolOf("isFirstTime", true));
     // On the welcome's build the reward waits but stays in "Normal", and the menus stay on.
-    EXPECT_FALSE(hub->m_dailyReward.get()->isShown);
+    EXPECT_FALSE(hub->m_dailyReward()->isShown);
     for (engine::Menu* m : sevenMenus(hub)) EXPECT_TRUE(m->enabled());
 
     HomeScreen::maxLifes = 5;
     HomeScreen* second = open();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(HomeScreen::maxLifes, 8);
-    EXPECT_EQ(second->m_zeltoPopUp.get(), nullptr);
-    EXPECT_TRUE(second->m_dailyReward.get()->isShown);
+    EXPECT_EQ(second->m_zeltoPopUp(), nullptr);
+    EXPECT_TRUE(second->m_dailyReward()->isShown);
 }
 
 TEST_F(Hub, TheFirstHubOfALaunchCountsTheLaunchAndReportsTheWallet) {
@@ -359,12 +360,13 @@ TEST_F(Hub, GoingAwayLetsGoOfThePopUpsTheirManagersAndTheObservers) {
     HomeScreen* hub = open();
     ASSERT_NE(hub, nullptr);
     std::vector<engine::Weak<engine::SequencePlayer>> managers;
-    for (auto* m : {&hub->m_settingsAnimationManager, &hub->m_giftAnimationManager, &hub->m_buyAnimationManager,
-                    &hub->m_ticketAnimationManager, &hub->m_loadingAnimationManager, &hub->m_quitAnimationManager,
-                    &hub->m_fbLoadingAnimationManager, &hub->m_dailyRewardAnimationManager,
-                    &hub->m_challengeFbLoginAnimationManager, &hub->m_challengeOfflineAnimationManager,
-                    &hub->m_challengeUpdateAnimationManager, &hub->m_animationManager})
-        managers.emplace_back(m->get());
+    for (engine::SequencePlayer* m :
+         {hub->m_settingsAnimationManager(), hub->m_giftAnimationManager(), hub->m_buyAnimationManager(),
+          hub->m_ticketAnimationManager(), hub->m_loadingAnimationManager(), hub->m_quitAnimationManager(),
+          hub->m_fbLoadingAnimationManager(), hub->m_dailyRewardAnimationManager(),
+          hub->m_challengeFbLoginAnimationManager(), hub->m_challengeOfflineAnimationManager(),
+          hub->m_challengeUpdateAnimationManager(), hub->m_animationManager.get()})
+        managers.emplace_back(m);
     engine::Weak<HomeScreen> gone(hub);
     hub->achievementsClicked(nullptr);  // observes "GPUSERDATA_JSON"
     hub->fbClicked(nullptr);            // observes "FBUSERDATA_JSON"
@@ -392,4 +394,69 @@ TEST_F(Hub, Screenshot) {
     const engine::Color4 play = px.atScene(hub->m_careerNode->toWorld({65, 5}));
     EXPECT_GT(play.g, play.r);
     EXPECT_GT(play.g, play.b);
+}
+
+namespace {
+
+// One of the hub's pop-ups opened and closed through the hub with its own sequences: it shows
+// and the hub knows it, the hub's menus go off for the ones that take the screen (and stay on for
+// the others), and closing gives them back.
+template <class T>
+void openAndClose(engine::testing::Harness& h, HomeScreen* hub, const char* in, const char* out, bool menusOff,
+                  const char* name) {
+    SCOPED_TRACE(name);
+    hub->enableMenu();
+    EXPECT_FALSE(hub->isPopUpOpen<T>());
+    T* shown = hub->openPopUp<T>(in);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown, hub->popUp<T>());
+    EXPECT_EQ(shown->animationManager->running(), in);
+    EXPECT_TRUE(hub->isPopUpOpen<T>());
+    const std::vector<engine::Node*> open = hub->openPopUps();
+    EXPECT_EQ(std::count(open.begin(), open.end(), static_cast<engine::Node*>(shown)), 1);
+    for (engine::Menu* m : sevenMenus(hub)) EXPECT_EQ(m->enabled(), !menusOff);
+    h.advance(2.0);
+    hub->closePopUp<T>(out);
+    EXPECT_EQ(shown->animationManager->running(), out);
+    EXPECT_FALSE(hub->isPopUpOpen<T>());
+    for (engine::Menu* m : sevenMenus(hub)) EXPECT_TRUE(m->enabled());
+    h.advance(2.0);
+}
+
+}  // namespace
+
+TEST_F(Hub, OpensAndClosesEachPopUpTurningItsMenusOffAndOnAndItsScopeFreesThemAll) {
+    rewardWaits(java, false);
+    HomeScreen* hub = open();
+    ASSERT_NE(hub, nullptr);
+    openAndClose<SettingsScreen>(h, hub, "In", "Out", true, "settings");
+    openAndClose<BuyScreen>(h, hub, "In", "Out", true, "store");
+    openAndClose<FriendsMFS>(h, hub, "SendGift_In", "SendGift_Out_Quit", true, "gifts");
+    openAndClose<TicketCounterUI>(h, hub, "TicketCounter_In", "TicketCounter_Quit", true, "tickets");
+    openAndClose<DailyReward>(h, hub, "In", "Out", true, "daily reward");
+    openAndClose<GameQuit>(h, hub, "In", "Out", false, "quit");
+    openAndClose<FbLoading>(h, hub, "In", "Out", false, "wait overlay");
+    openAndClose<ChallengesFBLogin>(h, hub, "In", "Out", false, "challenge login");
+    openAndClose<ChallengesOfflineNotif>(h, hub, "In", "Out", false, "challenge offline");
+    openAndClose<ChallengesUpdate>(h, hub, "In", "Out", false, "challenge update");
+    // The welcome pop-up is made when it is first shown.
+    EXPECT_EQ(hub->m_zeltoPopUp(), nullptr);
+    openAndClose<ZeltoPopUp>(h, hub, "In", "Out", false, "welcome");
+    EXPECT_TRUE(h.alerts().empty());
+
+    std::vector<engine::Weak<engine::Node>> popUps;
+    for (engine::Node* p :
+         {static_cast<engine::Node*>(hub->m_settingsScreen()), static_cast<engine::Node*>(hub->m_buyScreen()),
+          static_cast<engine::Node*>(hub->m_giftPopUp()), static_cast<engine::Node*>(hub->m_ticketPopUp()),
+          static_cast<engine::Node*>(hub->m_dailyReward()), static_cast<engine::Node*>(hub->m_quitPopUp()),
+          static_cast<engine::Node*>(hub->popUp<FbLoading>()), static_cast<engine::Node*>(hub->m_challengeFbLogin()),
+          static_cast<engine::Node*>(hub->m_challengeOfflineNotif()),
+          static_cast<engine::Node*>(hub->m_challengeUpdate()), static_cast<engine::Node*>(hub->m_zeltoPopUp()),
+          static_cast<engine::Node*>(hub->m_loadingScreen())}) {
+        ASSERT_NE(p, nullptr);
+        popUps.emplace_back(p);
+    }
+    h.runScene(engine::Scene::make());
+    h.step(2);
+    for (const auto& p : popUps) EXPECT_EQ(p.get(), nullptr);
 }

@@ -165,7 +165,7 @@ TEST_F(MapCells, CellOpensTheLevelStartPopUpAndItsPlayStartsTheLevel) {
     EXPECT_EQ(popUp(map)->levelCount->text(), "3");
     h().advance(0.5);
     ASSERT_TRUE(h().press("playButtonClicked"));
-    EXPECT_TRUE(map->loadingScreen->visible());
+    EXPECT_TRUE(map->loadingScreen()->visible());
     h().back();  // ignored while the loading overlay shows
     EXPECT_TRUE(popUp(map)->isOpen);
     h().advance(1.0);
@@ -206,7 +206,7 @@ TEST_F(MapCells, BackKeyClosesThePopUpsInTurnThenGoesToTheHub) {
     EXPECT_TRUE(map->ticketPopUpOpen);
     h().advance(0.5);
     h().back();
-    EXPECT_FALSE(map->ticketCounter->isOpen);
+    EXPECT_FALSE(map->ticketCounter()->isOpen);
     EXPECT_FALSE(map->ticketPopUpOpen);
     h().advance(0.5);
     engine::Weak<MainMenu> old(map);
@@ -237,7 +237,7 @@ TEST_F(MapCells, TicketsButtonAsksForRequestsOnceAndBuildsTheRowsOnce) {
     MainMenu* map = openQuietly();
     ASSERT_TRUE(h().press("ticketsClicked"));
     EXPECT_TRUE(map->ticketPopUpOpen);
-    EXPECT_EQ(map->ticketCounter->animationManager->running(), "TicketCounter_In");
+    EXPECT_EQ(map->ticketCounter()->animationManager->running(), "TicketCounter_In");
     ASSERT_TRUE(h().press("tktCloseButtonClicked"));
     h().advance(0.5);
     EXPECT_FALSE(map->ticketPopUpOpen);

@@ -95,9 +95,9 @@ TEST(HeadlessLevelTest, ALevelPlaysToItsEndAndASecondOneAfterTheCleanUp) {
     driver.leave();
     EXPECT_LE(engine::Counted::live(), liveAfterFirst + 2) << "the second level left objects behind";
 
-    // A late level of two wickets, with wicket bombs on its board.
-    const Played third = playLevel(driver, 50);
-    expectSoundEnd(third, 50);
+    // A late level of two wickets, with a wicket bomb on its board.
+    const Played third = playLevel(driver, 39);
+    expectSoundEnd(third, 39);
     driver.leave();
 }
 
@@ -126,7 +126,7 @@ TEST(HeadlessLevelTest, EveryBallAnExplosionCostsHasItsLine) {
     engine::testing::Harness h;
     ChallengeEngine::isChallengeMode = false;
     HeadlessLevelDriver driver;
-    ASSERT_TRUE(driver.start(50));
+    ASSERT_TRUE(driver.start(39));
     ASSERT_EQ(LevelManager::getInstance()->wickets, 2);
     Played p;
     p.result = driver.play([&p](const Ball& b) {
@@ -147,7 +147,7 @@ TEST(HeadlessLevelTest, EveryBallAnExplosionCostsHasItsLine) {
         }
         ASSERT_EQ(turns, 3);
     });
-    expectSoundEnd(p, 50);
+    expectSoundEnd(p, 39);
     ASSERT_EQ(p.balls.size(), 3u);
     EXPECT_GE(p.balls[0].chain, 3);
     for (size_t i = 1; i < 3; ++i) {

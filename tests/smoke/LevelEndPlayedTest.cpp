@@ -58,8 +58,8 @@ TEST(LevelEndPlayedTest, AWonAndALostLevelEndOnTheResultScreenAndStoreWhatTheMap
     bool sawWin = false, sawLoss = false;
     int matches = 0;
     // Levels inside an area and without a tutorial, each played as the player's progress level:
-    // the driver's longest chains win level 3 and lose level 33.
-    for (int level : {3, 33}) {
+    // the driver's longest chains win level 3 and lose level 36.
+    for (int level : {3, 36}) {
         SCOPED_TRACE("level " + std::to_string(level));
         engine::Settings::shared().setInt("CurrentProgress", level);
         const int ticketsBefore = tickets;

@@ -199,7 +199,13 @@ TEST_P(LevelSceneFlow, EveryBallShowsItsOutcomeAtItsTimes) {
         const uint64_t next = i + 1 < watch.balls.size() ? watch.balls[i + 1].frame : frameNow() + 1;
         anyOut = anyOut || b.runs < 0;
         const std::string section = sectionFor(b);
-        EXPECT_EQ(b.section, section);
+        if (section.empty()) {
+            // A dot ball starts no shot: the batsman stands as the last shot left him, idle
+            // once it has ended.
+            EXPECT_TRUE(b.section.empty() || b.section == "Idle") << b.section;
+        } else {
+            EXPECT_EQ(b.section, section);
+        }
         const auto flashes = watch.between(watch.flashes, b.frame, next);
         const auto labels = watch.between(watch.ballsLabel, b.frame, next);
         if (section.empty()) {  // a dot ball reaches neither the flash text nor the score board
@@ -362,8 +368,8 @@ TEST(LevelSceneTeardown, PauseFreezesTheHudAndTheBoardUntilResume) {
     EXPECT_TRUE(hud->paused());
     EXPECT_TRUE(board->paused());
     EXPECT_EQ(board->getGameState(), GAME_STATE_PAUSED);
-    ASSERT_TRUE(hud->pauseScreen);
-    EXPECT_EQ(hud->pauseScreen->animationManager->running(), "Pause_Menu_Appear");
+    ASSERT_TRUE(hud->pauseScreen());
+    EXPECT_EQ(hud->pauseScreen()->animationManager->running(), "Pause_Menu_Appear");
     h.advance(3);
     EXPECT_NE(flash->running(), "GridTextAnimations") << "the outcome sequence waits while paused";
     hud->resumeButtonCallBack(nullptr);

@@ -1,13 +1,18 @@
 // tolvaro_play: plays one level of the game headless (level 1 unless --level N): the drop-in,
 // the intro, then every ball as the longest chain on the board drawn through touches, until the
-// innings ends. Prints one line per ball and the result. With --pictures DIR it also draws the
-// board after its drop-in and at the end (the software renderer, off-screen) into two PNG files
-// there, named on the error stream. The writable files live in a temporary folder (under $TMPDIR,
-// else /tmp) that is removed at the end, also when SIGINT or SIGTERM stops the program.
+// innings ends (the greedy player; with --player plan the planning player draws the chain that
+// scores best now while keeping good groups for the next balls). Prints one line per ball and
+// the result. --seed S plays the draws after the
+// level's first board from seed S in place of the level's own seed (on a tutorial level once
+// its script is over). With --pictures DIR it also draws the board after its drop-in and at the
+// end (the software renderer, off-screen) into two PNG files there, named on the error stream.
+// The writable files live in a temporary folder (under $TMPDIR, else /tmp) that is removed at
+// the end, also when SIGINT or SIGTERM stops the program.
 //
 // With --app it plays a career of the whole app instead (CareerPlayer): from the phone's start
 // through the splash, the hub, the map and its level start pop-ups, N levels (3 unless
-// --levels N) and their result screens, with the desktop's Java side keeping the lives. It
+// --levels N, or until the last level is won) and their result screens, with the desktop's Java
+// side keeping the lives; --player picks who plays the levels there too. It
 // prints one line per scene change, the ball and result lines of each level and the career's
 // line. With --data DIR the stored files live (and stay) there, so a second run continues the
 // career; otherwise in a temporary folder as above. The engine's warnings and errors go to the
@@ -40,14 +45,16 @@ namespace {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: tolvaro_play [--level N] [--pictures DIR]\n"
-                 "       tolvaro_play --app [--levels N] [--data DIR]\n");
+                 "usage: tolvaro_play [--level N] [--seed S] [--pictures DIR] [--player greedy|plan]\n"
+                 "       tolvaro_play --app [--levels N] [--data DIR] [--player greedy|plan]\n");
 }
 
 struct Args {
     bool app = false;
     int level = 1;
     int levels = 3;
+    long seed = 0;
+    HeadlessLevelDriver::Player player = HeadlessLevelDriver::Player::Greedy;
     std::string pictures;
     std::string data;
 };
@@ -76,6 +83,13 @@ bool parseArgs(int argc, char** argv, Args& args) {
         } else if (a == "--level") {
             if (!number(v, 100000, args.level)) return false;
             levelMode = true;
+        } else if (a == "--seed") {
+            int seed = 0;
+            if (!number(v, 100000, seed)) return false;
+            args.seed = seed;
+            levelMode = true;
+        } else if (a == "--player") {
+            if (!HeadlessLevelDriver::playerNamed(v, args.player)) return false;
         } else if (a == "--levels") {
             if (!number(v, 100000, args.levels)) return false;
             appMode = true;
@@ -158,7 +172,7 @@ std::string tempPattern() {
 void warnOnErrorStream(const std::string& line) { std::fprintf(stderr, "tolvaro_play: %s\n", line.c_str()); }
 
 // The career from the app's start; the engine is set up on `writable`. The exit status.
-int playCareer(int levels, const std::string& writable) {
+int playCareer(int levels, HeadlessLevelDriver::Player player, const std::string& writable) {
     auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist");
     java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
     DesktopJavaSide* lives = java.get();
@@ -166,6 +180,7 @@ int playCareer(int levels, const std::string& writable) {
 
     CareerPlayer::Options o;
     o.levels = levels;
+    o.player = player;
     o.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     o.everyFrame = [lives] { lives->update(); };
     CareerPlayer career(o);
@@ -227,7 +242,7 @@ int main(int argc, char** argv) {
     if (args.app) {
         engine::setAlertSink(
             [](const std::string& text, const std::string& title) { warnOnErrorStream("[" + title + "] " + text); });
-        const int status = playCareer(args.levels, writable);
+        const int status = playCareer(args.levels, args.player, writable);
         if (args.data.empty()) {
             std::error_code ec;
             std::filesystem::remove_all(writable, ec);
@@ -239,6 +254,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<Pictures> pictures;
     if (!pictureFolder.empty()) pictures = std::make_unique<Pictures>(pictureFolder, level);
     HeadlessLevelDriver driver;
+    driver.setSeed(args.seed);
+    driver.setPlayer(args.player);
     // The engine's log is kept while the level loads: it says why a level can't be loaded.
     std::vector<std::string> loadLog;
     engine::setLogSink([&loadLog](const std::string& line) { loadLog.push_back(line); });

@@ -11,6 +11,7 @@
 #include "engine/Stage.h"
 #include "engine/Touch.h"
 #include "gameplay/ConditionManager.h"
+#include "gameplay/LevelFileStarter.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/LevelState.h"
 #include "gameplay/PuzzleLayer.h"
@@ -52,6 +53,7 @@ std::string seconds(double t) {
 
 CareerPlayer::CareerPlayer(Options options) : opts_(std::move(options)) {
     driver_.setFrameHook([this] { afterFrame(); });
+    driver_.setPlayer(opts_.player);
 }
 
 CareerPlayer::~CareerPlayer() = default;
@@ -145,7 +147,7 @@ CareerPlayer::Summary CareerPlayer::run() {
     while (summary_.stopped.empty()) {
         engine::Node* layer = firstLayer();
         auto* level = dynamic_cast<GamePlay*>(layer);
-        if (summary_.levels >= opts_.levels && !level && !stage.inTransition()) {
+        if ((summary_.levels >= opts_.levels || lastLevelWon_) && !level && !stage.inTransition()) {
             summary_.finished = true;
             break;
         }
@@ -219,6 +221,8 @@ void CareerPlayer::onLevel(GamePlay* level) {
         frame();
         return;
     }
+    const int levelNumber = LevelManager::getInstance()->currentLevel;
+    driver_.setLostBefore(lost_[levelNumber]);
     const HeadlessLevelDriver::Result r =
         driver_.play([this](const HeadlessLevelDriver::Ball& b) { say(HeadlessLevelDriver::describe(b)); });
     if (!r.finished) {
@@ -231,6 +235,8 @@ void CareerPlayer::onLevel(GamePlay* level) {
     say(HeadlessLevelDriver::describe(r));
     ++summary_.levels;
     ++(r.won ? summary_.won : summary_.lost);
+    if (!r.won) ++lost_[levelNumber];
+    if (r.won && levelNumber >= LevelFileStarter::getInstance()->m_TotalLevels) lastLevelWon_ = true;
     lastProgress_ = now();
     levelPlayed_ = LevelManager::getInstance()->currentLevel;
     levelWon_ = r.won;

@@ -12,6 +12,7 @@
 // The engine must be set up by the caller (resources, writable folder and settings, the virtual
 // clock, the view, the Java side); the stage is stepped here.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "HeadlessLevelDriver.h"
@@ -40,6 +41,8 @@ public:
         double stuckSeconds = 120;
         // The longest wait for a life.
         double lifeWaitSeconds = 2 * 60 * 60;
+        // Who chooses the chains of each level.
+        HeadlessLevelDriver::Player player = HeadlessLevelDriver::Player::Greedy;
     };
     struct Summary {
         bool finished = false;  // every level asked for was played
@@ -58,7 +61,8 @@ public:
     CareerPlayer& operator=(const CareerPlayer&) = delete;
 
     // Starts the app (the view's size as the surface) and plays until the levels asked for have
-    // been played and the last result screen has been left, or until the career is stuck.
+    // been played, or the game's last level has been won, and the last result screen has been
+    // left, or until the career is stuck.
     Summary run();
 
     // "career: levels L, won W, lost X, stars S, progress P"
@@ -95,6 +99,8 @@ private:
     bool tapHeld_ = false;           // the pause pop-up's resume is pressed; lifted next frame
     engine::Point tapAt_;
     double nextResumeTap_ = 0;
-    int levelPlayed_ = 0;  // the level of the result screen shown
+    int levelPlayed_ = 0;      // the level of the result screen shown
+    std::map<int, int> lost_;  // plays lost, by level
+    bool lastLevelWon_ = false;
     bool levelWon_ = false;
 };

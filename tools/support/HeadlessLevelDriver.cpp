@@ -3,8 +3,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
+
+#include "ChainSearch.h"
+#include "PlanningPlayer.h"
 
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -30,48 +32,10 @@
 
 namespace {
 
-// Node visits allowed per start of the chain search; small colour groups finish far below it.
-constexpr int kSearchBudget = 4000;
 // 2027-01-01T00:00:00Z: the wall clock at frame 0 of a headless run.
 constexpr time_t kEpoch = 1798675200;
 // A move is over in well under 10 s of frame time; a board still closed after this stays closed.
 constexpr double kReadyWait = 60;
-
-bool isBall(const Gem* g) { return g->tileType >= TRED && g->tileType <= TGREEN; }
-// Tiles that join a chain of any colour without changing its colour.
-bool isWild(const Gem* g) { return g->tileType == JOKER || g->tileType == SPECIALTILE; }
-
-// The depth-first search for the longest chain from one start, on a picture of the board taken
-// once: cells are numbered row * 8 + column, and a set of cells is a 64-bit mask. A cell's
-// neighbours are taken around its tile's own row and column, in rising cell number (row by row,
-// left to right), which is the fixed order that makes the answer repeat.
-struct ChainSearch {
-    const uint64_t* neighbours;  // per cell: the cells around its tile
-    uint64_t joins = 0;          // the cells whose tile joins a chain of this colour
-    size_t reach = 0;            // how many cells a chain from the start could reach at most
-    int budget = 0;
-    uint64_t used = 0;
-    std::vector<int> path, best;
-
-    void extend(int last) {
-        if (path.size() > best.size()) best = path;
-        // A chain through every cell it can reach is as long as any: nothing found later would
-        // be taken, so the search may stop as it would at the end of its budget.
-        if (best.size() >= reach) budget = 0;
-        if (--budget <= 0) return;
-        uint64_t next = neighbours[last] & joins & ~used;
-        while (next) {
-            const int cell = __builtin_ctzll(next);
-            next &= next - 1;
-            used |= uint64_t(1) << cell;
-            path.push_back(cell);
-            extend(cell);
-            path.pop_back();
-            used &= ~(uint64_t(1) << cell);
-            if (budget <= 0) return;
-        }
-    }
-};
 
 void feed(engine::Phase phase, engine::Point scene) {
     const engine::Point view{scene.x, engine::Stage::shared().winSize().height - scene.y};
@@ -139,10 +103,20 @@ bool HeadlessLevelDriver::start(int level) {
     game_ = nullptr;
     ballsNumbered_ = 0;
     if (!GamePlay::startLevel(level, GamePlay::Road::cut())) return false;
+    seedApplied_ = seed_ == 0;
+    applySeed();
     // The new scene replaces the running one on the next frame; its game layer holds the board.
     PuzzleLayer* board = PuzzleLayer::current();
     game_ = board ? dynamic_cast<GamePlay*>(board->parent()) : nullptr;
     return game_ != nullptr;
+}
+
+void HeadlessLevelDriver::applySeed() {
+    LevelManager* lm = LevelManager::getInstance();
+    if (seedApplied_ || (lm->isTutorialLevel && size_t(lm->actionIndex) < lm->actionSequence.size())) return;
+    seedApplied_ = true;
+    lm->seed = int(seed_);
+    srand48(seed_);
 }
 
 bool HeadlessLevelDriver::attachRunning() {
@@ -264,49 +238,36 @@ std::vector<Gem*> HeadlessLevelDriver::taughtChain() const {
 }
 
 std::vector<Gem*> HeadlessLevelDriver::longestChain(PuzzleLayer* b) {
-    std::vector<Gem*> best;
-    if (!b || !b->grid) return best;
-    // The board does not change while it is searched: its tiles are looked up once.
-    Gem* cells[64];
-    uint64_t neighbours[64] = {};
-    for (int cell = 0; cell < 64; ++cell) {
-        Gem* g = cells[cell] = b->getGemWithRowAndCol(cell / 8, cell % 8);
-        if (!g) continue;
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc) {
-                const int r = g->row + dr, c = g->col + dc;
-                if ((dr || dc) && r >= 0 && r <= 7 && c >= 0 && c <= 7) neighbours[cell] |= uint64_t(1) << (r * 8 + c);
-            }
-    }
-    std::vector<int> bestCells;
-    for (int cell = 0; cell < 64; ++cell) {
-        Gem* start = cells[cell];
-        if (!start || !start->isActive || !isBall(start)) continue;
-        ChainSearch s;
-        s.neighbours = neighbours;
-        for (int i = 0; i < 64; ++i) {
-            const Gem* g = cells[i];
-            if (g && g->isActive && (isWild(g) || (isBall(g) && g->tileType == start->tileType)))
-                s.joins |= uint64_t(1) << i;
-        }
-        // The cells a chain from here could ever reach (its start and what joins it around).
-        uint64_t reached = uint64_t(1) << cell, grown = reached;
-        do {
-            reached = grown;
-            for (uint64_t edge = reached; edge; edge &= edge - 1) grown |= neighbours[__builtin_ctzll(edge)] & s.joins;
-        } while (grown != reached);
-        s.reach = size_t(__builtin_popcountll(reached));
-        // Only a longer chain replaces the best: a start that can't reach more cells is skipped.
-        if (s.reach <= bestCells.size()) continue;
-        s.budget = kSearchBudget;
-        s.used = uint64_t(1) << cell;
-        s.path.push_back(cell);
-        s.extend(cell);
-        if (s.best.size() > bestCells.size()) bestCells = s.best;
-    }
-    if (bestCells.size() < 3) return best;
-    for (int cell : bestCells) best.push_back(cells[cell]);
-    return best;
+    std::vector<Gem*> chain;
+    if (!b || !b->grid) return chain;
+    ChainSearch search(ChainSearch::cellsOf(b));
+    for (const GridCell& cell : search.longest()) chain.push_back(b->getGemWithRowAndCol(cell.row, cell.col));
+    return chain;
+}
+
+std::vector<Gem*> HeadlessLevelDriver::plannedChain(PuzzleLayer* b, int lostBefore) {
+    std::vector<Gem*> chain;
+    if (!b || !b->grid) return chain;
+    const ScoreManager* score = ScoreManager::getInstance();
+    PlanningPlayer::Situation now;
+    now.runs = score->runs;
+    now.target = score->target;
+    now.ballsLeft = score->ballsLeft;
+    now.wicketsLeft = score->wicketsLeft;
+    const PlanningPlayer planner(PlanningPlayer::Rules::ofLoadedLevel(), lostBefore);
+    for (const GridCell& cell : planner.choose(ChainSearch::cellsOf(b), now))
+        chain.push_back(b->getGemWithRowAndCol(cell.row, cell.col));
+    return chain;
+}
+
+bool HeadlessLevelDriver::playerNamed(const std::string& name, Player& out) {
+    if (name == "greedy")
+        out = Player::Greedy;
+    else if (name == "plan")
+        out = Player::Plan;
+    else
+        return false;
+    return true;
 }
 
 HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(const Ball&)>& onBall,
@@ -336,8 +297,9 @@ HeadlessLevelDriver::Result HeadlessLevelDriver::play(const std::function<void(c
             break;
         }
         if (answerTutorialTap() || answerTutorialPowerUp()) continue;
+        applySeed();
         std::vector<Gem*> chain = taughtChain();
-        if (chain.empty()) chain = longestChain(board());
+        if (chain.empty()) chain = player_ == Player::Plan ? plannedChain(board(), lostBefore_) : longestChain(board());
         if (chain.empty()) {
             result.stalled = true;  // no chain of three and no repair came
             break;

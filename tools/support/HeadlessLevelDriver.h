@@ -1,11 +1,13 @@
 #pragma once
 // Plays one level without a player: builds the level scene around the board, waits for the
-// drop-in and the intro, then bowls every ball by drawing the longest chain on the board
-// through touches fed to the touch router, one frame per touch event, on the frame clock, until
-// the innings ends. On a tutorial level it answers the script as a player would: the chain an
-// action teaches, a tap, the power-up button or the taught card where the script asks for one.
-// The engine must be set up by the caller (resource roots, writable folder, settings, virtual
-// clock, view); the stage is stepped here.
+// drop-in and the intro, then bowls every ball by drawing a chain through touches fed to the
+// touch router, one frame per touch event, on the frame clock, until the innings ends. The
+// greedy player draws the longest chain on the board; the planning player (PlanningPlayer)
+// the chain that scores best now while keeping good groups for the next balls. On a tutorial
+// level it answers the script as a player would: the chain an action teaches, a tap, the
+// power-up button or the taught card where the script asks for one. The engine must be set up
+// by the caller (resource roots, writable folder, settings, virtual clock, view); the stage is
+// stepped here.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ class PuzzleLayer;
 
 class HeadlessLevelDriver {
 public:
+    enum class Player { Greedy, Plan };
+    // "greedy" or "plan"; false for any other name.
+    static bool playerNamed(const std::string& name, Player& out);
     // One ball as the score board shows it after the ball: runs scored so far, wickets and balls left.
     struct Ball {
         int number = 0;
@@ -55,6 +60,18 @@ public:
     // stage without a fade; false when the level cannot be loaded (the road then goes for the
     // level map).
     bool start(int level);
+    // The game's draws (the board, the refills, the spawns, the outcomes) follow the level's
+    // seed: the generator is seeded with it when the level is read, when its board is built and
+    // again after every ball. From seed S > 0, a level start() starts keeps the board its own
+    // seed builds, and the draws after it follow S in its place: from the first ball on, or on a
+    // tutorial level (whose lessons name tiles of that board) once its script is over. 0 keeps
+    // the level's seed.
+    void setSeed(long seed) { seed_ = seed; }
+    // Who chooses the chains (the greedy player unless set).
+    void setPlayer(Player p) { player_ = p; }
+    // The plays of the level to come that the player lost before (the planning player then
+    // tries another way).
+    void setLostBefore(int plays) { lostBefore_ = plays; }
     // Plays the level scene already on the stage (one a screen of the game started); false when
     // the running scene holds no level.
     bool attachRunning();
@@ -69,6 +86,8 @@ public:
     // The search tries every start; each start's search is capped, so on a huge one-colour
     // board the answer is the longest found.
     static std::vector<Gem*> longestChain(PuzzleLayer* board);
+    // The planning player's chain for the board and the score board now (empty when none of three).
+    static std::vector<Gem*> plannedChain(PuzzleLayer* board, int lostBefore = 0);
 
     static std::string describe(const Ball& b);
     static std::string describe(const Result& r);
@@ -93,10 +112,16 @@ private:
     // slot and dropped on the board (true when one was answered).
     bool answerTutorialPowerUp();
     std::vector<Gem*> taughtChain() const;
+    // Puts the seed in the level's place once the level may take it.
+    void applySeed();
     // Draws the chain and lifts the finger on its last tile.
     void drawChain(const std::vector<Gem*>& chain);
 
     GamePlay* game_ = nullptr;  // held by the running scene
+    Player player_ = Player::Greedy;
+    int lostBefore_ = 0;
+    long seed_ = 0;
+    bool seedApplied_ = true;
     int frames_ = 0;
     int ballsNumbered_ = 0;
     std::function<void()> frameHook_;

@@ -3,7 +3,8 @@
 # the temporary folder is gone after every run, also one stopped by SIGINT or SIGTERM. With --app:
 # a career prints its scenes and its line, and a second run on the same --data folder continues
 # from the stored progress, and what goes wrong is said on the error stream and nowhere in the
-# transcript; the options of the two modes are not mixed.
+# transcript; the options of the two modes are not mixed. A level played from a seed repeats,
+# differs from the level's own seed, and ends.
 # Usage: play_test.sh PATH_TO_TOLVARO_PLAY
 set -uo pipefail
 play=$1
@@ -49,6 +50,22 @@ for sig in INT TERM; do
   done
   [ $stopped -eq 1 ] || fail "no run was still playing when SIG$sig came"
 done
+# A level from another seed: its innings ends. Level 38's tutorial teaches a chain of four; from
+# seed 13 its board later holds only chains of three, which must play.
+"$play" --level 38 --seed 13 >"$work/out" 2>"$work/err" || fail "level 38 seed 13: $(cat "$work/err")"
+grep -qE '^result: (won|lost), runs [0-9]+, target 32$' "$work/out" || fail "level 38 seed 13: $(tail -n 2 "$work/out")"
+"$play" --level 5 --seed 7 >"$work/a" 2>/dev/null && "$play" --level 5 --seed 7 >"$work/b" 2>/dev/null ||
+  fail "level 5 seed 7 did not play"
+cmp -s "$work/a" "$work/b" || fail "a seed does not repeat"
+"$play" --level 5 >"$work/own" 2>/dev/null || fail "level 5 did not play"
+cmp -s "$work/a" "$work/own" && fail "seed 7 plays as the level's own seed"
+
+# The planning player plays a level and a career too.
+"$play" --level 27 --player plan >"$work/out" 2>"$work/err" || fail "planned level 27: $(cat "$work/err")"
+grep -qE '^result: (won|lost), runs [0-9]+, target 23$' "$work/out" || fail "planned level 27: $(tail -n 1 "$work/out")"
+"$play" --app --levels 1 --player plan >"$work/out" 2>"$work/err" || fail "planned career: $(cat "$work/err")"
+tail -n 1 "$work/out" | grep -qE '^career: levels 1, ' || fail "planned career: $(tail -n 1 "$work/out")"
+
 # The career, twice on one folder.
 data="$work/career"
 "$play" --app --levels 2 --data "$data" >"$work/out" 2>"$work/err" || fail "career: $(cat "$work/err")"
@@ -77,7 +94,8 @@ printf '<?xml version="1.0"?><plist version="1.0"><dict><key>CurrentPro' >"$work
 grep -q "^tolvaro_play: settings: .*settings.xml is corrupt" "$work/err" || fail "the corrupt settings went unsaid: $(cat "$work/err")"
 cmp -s "$work/out-fresh" "$work/out-broken" || fail "the transcript changed: $(diff "$work/out-fresh" "$work/out-broken")"
 
-for args in "--app --level 3" "--levels 3" "--data $work/x" "--app --pictures $work/p" "--app --levels 0"; do
+for args in "--app --level 3" "--levels 3" "--data $work/x" "--app --pictures $work/p" "--app --levels 0" \
+  "--seed 0" "--app --seed 2" "--player best" "--app --player"; do
   # shellcheck disable=SC2086
   "$play" $args >/dev/null 2>&1
   rc=$?
