@@ -58,11 +58,11 @@ struct ChainSearch::Impl {
         }
     }
 
-    // The search from a colour ball whose chains can hold no rainbow (reach is bounded): every
-    // move over an admitted tile adds it and nothing else changes, so the same moves, in the same
-    // order (cells around the last one in rising row, then column) and with the same budget, are
-    // made on cell masks.
-    uint64_t admitted = 0, used = 0, wild = 0;
+    // The search from a colour ball while its chain holds no rainbow: every move over an
+    // admitted tile adds it and nothing else changes, so the same moves, in the same order (cells
+    // around the last one in rising row, then column) and with the same budget, are made on cell
+    // masks. A move onto a rainbow hands the rest of that branch to the rule.
+    uint64_t admitted = 0, used = 0, wild = 0, rainbowCells = 0;
     void extendPlain(int cell) {
         if (path.size() >= 3 && visit) (*visit)(path);
         if (--budget <= 0) return;
@@ -72,7 +72,10 @@ struct ChainSearch::Impl {
             next &= next - 1;
             used |= uint64_t(1) << n;
             path.push_back({n / kSize, n % kSize});
-            extendPlain(n);
+            if (rainbowCells & (uint64_t(1) << n))
+                ruleThrough();
+            else
+                extendPlain(n);
             path.pop_back();
             used &= ~(uint64_t(1) << n);
             if (budget <= 0) return;
@@ -89,10 +92,12 @@ struct ChainSearch::Impl {
             next &= next - 1;
             used |= uint64_t(1) << n;
             path.push_back({n / kSize, n % kSize});
-            if (wild & (uint64_t(1) << n)) {
+            if (rainbowCells & (uint64_t(1) << n)) {
+                ruleThrough();
+            } else if (wild & (uint64_t(1) << n)) {
                 extendWild(n);
             } else {
-                admitted = wild | sameColour(n);
+                admitted = wild | rainbowCells | sameColour(n);
                 extendPlain(n);
             }
             path.pop_back();
@@ -102,6 +107,16 @@ struct ChainSearch::Impl {
     }
     uint64_t open = 0;  // the tiles a finger may step on
 
+    // The branch of the path drawn so far, which has just stepped on a rainbow, searched by the
+    // rule: its state is the path's, played again from the start.
+    const Cells* cellsNow = nullptr;
+    void ruleThrough() {
+        begin(at(path[0].row, path[0].col), *cellsNow);
+        ChainHooks none;
+        for (size_t i = 1; i < path.size(); ++i) chain.moveOver(at(path[i].row, path[i].col), kStep, none);
+        extend();
+    }
+
     // Searches from the start at (r, c) with `budget` moves, each chain of three or more told to
     // `visit`, as plan() says.
     void searchFrom(ProbeTile* start, int r, int c, Mode mode, int budget_, const Cells& cells,
@@ -110,6 +125,7 @@ struct ChainSearch::Impl {
         budget = budget_;
         visit = &visit_;
         used = uint64_t(1) << (r * kSize + c);
+        cellsNow = &cells;
         if (mode == Mode::Plain) return extendPlain(r * kSize + c);
         if (mode == Mode::Wild) return extendWild(r * kSize + c);
         begin(start, cells);
@@ -149,12 +165,13 @@ struct ChainSearch::Impl {
     }
 
     // How a start is searched, and the most tiles its chains can hold (kNoBound: no bound).
-    // From a colour ball the colour rule admits the tiles of its colour id and the wild kinds;
-    // from a joker or special tile every tile until the first colour ball joins, then that
-    // ball's colour and the wild kinds. A rainbow may take another colour, and other kinds have
-    // rules of their own: a start that reaches one is searched by the rule itself (Rule).
-    // Otherwise the chains hold only tiles reached from the start tile by tile over the tiles
-    // it may admit, and the search runs on cell masks (Plain, Wild).
+    // From a colour ball the colour rule admits the tiles of its colour id, the wild kinds and
+    // rainbows; from a joker or special tile every tile until the first colour ball joins, then
+    // that ball's colour, the wild kinds and rainbows. Until a rainbow joins, that is the whole
+    // rule, and the search runs on cell masks (Plain, Wild); past a rainbow the chain may take
+    // another colour, and there is no bound. Tiles of other kinds have rules of their own: a
+    // start that reaches one is searched by the rule itself (Rule). Without either, the chains
+    // hold only tiles reached from the start tile by tile over the tiles it may admit.
     bool shortcuts = true;
     Mode plan(const ProbeTile* start, int row, int col, size_t& bound) {
         bound = kNoBound;
@@ -164,7 +181,7 @@ struct ChainSearch::Impl {
         const bool wildStart = start->colorId == "100";
         if (colour ? wildStart : !(ProbeChain::isWild(start) && wildStart)) return Mode::Rule;
         uint64_t odd = 0;
-        open = wild = 0;
+        open = wild = rainbowCells = 0;
         admitted = 0;
         for (int r = 0; r < kSize; ++r)
             for (int c = 0; c < kSize; ++c) {
@@ -174,14 +191,16 @@ struct ChainSearch::Impl {
                 open |= bit;
                 if (ProbeChain::isWild(t))
                     wild |= bit;
+                else if (t->tileType == RAINBOW)
+                    rainbowCells |= bit;
                 else if (!isColourTile(t->tileType) || t->colorId == "100")
-                    odd |= bit;  // a rainbow or another kind
+                    odd |= bit;  // another kind
                 if (colour && (ProbeChain::isWild(t) || t->tileType == RAINBOW || t->colorId == start->colorId))
                     admitted |= bit;
             }
         const uint64_t reached = spread(uint64_t(1) << (row * kSize + col), colour ? admitted : open);
         if (reached & odd) return Mode::Rule;
-        bound = size_t(__builtin_popcountll(reached));
+        if (!(reached & rainbowCells)) bound = size_t(__builtin_popcountll(reached));
         return colour ? Mode::Plain : Mode::Wild;
     }
     // The cells reached from `from` tile by tile over `over`.
