@@ -149,6 +149,18 @@ TEST(ChainSearchTest, ShortcutsFindTheSameChainsInTheSameOrderAsTheRule) {
         EXPECT_TRUE(fast.longest(100) == rule.longest(100));
         EXPECT_TRUE(fast.longest(1000) == rule.longest(1000));
     }
+    // Rainbows next to wild tiles and to each other, where a rainbow takes a colour, keeps it or
+    // lets go of it again.
+    for (const char* row : {"1RS2", "1RJ2", "1RSS2R3", "11RR22", "1R2R3", "S1R2", "JR12", "1RS1J2S3"}) {
+        SCOPED_TRACE(row);
+        ChainSearch fast(ChainSearch::parse({row})), rule(ChainSearch::parse({row}));
+        rule.setShortcuts(false);
+        std::vector<Path> a, b;
+        fast.forEachChain([&](const Path& p) { a.push_back(p); });
+        rule.forEachChain([&](const Path& p) { b.push_back(p); });
+        EXPECT_TRUE(a == b);
+        EXPECT_EQ(fast.longest().size(), rule.longest().size());
+    }
 }
 
 // On a real board whose only chains run through a rainbow, the headless player finds one and

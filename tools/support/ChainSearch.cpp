@@ -1,5 +1,6 @@
 #include "ChainSearch.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/Counted.h"
@@ -72,10 +73,17 @@ struct ChainSearch::Impl {
             next &= next - 1;
             used |= uint64_t(1) << n;
             path.push_back({n / kSize, n % kSize});
-            if (rainbowCells & (uint64_t(1) << n))
-                ruleThrough();
-            else
+            if (!(rainbowCells & (uint64_t(1) << n))) {
                 extendPlain(n);
+            } else if (colourStart) {
+                reference = key[path[0].row * kSize + path[0].col];
+                rainbowsHeld = 1;
+                rainbowColours = 0;
+                notWildAfter = 0;
+                extendMixed(n);
+            } else {
+                ruleThrough();
+            }
             path.pop_back();
             used &= ~(uint64_t(1) << n);
             if (budget <= 0) return;
@@ -106,6 +114,64 @@ struct ChainSearch::Impl {
         }
     }
     uint64_t open = 0;  // the tiles a finger may step on
+
+    // From a colour ball, once a rainbow has joined, the rule on cell masks. What it keeps: the
+    // colour the next tile must match (the reference's colour id, as a key), the rainbows of the
+    // chain in order, whether each has taken a colour, and how many tiles after the last one are
+    // not wild. A move over a tile: while a rainbow of the chain has no colour, every tile joins
+    // and the first such rainbow takes the colour of the tile (not of a joker or rainbow);
+    // otherwise a tile joins when it has the reference's colour or is wild or a rainbow. A
+    // rainbow that joins has no colour, and the last rainbow lets go of its colour while only
+    // wild tiles follow it. The last colour ball no longer becomes the reference.
+    bool colourStart = false;
+    int key[kSize * kSize] = {};  // each cell's colour id, as a number
+    uint64_t jokers = 0;
+    int reference = 0;
+    int rainbowsHeld = 0;
+    uint64_t rainbowColours = 0;  // bit i: the chain's i-th rainbow has a colour
+    int notWildAfter = 0;
+    void extendMixed(int cell) {
+        if (path.size() >= 3 && visit) (*visit)(path);
+        if (--budget <= 0) return;
+        uint64_t next = neighbours[cell] & open & ~used;
+        while (next) {
+            const int n = __builtin_ctzll(next);
+            next &= next - 1;
+            const uint64_t bit = uint64_t(1) << n;
+            const int savedReference = reference, savedHeld = rainbowsHeld, savedAfter = notWildAfter;
+            const uint64_t savedColours = rainbowColours;
+            const uint64_t held = rainbowsHeld >= 64 ? ~uint64_t(0) : (uint64_t(1) << rainbowsHeld) - 1;
+            const uint64_t uncoloured = held & ~rainbowColours;
+            bool joins = true;
+            if (uncoloured) {
+                if (!(bit & (jokers | rainbowCells))) {
+                    rainbowColours |= uncoloured & (~uncoloured + 1);
+                    reference = key[n];
+                }
+            } else {
+                joins = key[n] == reference || (bit & (wild | rainbowCells));
+            }
+            if (joins) {
+                if (bit & rainbowCells) {
+                    ++rainbowsHeld;
+                    notWildAfter = 0;
+                } else if (!(bit & wild)) {
+                    ++notWildAfter;
+                }
+                if (notWildAfter == 0 && rainbowsHeld <= 64) rainbowColours &= ~(uint64_t(1) << (rainbowsHeld - 1));
+                used |= bit;
+                path.push_back({n / kSize, n % kSize});
+                extendMixed(n);
+                path.pop_back();
+                used &= ~bit;
+            }
+            reference = savedReference;
+            rainbowsHeld = savedHeld;
+            notWildAfter = savedAfter;
+            rainbowColours = savedColours;
+            if (budget <= 0) return;
+        }
+    }
 
     // The branch of the path drawn so far, which has just stepped on a rainbow, searched by the
     // rule: its state is the path's, played again from the start.
@@ -181,7 +247,8 @@ struct ChainSearch::Impl {
         const bool wildStart = start->colorId == "100";
         if (colour ? wildStart : !(ProbeChain::isWild(start) && wildStart)) return Mode::Rule;
         uint64_t odd = 0;
-        open = wild = rainbowCells = 0;
+        colourStart = colour;
+        open = wild = rainbowCells = jokers = 0;
         admitted = 0;
         for (int r = 0; r < kSize; ++r)
             for (int c = 0; c < kSize; ++c) {
@@ -189,6 +256,7 @@ struct ChainSearch::Impl {
                 if (!t || ProbeChain::stopsTheMove(t)) continue;
                 const uint64_t bit = uint64_t(1) << (r * kSize + c);
                 open |= bit;
+                if (t->tileType == JOKER) jokers |= bit;
                 if (ProbeChain::isWild(t))
                     wild |= bit;
                 else if (t->tileType == RAINBOW)
@@ -324,6 +392,13 @@ ChainSearch::Cells ChainSearch::parse(const std::vector<std::string>& rows) {
 
 ChainSearch::ChainSearch(const Cells& cells) : cells_(cells), impl_(new Impl) {
     impl_->findNeighbours();
+    std::vector<std::string> ids;
+    for (int i = 0; i < kSize * kSize; ++i) {
+        const std::string& id = cells_[size_t(i / kSize)][size_t(i % kSize)].colorId;
+        const auto found = std::find(ids.begin(), ids.end(), id);
+        impl_->key[i] = int(found - ids.begin());
+        if (found == ids.end()) ids.push_back(id);
+    }
     for (int r = 0; r < kSize; ++r) {
         for (int c = 0; c < kSize; ++c) {
             const Cell& cell = cells_[size_t(r)][size_t(c)];
