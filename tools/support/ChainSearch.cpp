@@ -44,6 +44,19 @@ struct ChainSearch::Impl {
     Path path;
     int budget = 0;
     const std::function<void(const Path&)>* visit = nullptr;
+    // For longest(): only a chain longer than this one is kept, and a start's search stops once
+    // its chain holds `bound` tiles.
+    Path* longestSoFar = nullptr;
+    size_t bound = kNoBound;
+    void seen() {
+        if (!longestSoFar) {
+            if (visit) (*visit)(path);
+            return;
+        }
+        if (path.size() <= longestSoFar->size()) return;
+        *longestSoFar = path;
+        if (path.size() >= bound) budget = 0;  // as if the budget ran out here
+    }
 
     // The cells around each cell.
     uint64_t neighbours[kSize * kSize] = {};
@@ -65,7 +78,7 @@ struct ChainSearch::Impl {
     // masks. A move onto a rainbow hands the rest of that branch to the rule.
     uint64_t admitted = 0, used = 0, wild = 0, rainbowCells = 0;
     void extendPlain(int cell) {
-        if (path.size() >= 3 && visit) (*visit)(path);
+        if (path.size() >= 3) seen();
         if (--budget <= 0) return;
         uint64_t next = neighbours[cell] & admitted & ~used;
         while (next) {
@@ -92,7 +105,7 @@ struct ChainSearch::Impl {
     // From a wild start while the chain holds only wild tiles: every tile reached may join; the
     // first colour ball that joins decides the colour of the rest.
     void extendWild(int cell) {
-        if (path.size() >= 3 && visit) (*visit)(path);
+        if (path.size() >= 3) seen();
         if (--budget <= 0) return;
         uint64_t next = neighbours[cell] & open & ~used;
         while (next) {
@@ -131,7 +144,7 @@ struct ChainSearch::Impl {
     uint64_t rainbowColours = 0;  // bit i: the chain's i-th rainbow has a colour
     int notWildAfter = 0;
     void extendMixed(int cell) {
-        if (path.size() >= 3 && visit) (*visit)(path);
+        if (path.size() >= 3) seen();
         if (--budget <= 0) return;
         uint64_t next = neighbours[cell] & open & ~used;
         while (next) {
@@ -309,7 +322,7 @@ struct ChainSearch::Impl {
     }
 
     void extend() {
-        if (path.size() >= 3 && visit) (*visit)(path);
+        if (path.size() >= 3) seen();
         if (--budget <= 0) return;
         const GridCell last = path.back();
         for (int dr = -1; dr <= 1; ++dr) {
@@ -440,24 +453,22 @@ ChainSearch::Path ChainSearch::longest(int budget) {
     // start whose chains can't hold more tiles is not searched, and a start's search stops once
     // a chain of it holds every tile it could (only a longer chain replaces the best).
     Path best;
-    size_t bound = 0;
-    const std::function<void(const Path&)> keep = [&](const Path& p) {
-        if (p.size() <= best.size()) return;
-        best = p;
-        if (best.size() >= bound) impl_->budget = 0;  // as if the budget ran out here
-    };
+    const std::function<void(const Path&)> none;
+    impl_->longestSoFar = &best;
     for (int pass = 0; pass < 2; ++pass) {
         for (int r = 0; r < kSize; ++r) {
             for (int c = 0; c < kSize; ++c) {
                 ProbeTile* start = impl_->at(r, c);
                 if (!start || !ProbeChain::mayStart(start) || isColourTile(start->tileType) != (pass == 0)) continue;
-                const Impl::Mode mode = impl_->plan(start, r, c, bound);
-                if (bound <= best.size()) continue;
-                impl_->searchFrom(start, r, c, mode, budget, cells_, keep);
+                const Impl::Mode mode = impl_->plan(start, r, c, impl_->bound);
+                if (impl_->bound <= best.size()) continue;
+                impl_->searchFrom(start, r, c, mode, budget, cells_, none);
             }
         }
     }
     impl_->visit = nullptr;
+    impl_->longestSoFar = nullptr;
+    impl_->bound = Impl::kNoBound;
     return best;
 }
 
