@@ -110,11 +110,12 @@ void PuzzleLayer::setGemsActiveState(engine::List* tiles, bool active) {
 
 void PuzzleLayer::setTouchToContinueMsg(bool show) {
     if (!tapToContinueLabel) {
-        tapToContinueLabel = engine::Label::make("Tap to continue", "GameUI/Dimbo Regular.ttf", 30);
+        // Written at the size it is shown (a scaled text would be drawn blurred).
+        const float size = 30 * GameSharedData::getSharedInstance()->designScale;
+        tapToContinueLabel = engine::Label::make("Tap to continue", "GameUI/Dimbo Regular.ttf", size);
         tapToContinueLabel->setAnchor({0.5f, 0.5f});
         const engine::Rect box = hud ? hud->getGridBoundingBox() : engine::Rect();
         tapToContinueLabel->setPosition(box.size.width / 2, box.size.height / 2);
-        tapToContinueLabel->setScale(tapToContinueLabel->scale() * GameSharedData::getSharedInstance()->designScale);
         if (!hud || !hud->addToHud(tapToContinueLabel.get(), kTapLabelZ)) add(tapToContinueLabel.get(), kTapLabelZ);
     }
     tapToContinueLabel->setVisible(show);

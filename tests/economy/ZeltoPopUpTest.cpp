@@ -35,6 +35,7 @@ TEST(ZeltoPopUpTest, OpensAndClosesAsTheHubAsks) {
     p->playAnimation("In");
     EXPECT_TRUE(p->isOpen);
     h.advance(0.5);
+    EXPECT_FALSE(h.screenshot("welcome.png").empty());
     ASSERT_TRUE(h.press("okClicked"));
     EXPECT_FALSE(p->isOpen);
     h.advance(0.5);

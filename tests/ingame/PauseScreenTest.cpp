@@ -308,6 +308,7 @@ TEST(PauseScreenTest, HelpThenBackThenQuitThenNoComesBackToThePausedLevel) {
     level.settle();
     EXPECT_TRUE(level.inPlace(p->helpPopUpNode.get()));
     EXPECT_FALSE(level.shown(p->pausePopUpNode.get()));
+    EXPECT_FALSE(h.screenshot("pause_help.png").empty());
     const auto counters = h.java()->callsOf("logCounter");
     ASSERT_EQ(counters.size(), 1u);
     EXPECT_EQ(std::get<std::string>(counters[0].args.at(0)), "event_log");
@@ -327,6 +328,7 @@ TEST(PauseScreenTest, HelpThenBackThenQuitThenNoComesBackToThePausedLevel) {
     EXPECT_TRUE(level.shown(level.quit->quitConfirmationNode.get()));
     EXPECT_FALSE(level.shown(p->pausePopUpNode.get()));
     level.settle();
+    EXPECT_FALSE(h.screenshot("pause_quit.png").empty());
 
     ASSERT_TRUE(h.press("noClicked"));
     level.settle();

@@ -17,7 +17,8 @@ TEST(FbLoadingTest, LoadScalesBothMembersAndRunsNothing) {
     const float design = GameSharedData::getSharedInstance()->designScale;
     EXPECT_FLOAT_EQ(design, 2.0f) << "the harness window is twice the design";
     EXPECT_FLOAT_EQ(overlay->fbColor->scale(), design);
-    EXPECT_FLOAT_EQ(overlay->loadingText->scale(), design);
+    // The text is written at twice its size and drawn at half, so the scaled overlay shows it sharp.
+    EXPECT_FLOAT_EQ(overlay->loadingText->scale(), 0.5f * design);
     ASSERT_NE(overlay->animationManager, nullptr);
     EXPECT_EQ(overlay->userObject(), nullptr);
     EXPECT_EQ(overlay->animationManager->running(), "");
@@ -61,4 +62,17 @@ TEST(FbLoadingTest, AMemberOfTheWrongKindIsReportedAndLeftEmpty) {
     EXPECT_EQ(h.alerts()[0], "[Assert error] FbLoading.h function:bindMember line:1");
     EXPECT_EQ(h.alerts()[1], "[Assert error] FbLoading.h function:bindMember line:2");
     overlay->setScaleBasedOnDesignResolution(2.0f);  // nothing to scale, nothing breaks
+}
+
+TEST(FbLoadingTest, PictureOfTheWait) {
+    engine::testing::Harness h;
+    engine::Scene* scene = engine::Scene::make();
+    FbLoading* overlay = FbLoading::getFbLoadingScreen();
+    ASSERT_TRUE(overlay);
+    scene->add(overlay);
+    h.runScene(scene);
+    overlay->animationManager->run("In");
+    h.advance(0.5);
+    EXPECT_TRUE(overlay->loadingText->visibleInTree());
+    EXPECT_FALSE(h.screenshot("fb_loading.png").empty());
 }

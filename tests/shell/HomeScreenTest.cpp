@@ -143,14 +143,15 @@ TEST_F(Hub, ScalesEachMemberByItsFactor) {
     EXPECT_FLOAT_EQ(hub->batsManAnimNode->scale(), design * 0.85f);
     for (engine::Node* n :
          {hub->m_settingsNode.get(), hub->m_achievementNode.get(), hub->m_marketNode.get(), hub->m_socialNode.get(),
-          hub->m_challengeNode.get(), hub->m_ticketsNode.get(), hub->m_careerNode.get(), hub->dailyRewardBtnNode.get(),
-          static_cast<engine::Node*>(hub->versionNumber.get())})
+          hub->m_challengeNode.get(), hub->m_ticketsNode.get(), hub->m_careerNode.get(), hub->dailyRewardBtnNode.get()})
         EXPECT_FLOAT_EQ(n->scale(), design) << n->name();
+    // The texts are written at twice their size and drawn at half (so the scaled hub shows them sharp).
+    EXPECT_FLOAT_EQ(hub->versionNumber->scale(), 0.5f * design);
     EXPECT_FLOAT_EQ(hub->m_btnBg->scale(), 0.5f * design);
     EXPECT_FLOAT_EQ(hub->logo->scale(), 0.5f * design);
-    // Not scaled: the menus and the labels inside the nodes.
+    // Not scaled: the menus; the labels inside the nodes at half.
     EXPECT_FLOAT_EQ(hub->careerMenu->scale(), 1.0f);
-    EXPECT_FLOAT_EQ(hub->lifeCount->scale(), 1.0f);
+    EXPECT_FLOAT_EQ(hub->lifeCount->scale(), 0.5f);
 }
 
 TEST_F(Hub, MenusGoOffAndOnTogetherButTheDailyRewardButtonStays) {
@@ -287,15 +288,20 @@ TEST_F(Hub, EachVisitClearsChallengeModeAndUpdatesTheOpponentsFromTheRecords) {
                                    R"({"sendername":"Ana","senderfbid":"fb9","fbimgurl":"http://a","mapid":"12",)"
                                    R"("playerlevel":"99999999999999999999"},)"
                                    R"({"sendername":"Ravi","senderfbid":"fb3","playerlevel":"-4","mapid":"21"},)"
-                                   R"({"sendername":"Mo","senderfbid":"fb5","playerlevel":"x","mapid":"30"}])"));
+                                   R"({"sendername":"Mo","senderfbid":"fb5","playerlevel":"x","mapid":"30"},)"
+                                   R"({"sendername":"Lee","senderfbid":"fb8","fbimgurl":"https://p/Bots/1.png",)"
+                                   R"("playerlevel":"4","mapid":"1"}])"));
     ChallengeEngine::isChallengeMode = true;
     HomeScreen* hub = open();
     ASSERT_NE(hub, nullptr);
     EXPECT_FALSE(ChallengeEngine::isChallengeMode);
     EXPECT_TRUE(hub->challengeNotifIcon->visible());
     PlayerProfile* profile = PlayerProfile::getInstance();
-    ASSERT_EQ(profile->opponents.size(), 4u);
+    ASSERT_EQ(profile->opponents.size(), 5u);
     EXPECT_TRUE(profile->opponents.at("Bots 4").bot);
+    // A friend's picture address that holds "Bots" is still a friend's, keyed by the id.
+    EXPECT_FALSE(profile->opponents.at("fb8").bot);
+    EXPECT_EQ(profile->opponents.at("fb8").level, 4);
     EXPECT_EQ(profile->opponents.at("Bots 4").level, 6);
     // Levels from another phone are kept within the levels a player can have.
     EXPECT_EQ(profile->opponents.at("fb9").level, PlayerInfo::kMaxLevel);

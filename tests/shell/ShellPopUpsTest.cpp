@@ -51,6 +51,8 @@ TEST(GameQuitPopUp, OpensOnceAnswersNoAndYes) {
     // Half the design scale: the panel is drawn at the window's size.
     EXPECT_FLOAT_EQ(quit->quitConfirmationNode->scale(), 0.5f * GameSharedData::getSharedInstance()->designScale);
     for (const char* name : {"Normal", "In", "Out"}) EXPECT_TRUE(quit->animationManager->has(name)) << name;
+    // The hub puts it in the middle of the window.
+    quit->setPosition(320, 480);
     host->add(quit);
     quit->runSequence("Normal");
     h.step();
@@ -61,7 +63,8 @@ TEST(GameQuitPopUp, OpensOnceAnswersNoAndYes) {
     quit->playIn();
     h.advance(0.5);
     EXPECT_TRUE(quit->quitConfirmationNode->visibleInTree());
-    EXPECT_EQ(quit->quitConfirmationNode->position(), engine::Point(320, 480));
+    EXPECT_EQ(quit->quitConfirmationNode->position(), engine::Point(0, 0));
+    EXPECT_EQ(quit->quitConfirmationNode->toWorld({0, 0}), engine::Point(320, 480));
     h.screenshot("game_quit.png");
     const engine::Pixels px = h.draw();
     EXPECT_FALSE(px.atScene({320, 480}) == px.atScene({20, 20}));  // the panel over the dimmed window
@@ -167,12 +170,14 @@ TEST(LoadingOverlay, LoadsScaledWithItsClipsAndShowsATipDrawnAtRandom) {
     EXPECT_EQ(overlay->position(), engine::Point(0, 0));
     const GameSharedData* shared = GameSharedData::getSharedInstance();
     EXPECT_FLOAT_EQ(overlay->colorGradient->scale(), shared->designScale);
-    EXPECT_FLOAT_EQ(overlay->label->scale(), shared->designScale);
-    EXPECT_FLOAT_EQ(overlay->tipLabel->scale(), shared->designScale);
-    EXPECT_FLOAT_EQ(overlay->dot->scale(), shared->designScale);
+    // The texts and pictures are made at twice their layout size and drawn at half, so the
+    // scaled overlay shows them sharp.
+    EXPECT_FLOAT_EQ(overlay->label->scale(), 0.5f * shared->designScale);
+    EXPECT_FLOAT_EQ(overlay->tipLabel->scale(), 0.5f * shared->designScale);
+    EXPECT_FLOAT_EQ(overlay->dot->scale(), 0.5f * shared->designScale);
     EXPECT_FLOAT_EQ(overlay->batAnim->scale(), shared->designScale * 0.5f);
     EXPECT_FLOAT_EQ(overlay->loadingAnim->scale(), shared->designScale * 0.5f);
-    EXPECT_FLOAT_EQ(overlay->bg->scale(), shared->maxScale);
+    EXPECT_FLOAT_EQ(overlay->bg->scale(), 0.5f * shared->maxScale);
     EXPECT_TRUE(overlay->colorGradient->isGradient());
     ASSERT_NE(overlay->batsManAnim, nullptr);
     ASSERT_NE(overlay->textAnim, nullptr);

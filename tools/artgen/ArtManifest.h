@@ -35,7 +35,8 @@
 //                  the caption, or alone in the middle
 //   round-button   the same as a disc (close, pause, sound ...)         opt     rim          -
 //   panel          a framed pop-up body; the label is the title on a   opt     frame        -
-//                  ribbon across its top, the icon beside it
+//                  ribbon across its top, the icon beside it (untitled:
+//                  the icon on its body, a card)
 //   plate          a dark rounded plate for HUD counts and texts; the  opt     -            -
 //                  icon (in its own colours) at its left
 //   bar            a glossy progress or slider fill (a capsule along   -       -            -

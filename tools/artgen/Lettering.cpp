@@ -111,6 +111,7 @@ void Lettering::write(Canvas& canvas, const std::string& text, float x, float y,
         // Jump close to the size that fits before stepping down one by one.
         if (size > 24) size = std::max(kSmallest + 1, int(size * 0.92f) + 1);
     }
+    if (smallest_ == 0 || size < smallest_) smallest_ = size;
     // Each line's capitals are centred in its slot (a little high, for the descenders); the
     // rendered line has its baseline at the font's ascent.
     float slot = y + (h - lineH * float(lines.size())) / 2;

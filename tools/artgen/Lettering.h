@@ -30,12 +30,17 @@ public:
     bool available() const { return ready_; }
     // Writes `text` (lines split at '\n') centred in the box (x, y, w, h).
     void write(Canvas& canvas, const std::string& text, float x, float y, float w, float h, const TextStyle& style);
+    // The smallest font size (pixels to the em) a caption was written at since the last
+    // forgetSizes(); 0 when none was written (the layout check reads how large a caption is).
+    int smallestWritten() const { return smallest_; }
+    void forgetSizes() { smallest_ = 0; }
 
 private:
     TTF_Font* font(int size, bool bold);
 
     std::string regular_, bold_;
     bool ready_ = false;
+    int smallest_ = 0;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 

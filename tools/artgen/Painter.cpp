@@ -244,10 +244,11 @@ void button(const Job& j) {
 
 void panel(const Job& j) {
     const float w = j.w, h = j.h, s = j.shortSide();
-    const float frame = std::clamp(s * 0.045f, 3.0f, 16.0f), r = std::clamp(s * 0.08f, 6.0f, 36.0f);
+    const PanelParts parts = panelParts(j.p);
+    const float frame = parts.frame, r = std::clamp(s * 0.08f, 6.0f, 36.0f);
     const bool titled = !j.p.label.empty();
-    const float ribbonH = titled ? std::clamp(h * 0.13f, 24.0f, 84.0f) : 0;
-    const float top = titled ? ribbonH * 0.45f : 0;  // the ribbon stands over the frame's top
+    const float ribbonH = parts.ribbonHeight;
+    const float top = parts.bodyTop;  // the ribbon stands over the frame's top
     const Rgba body = j.colour, gold = j.accent(rgb(235, 185, 65));
     const auto outer = [&](float x, float y) {
         return box({x, y}, {w / 2, (h + top) / 2}, w / 2 - 1, (h - top) / 2 - 1, r);
@@ -261,9 +262,13 @@ void panel(const Job& j) {
              [&](float, float y) {
                  return mix(lighter(body, 0.18f), darker(body, 0.25f), std::clamp((y - top) / (h - top), 0.0f, 1.0f));
              });
-    if (!titled) return;
+    if (!titled) {
+        // A card without a title shows its icon on its body.
+        if (!j.p.icon.empty()) j.icon(w / 2, h * 0.46f, std::min(w, h) * 0.5f);
+        return;
+    }
     // A ribbon with the title, the icon beside it.
-    const float rw = std::min(w * 0.78f, std::max(w * 0.45f, ribbonH * (float(j.p.label.size()) * 0.62f + 2.5f)));
+    const float rw = parts.ribbonWidth;
     const auto ribbon = [&](float x, float y) {
         return box({x, y}, {w / 2, ribbonH / 2 + 1}, rw / 2, ribbonH / 2, ribbonH * 0.25f);
     };
@@ -371,6 +376,18 @@ void scenery(const Job& j) {
 }
 
 }  // namespace
+
+PanelParts panelParts(const Picture& p) {
+    const float w = float(p.width), h = float(p.height), s = std::min(w, h);
+    PanelParts parts;
+    parts.frame = std::clamp(s * 0.045f, 3.0f, 16.0f);
+    if (p.label.empty()) return parts;
+    parts.ribbonHeight = std::clamp(h * 0.13f, 24.0f, 84.0f);
+    parts.bodyTop = parts.ribbonHeight * 0.45f;
+    parts.ribbonWidth =
+        std::min(w * 0.78f, std::max(w * 0.45f, parts.ribbonHeight * (float(p.label.size()) * 0.62f + 2.5f)));
+    return parts;
+}
 
 Canvas paintCanvas(const Picture& p, Lettering& text) {
     Canvas c(p.width, p.height);

@@ -16,6 +16,14 @@ Canvas paintCanvas(const Picture& p, Lettering& text);
 // The same as a new RGBA32 surface (nullptr when SDL refuses).
 SDL_Surface* paint(const Picture& p, Lettering& text);
 
+// Where a panel's parts lie, in its pixels (y down): the frame's width, the top of the framed
+// body (below the ribbon's upper part), and the title ribbon across the top (0 x 0 untitled).
+struct PanelParts {
+    float frame = 0, bodyTop = 0;
+    float ribbonWidth = 0, ribbonHeight = 0;
+};
+PanelParts panelParts(const Picture& p);
+
 struct Placement {
     int x = 0, y = 0;
 };

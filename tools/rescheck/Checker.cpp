@@ -103,6 +103,7 @@ std::vector<std::string> Checker::run() {
     }
     checkChallengeData();
     ReleasePool::drain();
+    if (!generatedRoot_.empty() && problems_.empty()) checkLooksOfLayouts();
     return problems_;
 }
 

@@ -15,6 +15,9 @@ class Dict;
 class Checker {
 public:
     explicit Checker(std::string root);
+    // With the folder the build writes the placeholder art into, the layouts are also checked
+    // for what a player sees (LayoutRules), each as the game shows it in a 640 x 960 window.
+    void checkLooks(std::string generated) { generatedRoot_ = std::move(generated); }
     std::vector<std::string> run();
     size_t fileCount() const { return files_.size(); }
 
@@ -25,6 +28,7 @@ private:
     void checkFile(const std::string& file);
     void checkLayout(const std::string& file);
     void checkNode(const std::string& file, const engine::NodeSpec& n);
+    void checkLooksOfLayouts();
     void checkClip(const std::string& file);
     void checkPlist(const std::string& file);
     void checkSheet(const std::string& file, const engine::Dict* d);
@@ -41,7 +45,7 @@ private:
     bool fileKnown(const std::string& name) const;
     bool frameKnown(const std::string& name, const std::vector<std::string>& sheets) const;
 
-    std::string root_;
+    std::string root_, generatedRoot_;
     std::vector<std::string> files_;  // relative to the root, sorted
     std::set<std::string> fileSet_, generated_;
     std::map<std::string, std::set<std::string>> sheetFrames_;  // sheet plist -> frame names

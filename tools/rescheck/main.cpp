@@ -4,6 +4,10 @@
 // files the challenges read by name (the levels' XP, the bots' names and pictures) are there and
 // hold what they read. Prints
 // "<file>: <path inside it>: <what is wrong>" per problem and exits 1 on any.
+//
+// rescheck RESOURCES GENERATED: also checks every layout for what a player sees, over the
+// placeholder art the build generated into GENERATED (tools/rescheck/LayoutRules.h): each layout
+// in every state its sequences leave it, alone and on the host it stands on.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,15 +16,17 @@
 #include "Checker.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: rescheck RESOURCES\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: rescheck RESOURCES [GENERATED]\n");
         return 2;
     }
-    if (!std::filesystem::is_directory(argv[1])) {
-        std::fprintf(stderr, "rescheck: %s is not a folder\n", argv[1]);
-        return 2;
-    }
+    for (int i = 1; i < argc; ++i)
+        if (!std::filesystem::is_directory(argv[i])) {
+            std::fprintf(stderr, "rescheck: %s is not a folder\n", argv[i]);
+            return 2;
+        }
     Checker c(argv[1]);
+    if (argc == 3) c.checkLooks(std::filesystem::absolute(argv[2]).string());
     const std::vector<std::string> problems = c.run();
     for (const std::string& p : problems) std::printf("%s\n", p.c_str());
     std::printf("rescheck: %zu files, %zu problems\n", c.fileCount(), problems.size());

@@ -1,0 +1,179 @@
+// The level scene puts its layouts together in code (the HUD, the board, the score board, the
+// power-up button and panel, the pause pop-up, a tutorial's pop-ups, the result screen): the
+// checker plays them headless, as a player meets them, and checks the whole scene each time.
+#include "ShownLevels.h"
+
+#include <filesystem>
+#include <functional>
+
+#include "HeadlessLevelDriver.h"
+#include "LayoutRules.h"
+#include "SceneButtons.h"
+#include "engine/Clock.h"
+#include "engine/Layer.h"
+#include "engine/Menu.h"
+#include "engine/SequencePlayer.h"
+#include "engine/Stage.h"
+#include "engine/Touch.h"
+#include "gameplay/ConditionManager.h"
+#include "gameplay/LevelState.h"
+#include "gameplay/PuzzleLayer.h"
+#include "gameplay/ScoreManager.h"
+#include "ingame/Card.h"
+#include "ingame/FtuePopUpNew.h"
+#include "ingame/InGameUI.h"
+#include "ingame/PauseScreen.h"
+#include "ingame/PostGameScreen.h"
+#include "ingame/PowerUpButton.h"
+#include "ingame/PowerUpUI.h"
+#include "ingame/QuitConfirmation.h"
+#include "ingame/ScoreBoard.h"
+#include "ingame/Star.h"
+#include "platform/Inventory.h"
+#include "platform/PlayMode.h"
+
+namespace {
+
+constexpr int kTouch = 0;
+
+void step(double seconds) {
+    const int frames = int(seconds * 60 + 0.5);
+    for (int i = 0; i < frames; ++i) engine::Stage::shared().step();
+}
+
+bool stepUntil(const std::function<bool()>& pred, double seconds) {
+    for (int i = 0; i < int(seconds * 60); ++i) {
+        if (pred()) return true;
+        engine::Stage::shared().step();
+    }
+    return pred();
+}
+
+bool press(const std::string& callback) {
+    const engine::MenuItem* button = SceneButtons::find(callback);
+    if (!button) return false;
+    const engine::Point p = SceneButtons::centre(button);
+    const engine::Point view{p.x, engine::Stage::shared().winSize().height - p.y};
+    engine::TouchRouter::shared().feed(engine::Phase::Began, kTouch, view);
+    engine::Stage::shared().step();
+    engine::TouchRouter::shared().feed(engine::Phase::Ended, kTouch, view);
+    engine::Stage::shared().step();
+    return true;
+}
+
+bool boardOpen() {
+    const PuzzleLayer* b = PuzzleLayer::current();
+    const InGameUI* hud = InGameUI::current();
+    return b && b->acceptsChain() && hud && hud->powerUpButtonIn;
+}
+
+// Ends the innings as a play would have, won or lost, and starts the result screen's flow.
+void endInnings(bool won) {
+    PuzzleLayer* board = PuzzleLayer::current();
+    InGameUI* hud = InGameUI::current();
+    if (!board || !hud) return;
+    ScoreManager* sm = ScoreManager::getInstance();
+    sm->isWon = won;
+    if (won) {
+        ConditionManager* cm = ConditionManager::getInstance();
+        for (ConditionInfo* c : cm->conditions) c->isDone = true;
+    } else {
+        sm->runsToWin = 12;
+        sm->ballsLeft = 0;
+        sm->wicketsLeft = 1;
+    }
+    board->levelState->isGameOver = true;
+    hud->powerUpButtonEnter();
+    board->startGameOverFlow();
+}
+
+// The level's screens keep their layout's sequence player as their animation manager.
+template <class... Screens>
+std::string screenLayout(const engine::Node* n) {
+    std::string file;
+    auto one = [&](auto* screen) {
+        if (screen && screen->animationManager && file.empty()) file = screen->animationManager->source();
+    };
+    (one(dynamic_cast<const Screens*>(n)), ...);
+    return file.empty() ? LayoutRules::layoutOf(n) : file;
+}
+
+std::string layoutOfNode(const engine::Node* n) {
+    return screenLayout<InGameUI, PowerUpUI, ScoreBoard, PowerUpButton, PauseScreen, QuitConfirmation, PostGameScreen,
+                        Star, Card, FtuePopUpNew>(n);
+}
+
+void layoutsOf(const engine::Node* n, std::set<std::string>& seen) {
+    const std::string file = layoutOfNode(n);
+    if (!file.empty()) seen.insert(file);
+    for (const engine::Node* c : n->children()) layoutsOf(c, seen);
+}
+
+}  // namespace
+
+std::vector<ShownProblem> checkShownLevels(const std::vector<std::string>& resourceRoots, LayoutRules& rules,
+                                           std::set<std::string>& seen) {
+    std::vector<ShownProblem> out;
+    const std::string folder = HeadlessLevelDriver::prepareEngineInNewFolder(resourceRoots, "rescheck-looks-");
+    if (folder.empty()) return {{"", "the level scenes", "no folder for the game's files"}};
+    auto look = [&](const std::string& moment) {
+        engine::Scene* scene = engine::Stage::shared().running();
+        if (!scene) return;
+        layoutsOf(scene, seen);
+        for (const std::string& p : rules.check(scene, engine::Stage::shared().winSize())) {
+            const size_t colon = p.find(": ");
+            std::string layout = colon == std::string::npos || colon == 0 ? std::string() : p.substr(0, colon);
+            const std::string what = colon == std::string::npos ? p : p.substr(colon + 2);
+            out.push_back({layout, moment, what});
+        }
+    };
+    rules.setLayoutNamer(layoutOfNode);
+    // A level of the map with three of every power-up card: the panel shows full pages.
+    PlayMode::challenge = false;
+    for (int item = 1; item <= 12; ++item) {
+        Inventory::setItemCount(Inventory::Items(item), 3);
+        Inventory::setItemState(Inventory::Items(item), uint32_t(Inventory::STATE_AVAILABLE));
+    }
+    HeadlessLevelDriver driver;
+    // A level without a tutorial: its HUD, the power-up panel, the pause pop-up, the result screens.
+    constexpr int kLevel = 13;
+    if (driver.start(kLevel) && stepUntil(boardOpen, 30)) {
+        step(0.5);
+        look("in level " + std::to_string(kLevel));
+        if (press("powerUpButtonClicked")) {
+            step(0.5);
+            look("with the power-up panel open");
+            press("exitPowerUpButtonClicked");
+            stepUntil(boardOpen, 5);
+        }
+        if (press("pauseButtonClicked")) {
+            step(0.6);
+            look("paused");
+            press("resumeButtonClicked");
+            step(0.5);
+        }
+        endInnings(true);
+        step(9.5);
+        look("on the result screen of a won level");
+        driver.leave();
+    } else {
+        out.push_back({"", "level " + std::to_string(kLevel), "the level never opened its board"});
+    }
+    if (driver.start(kLevel) && stepUntil(boardOpen, 30)) {
+        endInnings(false);
+        step(9.5);
+        look("on the result screen of a lost level");
+        driver.leave();
+    }
+    // The first tutorial level: its coach and message over the level.
+    if (driver.start(1)) {
+        step(6);
+        look("in the tutorial of level 1");
+        driver.leave();
+    }
+    rules.setLayoutNamer({});
+    HeadlessLevelDriver::shutDownEngine();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return out;
+}
