@@ -102,7 +102,9 @@ int storedMatches(const std::string& folder) {
 // every run, from its store.
 int answersGiven(const std::string& folder) {
     engine::Dict* d = engine::plist::readDict(folder + DesktopSocialSide::kStoreName);
-    return d ? d->intOf("handedOver") + d->intOf("heard") : 0;
+    const int given = d ? d->intOf("handedOver") + d->intOf("heard") : 0;
+    engine::ReleasePool::drain();  // no harness runs here to let go of what the reader made
+    return given;
 }
 
 TEST(ChallengeRoadKilled, TwentyKillsNeverCreditAResultTwiceAndNeverLoseOne) {
