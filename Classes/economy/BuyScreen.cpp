@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "economy/BuyScreenLoader.h"
 #include "economy/PowerUpUIMarket.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "economy/DailyRewardLoader.h"
 #include "economy/RandomGift.h"
 #include "engine/Log.h"
 #include "platform/Inventory.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "economy/BuyScreen.h"
-#include "economy/PowerUpUIMarketLoader.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
 #include "engine/SpriteFrame.h"

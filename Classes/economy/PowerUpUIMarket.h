@@ -7,16 +7,14 @@
 
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "gameplay/CardData.h"
 #include "ui/Screen.h"
 
 class BuyScreen;
-class PowerUpUIMarketLoader;
-
 class PowerUpUIMarket : public engine::Layer, public ui::Screen<PowerUpUIMarket> {
 public:
-    using Loader = PowerUpUIMarketLoader;
     static constexpr ui::LayoutInfo layout{"PowerUpUIMarket", "PowerUpUI", ui::Scale::None, "Idle_Cards"};
     static const ui::Members<PowerUpUIMarket> members;
     static const ui::Callbacks<PowerUpUIMarket> callbacks;
@@ -73,3 +71,6 @@ private:
     int m_page = 0;
     std::vector<CardData> m_cards;
 };
+
+// Makes the store's card panel for the layout reader (registered as "PowerUpUI").
+using PowerUpUIMarketLoader = engine::LoaderOf<PowerUpUIMarket>;

@@ -1,6 +1,5 @@
 #include "economy/SettingsScreen.h"
 
-#include "economy/SettingsScreenLoader.h"
 #include "engine/Audio.h"
 #include "engine/Settings.h"
 #include "platform/AppLinks.h"

@@ -1,6 +1,5 @@
 #include "economy/ZeltoPopUp.h"
 
-#include "economy/ZeltoPopUpLoader.h"
 #include "platform/LeanPlumVariable.h"
 #include "ui/ClickSound.h"
 #include "ui/HubHost.h"

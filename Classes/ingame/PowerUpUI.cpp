@@ -11,7 +11,6 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PowerUpManager.h"
 #include "ingame/InGameUI.h"
-#include "ingame/PowerUpUILoader.h"
 #include "platform/Inventory.h"
 #include "platform/PlayMode.h"
 #include "ui/CardFace.h"

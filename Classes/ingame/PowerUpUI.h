@@ -9,15 +9,13 @@
 
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "gameplay/CardData.h"
 #include "ui/Screen.h"
 
-class PowerUpUILoader;
-
 class PowerUpUI : public engine::Layer, public ui::Screen<PowerUpUI> {
 public:
-    using Loader = PowerUpUILoader;
     static constexpr ui::LayoutInfo layout{"PowerUpUI", "PowerUpUI", ui::Scale::None, nullptr};
     static const ui::Members<PowerUpUI> members;
     static const ui::Callbacks<PowerUpUI> callbacks;
@@ -95,3 +93,6 @@ private:
     // the in sequence and "Idle_Cards".
     void switchPage(int step, const char* outSequence, void (PowerUpUI::*over)());
 };
+
+// Makes the level's power-up panel for the layout reader (registered as "PowerUpUI").
+using PowerUpUILoader = engine::LoaderOf<PowerUpUI>;

@@ -10,7 +10,6 @@
 #include "ingame/ClickSounds.h"
 #include "ingame/ObjectiveLines.h"
 #include "ingame/PreGameHost.h"
-#include "ingame/PreGameScreenLoader.h"
 #include "platform/LeanPlumVariable.h"
 
 namespace {

@@ -199,8 +199,9 @@ private:
     std::set<std::string> reported_;
 };
 
-// The loader class of a screen: T::Loader when the screen names one (as "PauseScreenLoader"),
-// else engine::LoaderOf<T>.
+// The loader class of a screen: T::Loader when the screen names one, else engine::LoaderOf<T>.
+// A loader that only makes its screen is an alias in the screen's header
+// (`using PauseScreenLoader = engine::LoaderOf<PauseScreen>;`).
 template <class T, class = void>
 struct LoaderOfScreen {
     using type = engine::LoaderOf<T>;
