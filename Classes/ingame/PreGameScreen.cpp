@@ -80,16 +80,7 @@ void PreGameScreen::removeAnimationManager() { animationManager = nullptr; }
 
 PreGameHost* PreGameScreen::host() const { return dynamic_cast<PreGameHost*>(parent()); }
 
-void PreGameScreen::playAnimation(const std::string& name) {
-    if (name == "In") {
-        isShown = true;
-        isOpen = true;
-    } else if (name == "Out" || name == "Normal") {
-        isShown = false;
-        isOpen = false;
-    }
-    runSequence(name);
-}
+void PreGameScreen::playAnimation(const std::string& name) { runKeepingOpen(name, ui::Opens::In, isShown, isOpen); }
 
 void PreGameScreen::initPreGameScreen() {
     const LevelManager* level = LevelManager::getInstance();
