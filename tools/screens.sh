@@ -10,7 +10,7 @@ build=${BUILD:-build/asan}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTOLVARO_BENCH=OFF > /dev/null
 fi
-cmake --build "$build" -j"${JOBS:-8}" --target shell_tests economy_tests ingame_tests smoke_tests halve_picture > /dev/null
+cmake --build "$build" -j"${JOBS:-8}" --target shell_tests economy_tests ingame_tests smoke_tests challenges_tests halve_picture > /dev/null
 
 # picture|test binary|test|title|what it shows
 screens=(
@@ -42,6 +42,14 @@ screens=(
   "gift_popup_rows|economy_tests|FriendsPopUpsOnScreen.GiftPopUpWithItsFriendRows|Gifts|Sending gifts to friends, the chosen ones ticked."
   "gift_popup_received|economy_tests|FriendsPopUpsOnScreen.GiftPopUpReceivedPanel|Received gifts|Gifts friends sent, waiting to be claimed."
   "settings|economy_tests|Settings.Screenshot|Settings|Music, sound, notifications and the links."
+  "challenge_picker|challenges_tests|OpponentPicker.ThePickerOnScreen|Challenge hub: opponents|The challenge hub's first tab: friends and bots to challenge, two of them picked."
+  "challenge_hub_pending|challenges_tests|HubTest.TheHubWithPendingCellsOnScreen|Challenge hub: pending|Challenges to play and answers won or lost."
+  "challenge_difficulty_selector|challenges_tests|ChallengeStart.MediumShowsTheVersusScreenStartsTheLevelAndEndsInTheSentPopUp|Challenge: difficulty|A new challenge: easy, medium or hard."
+  "challenge_versus_screen|challenges_tests|ChallengeStart.MediumShowsTheVersusScreenStartsTheLevelAndEndsInTheSentPopUp|Challenge: versus|The player and the opponents before the challenge level starts."
+  "challenge_sent_popup|challenges_tests|ChallengeGame.ANewChallengeIsSentToFriendAndBotAndTheSentPopUpComesIn|Challenge sent|The runs and balls the opponents must beat."
+  "challenge_received_popup|challenges_tests|ChallengeStart.DeclineDropsOnlyTheShownRecordAndSendsNothing|Challenge received|A challenge from an opponent, to accept or decline."
+  "challenge_won_popup|challenges_tests|ChallengeGame.AWonAnswerIsSentSettledOnceAndShowsTheWonPopUp|Challenge won|An accepted challenge won: both players and their wins."
+  "challenge_lost_popup|challenges_tests|ChallengeGame.ALostAnswerCountsALossAndShowsTheLostPopUp|Challenge lost|An accepted challenge lost."
   "game_quit|shell_tests|GameQuitPopUp.OpensOnceAnswersNoAndYes|Leave the game|The back key's question on the hub."
 )
 
