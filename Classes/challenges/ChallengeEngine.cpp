@@ -223,7 +223,8 @@ void ChallengeEngine::removeGCM(int index) {
 }
 
 bool ChallengeEngine::checkIfBotFromUrl(int index, const std::string& key) const {
-    return key == push::FbImageUrl && getValueInGCM(index, key).find("Bots") != std::string::npos;
+    // Exactly one of the four bot pictures: a friend's picture address may hold "Bots" anywhere.
+    return key == push::FbImageUrl && PlayerProfile::checkIfBot(getValueInGCM(index, key));
 }
 
 void ChallengeEngine::printDictionary() const { engine::log("Challenge records: %zu", records.size()); }

@@ -89,7 +89,8 @@ public:
     void setValueInGCM(bool flag, int index);
     // Removes record `index` and rewrites the records file.
     void removeGCM(int index);
-    // True when `key` is "fbimgurl" and that value of record `index` holds "Bots".
+    // True when `key` is "fbimgurl" and that value of record `index` is one of the four bot
+    // pictures that come with the app (PlayerProfile::checkIfBot).
     bool checkIfBotFromUrl(int index, const std::string& key) const;
     // Logs how many records there are (never what they hold).
     void printDictionary() const;

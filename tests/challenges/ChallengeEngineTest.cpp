@@ -280,7 +280,13 @@ TEST_F(Records, RecordOperations) {
     EXPECT_EQ(challenges->getValueInGCM(1, "added"), "new");
     EXPECT_FALSE(challenges->checkIfBotFromUrl(0, "fbimgurl"));
     EXPECT_TRUE(challenges->checkIfBotFromUrl(1, "fbimgurl"));
-    EXPECT_TRUE(challenges->checkIfBotFromUrl(2, "fbimgurl"));
+    // A friend's picture address that holds "Bots" is still a friend's.
+    EXPECT_FALSE(challenges->checkIfBotFromUrl(2, "fbimgurl"));
+    for (const char* other : {"Bots/../../x", "Bots/4.png", "/Bots/1.png", "Bots"}) {
+        challenges->setValueInGCM(other, 0, "fbimgurl");
+        EXPECT_FALSE(challenges->checkIfBotFromUrl(0, "fbimgurl")) << other;
+    }
+    challenges->setValueInGCM("http://p/a.png", 0, "fbimgurl");
     EXPECT_FALSE(challenges->checkIfBotFromUrl(1, "sendername"));
     challenges->setValueInGCM(false, 0);
     EXPECT_EQ(challenges->getValueInGCM(0, "isDirty"), "true");
