@@ -189,12 +189,16 @@ ChallengeEngine::ChallengeEngine()
     mode = FRIEND_SELECTION;
     setDifficulty(CHALLENGE_TYPE::EASY);
     sentChallenges.load();
-    GameSharedData::setPushMessageReceiver([](const std::string& text) {
-        ChallengeEngine* challenges = ChallengeEngine::getInstance();
-        challenges->appendGCMsToTheDict(text);
-        engine::log("NEW GCM PARSED");
-        challenges->saveAsXMLfromDictionary(challenges->recordsPath);
-    });
+    GameSharedData::setPushMessageReceiver([](const std::string& text) { ChallengeEngine::getInstance()->receive(text); });
+}
+
+void ChallengeEngine::receive(const std::string& text) {
+    // Until the hub reads the records file, the list is empty: saving it as it is would replace
+    // every stored challenge with this one message.
+    if (!recordsRead_) loadXMLintoDictionary(recordsPath);
+    appendGCMsToTheDict(text);
+    engine::log("NEW GCM PARSED");
+    saveAsXMLfromDictionary(recordsPath);
 }
 
 // ---- records ----
@@ -336,6 +340,7 @@ bool ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
 
 void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
     records.clear();
+    recordsRead_ = true;
     tinyxml2::XMLDocument doc;
     std::vector<uint8_t> bytes;
     const engine::StoredFile::Read read = engine::StoredFile::read(recordsPath, bytes);
