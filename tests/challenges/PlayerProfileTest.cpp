@@ -6,6 +6,7 @@
 #include <climits>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "challenges/BotGenerator.h"
@@ -18,6 +19,7 @@
 #include "engine/Files.h"
 #include "engine/Plist.h"
 #include "engine/Stage.h"
+#include "engine/StoredFile.h"
 #include "engine/testing/Harness.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
@@ -305,24 +307,28 @@ TEST(PlayerProfileFiles, BothFilesRoundTripAndListOpponentsByTheirId) {
 }
 
 TEST(PlayerProfileFiles, AMissingEmptyOrCorruptFileReadsAsEmptyAndTheNextSaveMendsIt) {
+    // A valid career, one byte past the bound a stored file may have.
+    std::string tooBig = "<Root><OPP_COUNT oppcount=\"1\"/><OPP_INFO oppid=\"a\" matwon=\"9\"/></Root>";
+    tooBig.append(engine::StoredFile::kMaxBytes + 1 - tooBig.size(), ' ');
     struct Row {
         const char* what;
-        const char* text;  // null: no file
+        std::optional<std::string> text;  // none: no file
         const char* logged;
     };
     const Row rows[] = {
-        {"missing", nullptr, "Load error"},
+        {"missing", std::nullopt, "Load error"},
         {"empty", "", "Load error"},
         {"corrupt", "<Root><OPP_COUNT oppcount=\"1\"/><OPP_INFO oppid=", "is corrupt"},
         {"not XML", "\x01\x02garbage", "is corrupt"},
+        {"too big", tooBig, "is corrupt"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         engine::testing::Harness h;
         PlayerProfile* profile = PlayerProfile::getInstance();
         if (r.text) {
-            writeFile(profile->opponentsPath, r.text);
-            writeFile(profile->userPath, r.text);
+            writeFile(profile->opponentsPath, *r.text);
+            writeFile(profile->userPath, *r.text);
         }
         profile->loadTheOppMap();
         EXPECT_TRUE(profile->opponents.empty());
@@ -330,7 +336,8 @@ TEST(PlayerProfileFiles, AMissingEmptyOrCorruptFileReadsAsEmptyAndTheNextSaveMen
         ASSERT_TRUE(profile->userInfo);
         EXPECT_EQ(profile->userInfo->level, 1);
         EXPECT_TRUE(h.logged(r.logged));
-        if (r.text && *r.text) {
+        const bool corrupt = r.text && !r.text->empty();
+        if (corrupt) {
             EXPECT_TRUE(h.logged("Load error: " + profile->opponentsPath + " is corrupt"));
             EXPECT_TRUE(h.logged("Load error: " + profile->userPath + " is corrupt"));
         }
@@ -338,6 +345,14 @@ TEST(PlayerProfileFiles, AMissingEmptyOrCorruptFileReadsAsEmptyAndTheNextSaveMen
         profile->addOpponentProfile("Dusty", "Bots/1.png", "Dusty");
         profile->userInfo->matwon = 2;
         ASSERT_TRUE(profile->saveTheOppMap());
+        // What a corrupt file held is kept beside the file that replaced it.
+        for (const std::string& path : {profile->opponentsPath, profile->userPath}) {
+            struct stat st;
+            if (corrupt)
+                EXPECT_EQ(fileText(path + ".corrupt"), *r.text) << path;
+            else
+                EXPECT_NE(::stat((path + ".corrupt").c_str(), &st), 0) << path;
+        }
         h.clearLog();
         profile->loadTheOppMap();
         profile->userInfo.reset();
