@@ -1,5 +1,6 @@
 #include "challenges/ChallengeEngine.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include <rapidjson/document.h>
@@ -104,9 +105,11 @@ int playerLevel() {
     return profile->userInfo ? profile->userInfo->level : PlayerInfo::kMinLevel;
 }
 
+// One more, stopping at the top of the range (a stored value may already stand there).
 void addToStoredInt(const char* key) {
     engine::Settings& settings = engine::Settings::shared();
-    settings.setInt(key, settings.intOf(key, 0) + 1);
+    const int n = settings.intOf(key, 0);
+    settings.setInt(key, n < INT_MAX ? n + 1 : n);
     settings.flush();
 }
 
