@@ -8,6 +8,7 @@
 #include <rapidjson/writer.h>
 #include <tinyxml2.h>
 
+#include "challenges/ChallengeGameEnd.h"
 #include "challenges/ChallengeRules.h"
 #include "challenges/IQDictionaryHelper.h"
 #include "challenges/PlayerProfile.h"
@@ -193,6 +194,7 @@ ChallengeEngine::ChallengeEngine()
     setDifficulty(CHALLENGE_TYPE::EASY);
     sentChallenges.load();
     GameSharedData::setPushMessageReceiver([](const std::string& text) { ChallengeEngine::getInstance()->receive(text); });
+    ChallengeGameEnd::install();
 }
 
 void ChallengeEngine::receive(const std::string& text) {

@@ -2,7 +2,17 @@
 
 #include "engine/Log.h"
 
+bool ChallengeHomeScreen::ChallengeMenuState = true;
+
 ChallengeHomeScreen* ChallengeHomeScreen::getChallengeHomeScreen() {
     engine::log("ChallengeHomeScreen: the challenge hub is not built yet; an empty scene");
-    return create();
+    ChallengeHomeScreen* hub = create();
+    if (!hub) return nullptr;
+    hub->notificationScreen = ChallengeScreen::create();
+    if (hub->notificationScreen) hub->add(hub->notificationScreen.get());
+    return hub;
 }
+
+void ChallengeHomeScreen::performCleanUp() { stopAllActions(); }
+
+void ChallengeHomeScreen::addRemoveLostPop() {}

@@ -1,8 +1,11 @@
 #include "challenges/ChallengeOpeners.h"
 
-#include "ui/Openers.h"
+#include "challenges/ChallengeLostPopUp.h"
+#include "challenges/ChallengeSentPopUp.h"
+#include "challenges/ChallengeWonPopUp.h"
 
 void registerChallengeOpeners() {
-    // partial: the sent, won and lost pop-ups register their openers here once they are built;
-    // until then opening one logs and records a miss.
+    ChallengeSentPopUp::registerOpener();
+    ChallengeWonPopUp::registerOpener();
+    ChallengeLostPopUp::registerOpener();
 }

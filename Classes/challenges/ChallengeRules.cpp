@@ -1,6 +1,7 @@
 #include "challenges/ChallengeRules.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "challenges/PlayerInfo.h"
 #include "platform/PushNames.h"
@@ -60,3 +61,32 @@ std::string withoutFbPrefix(const std::string& id) {
 bool sameChallengeOpponent(const std::string& a, const std::string& b) {
     return withoutFbPrefix(a) == withoutFbPrefix(b);
 }
+
+ChallengeParams newChallengeOfGame(int mapid, const std::string& senderId, int runs, int balls, int64_t now) {
+    ChallengeParams p;
+    p.kind = 2;
+    p.mapid = mapid;
+    p.senderId = senderId;
+    p.targetscore = runs;
+    p.ball = balls;
+    p.timestamp = now;
+    p.resultKind = NEW_CHALLENGE;
+    return p;
+}
+
+ChallengeParams answerOfGame(int mapid, const std::string& senderId, int target, int balls, int64_t timestamp, int runs,
+                             int ballsBowled, bool won) {
+    ChallengeParams p;
+    p.kind = 2;
+    p.mapid = mapid;
+    p.senderId = senderId;
+    p.targetscore = target;
+    p.ball = balls;
+    p.timestamp = timestamp;
+    p.rundiff = std::abs(target - runs);
+    p.balldiff = std::abs(balls - ballsBowled);
+    p.resultKind = won ? ACCEPTOR_WON : ACCEPTOR_LOST;
+    return p;
+}
+
+std::string twoDigitCount(int count) { return (count >= 0 && count < 10 ? "0" : "") + std::to_string(count); }

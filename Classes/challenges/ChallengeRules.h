@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "challenges/ChallengeParams.h"
+
 // The decimal integer that the whole of `text` is (an optional '-', then digits), when it lies
 // within [min, max]; none for any other text.
 std::optional<int64_t> parseChallengeNumber(const std::string& text, int64_t min, int64_t max);
@@ -23,3 +25,16 @@ int challengeDifficultyOfLevel(int64_t level);
 // the answerer's own login id, with or without it.
 std::string withoutFbPrefix(const std::string& id);
 bool sameChallengeOpponent(const std::string& a, const std::string& b);
+
+// The challenge a finished game sends, to the picked opponents or back to a record's sender: the
+// player's runs are the target to beat in `balls`, stamped `now`.
+ChallengeParams newChallengeOfGame(int mapid, const std::string& senderId, int runs, int balls, int64_t now);
+
+// The answer to a received challenge of `target` runs in `balls`, stamped `timestamp` by its
+// challenger, played to `runs` after `ballsBowled` balls: the result kind from the answering
+// player's side and the absolute run and ball differences.
+ChallengeParams answerOfGame(int mapid, const std::string& senderId, int target, int balls, int64_t timestamp, int runs,
+                             int ballsBowled, bool won);
+
+// A win count as the result pop-ups write it: two digits up to 9 ("07"), the number from 10 on.
+std::string twoDigitCount(int count);

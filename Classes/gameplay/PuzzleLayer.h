@@ -190,11 +190,14 @@ public:
     void playExplosionAnimation();
     // The HUD's result screen; null before the flow and without a HUD.
     ResultScreen* resultScreen() const;
-    // partial: the challenge flows only record that they started; their pop-ups come with the
-    // challenge screens (through ui::Openers, from the screens' side).
+    // The challenge game-over flows of modes 0 (a new challenge), 3 (the answer to a received
+    // one) and 4 (a rematch): each hands the game to the challenges (ChallengeGameOver), which
+    // send it and put their pop-up on the HUD, and brings that pop-up in 1 s later.
     void startGameOverWithFriendSelectionFlow();
     void startGameOverWithAcceptChallengeFlow();
     void startGameOverInReplyMode();
+    // Brings in the pop-up of a challenge flow (nothing for null).
+    void openChallengeOutputPopUp(engine::Node* popUp);
     int gameOverFlowsStarted = 0;
     std::string lastGameOverFlow;
 
@@ -317,6 +320,7 @@ private:
     // Move pipeline steps.
     // The game-over flow of this game: the level's, or the challenge mode's.
     void runGameOverFlow();
+    void startChallengeGameOver(int mode, const char* name);
     // The level flow's two branches: what they save at once and the steps they queue.
     void buildLossSequence(ResultScreen* screen, int level, std::vector<engine::Action*>& actions);
     void buildWinSequence(ResultScreen* screen, int level, std::vector<engine::Action*>& actions);

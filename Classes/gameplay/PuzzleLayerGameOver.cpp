@@ -2,7 +2,8 @@
 // builds one sequence of waits and steps on the board that shows the result screen's panels;
 // every step carries its value by value and finds the result screen through the level's
 // screens when it runs, so leaving the level in the middle drops the rest with the board.
-// The three challenge flows record that they started; their pop-ups come with the challenges.
+// The three challenge flows hand the finished game to the challenges (ChallengeGameOver), which
+// send it and answer the pop-up they put on the HUD; the board brings it in a second later.
 #include <climits>
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "engine/Weak.h"
+#include "gameplay/ChallengeGameOver.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/LevelFileStarter.h"
@@ -50,12 +53,6 @@ void recordStart(PuzzleLayer* board, const char* name) {
     board->isGameOverStarted = true;
     board->gameOverFlowsStarted += 1;
     board->lastGameOverFlow = name;
-}
-
-void recordChallengeStart(PuzzleLayer* board, const char* name) {
-    recordStart(board, name);
-    engine::log("++PuzzleLayer::%s", name);
-    engine::log("--PuzzleLayer::%s", name);
 }
 
 void playEffect(const char* file) {
@@ -404,10 +401,25 @@ void PuzzleLayer::playExplosionAnimation() {
     if (ResultScreen* screen = resultScreen()) screen->addAndPlayExlplosion();
 }
 
+void PuzzleLayer::startChallengeGameOver(int mode, const char* name) {
+    recordStart(this, name);
+    engine::log("++PuzzleLayer::%s", name);
+    engine::Weak<engine::Node> popUp(ChallengeGameOver::finish(mode));
+    if (popUp) {
+        // The pop-up stands on the HUD; should the level go within the second, so does it.
+        run(engine::Action::chain({engine::Action::wait(1.0f), engine::Action::call(this, [this, popUp] {
+                                       openChallengeOutputPopUp(popUp.get());
+                                   })}));
+    }
+    engine::log("--PuzzleLayer::%s", name);
+}
+
+void PuzzleLayer::openChallengeOutputPopUp(engine::Node* popUp) { ChallengeGameOver::bringIn(popUp); }
+
 void PuzzleLayer::startGameOverWithFriendSelectionFlow() {
-    recordChallengeStart(this, "startGameOverWithFriendSelectionFlow");
+    startChallengeGameOver(0, "startGameOverWithFriendSelectionFlow");
 }
 void PuzzleLayer::startGameOverWithAcceptChallengeFlow() {
-    recordChallengeStart(this, "startGameOverWithAcceptChallengeFlow");
+    startChallengeGameOver(3, "startGameOverWithAcceptChallengeFlow");
 }
-void PuzzleLayer::startGameOverInReplyMode() { recordChallengeStart(this, "startGameOverInReplyMode"); }
+void PuzzleLayer::startGameOverInReplyMode() { startChallengeGameOver(4, "startGameOverInReplyMode"); }

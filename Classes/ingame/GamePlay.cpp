@@ -45,13 +45,11 @@ GamePlay* GamePlay::create() {
 namespace {
 
 // Loads `level` as the current level; false (and a log line) when it cannot be loaded.
-bool loadLevel(int level) {
+bool loadLevel(int level, bool keepCurrentLevel = false) {
     LevelManager* levels = LevelManager::getInstance();
     levels->clearLevelData();
-    levels->currentLevel = level;
-    if (levels->loadLevelWithID(level)) return true;
-    engine::warn("The level %d can't be loaded: the level map instead", level);
-    return false;
+    if (!keepCurrentLevel) levels->currentLevel = level;
+    return levels->loadLevelWithID(level);
 }
 
 // The level map instead of a level that could not be loaded: faded to, or put straight on the
@@ -85,7 +83,19 @@ bool GamePlay::startLevel(int level, Road how) {
                                             })}));
         return true;
     }
+    if (how.challenge) {
+        if (!loadLevel(level, how.keepCurrentLevel)) {
+            engine::warn("The challenge level can't be loaded: the challenge is not started");
+            return false;
+        }
+        if (how.runsToScore) LevelManager::getInstance()->runsToScore = *how.runsToScore;
+        engine::Scene* next = scene(level);
+        if (auto* layer = dynamic_cast<GamePlay*>(next->childByTag(kSceneTag))) layer->isChallengeGame = 1;
+        stage.replaceWithFade(next, how.fade);
+        return true;
+    }
     if (!loadLevel(level)) {
+        engine::warn("The level %d can't be loaded: the level map instead", level);
         mapInstead(how);
         return false;
     }

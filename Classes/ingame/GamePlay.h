@@ -5,6 +5,8 @@
 //
 // Every road into a level goes through GamePlay::startLevel, and every road out of it leaves
 // through GamePlay::leaveLevel (Classes/README.md, "A level's life").
+#include <optional>
+
 #include "engine/Layer.h"
 #include "gameplay/LevelState.h"
 
@@ -31,9 +33,20 @@ public:
         };
         Kind kind;
         float fade;
+        // A challenge game: the level is the challenge engine's (the level list of its difficulty
+        // and its level number, whatever `level` says), the game layer gets isChallengeGame 1,
+        // and a level that cannot be loaded starts nothing (no level map either).
+        bool challenge = false;
+        // A challenge's own target in place of the level's "RunsToScore".
+        std::optional<int> runsToScore = std::nullopt;
+        // The level number stays the current level's (a revenge).
+        bool keepCurrentLevel = false;
         static Road fadeIn(float seconds) { return {Fade, seconds}; }
         static Road afterLoading() { return {Loading, 0.5f}; }
         static Road cut() { return {Cut, 0.0f}; }
+        static Road challengeGame(std::optional<int> runsToScore, bool keepCurrentLevel = false) {
+            return {Fade, 0.2f, true, runsToScore, keepCurrentLevel};
+        }
     };
     // The one road into a level: the level data cleared, `level` made the current level and
     // loaded, and its scene (scene(level)) reached the way `how` says. When the level cannot be

@@ -5,6 +5,7 @@
 
 #include "PipelineFixture.h"
 #include "challenges/ChallengeEngine.h"
+#include "challenges/ChallengeOpeners.h"
 #include "gameplay/GemManager.h"
 
 using boardtest::BoardScene;
@@ -133,6 +134,7 @@ TEST_P(GameOverFlowTest, StartsThreeSecondsAfterTheLastBall) {
     Harness h;
     pipelinetest::pinnedLevel(pipelinetest::redChainBoard());
     LevelManager::getInstance()->balls = 1;
+    registerChallengeOpeners();  // a challenge flow ends in its pop-up on the HUD
     BoardScene s(h);
     s.game->isChallengeGame = c.isChallengeGame;
     ChallengeEngine::getInstance()->mode = c.mode;

@@ -125,6 +125,22 @@ const std::map<std::string, Show>& shows() {
         {"GameUI/GlassBreakEffect.ccbi", {{{"rootNode", kScale}}, false, {}}},
         {"GameUI/PowerUpTutorial.ccbi", {{{"m_powerUpNode", kScale}, {"handNode", kScale}}, false, {}}},
         {"GameUI/ScoreText.ccbi", {{{"scoreText", kScale}, {"outText", kScale}, {"scoreEffect", kScale}}, false, {}}},
+        // The challenge screens: the versus screen and the difficulty selector fill the window;
+        // the sent, won and lost pop-ups stand on the level's HUD and the received one on the hub.
+        {"GameUI/Challenges_Loading.ccbi", {{{"bgProfileHome", kScale}, {"loadingNode", kScale}}, false, {}}},
+        {"GameUI/Challenges_Difficulty_Selector.ccbi",
+         {{{"bgProfileHome", kScale},
+           {"btnNode", kScale},
+           {"easyNode", kScale},
+           {"mediumNode", kScale},
+           {"hardNode", kScale},
+           {"diffLabel", kScale}},
+          false,
+          {}}},
+        {"GameUI/Challenges_Sent_PopUp.ccbi", {{{"parentNode", kScale}}, false, {}}},
+        {"GameUI/Challenges_Received_PopUp.ccbi", {{{"parentNode", kScale}}, false, {}}},
+        {"GameUI/Challenges_Won_PopUp.ccbi", {{{"parentNode", kScale}, {"colorLayer", kScale}}, false, {}}},
+        {"GameUI/Challenges_Lost_PopUp.ccbi", {{{"parentNode", kScale}, {"colorLayer", kScale}}, false, {}}},
         {"Ambient/TopLayer.ccbi", {{{"m_ambientLayer", kScale}, {"m_gameObjectLayer", kScale}}, false, {}}},
         {"BG/GameBG.ccbi", {{{"m_Sky", kScale}, {"m_grid", kScale}}, false, {}}},
     };
