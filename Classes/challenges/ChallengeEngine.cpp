@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -346,25 +347,32 @@ bool ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
 void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
     records.clear();
     recordsRead_ = true;
-    tinyxml2::XMLDocument doc;
     std::vector<uint8_t> bytes;
-    const engine::StoredFile::Read read = engine::StoredFile::read(recordsPath, bytes);
-    if (read != engine::StoredFile::Read::Ok || bytes.empty() ||
-        doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
-        !doc.RootElement()) {
-        engine::log("Load error");
-        // A file that is there but holds no records is corrupt: the next save replaces it, so a
-        // copy of it is kept first. A missing or empty file is a first launch.
-        if (read == engine::StoredFile::Read::Refused || !bytes.empty())
+    switch (engine::StoredFile::read(recordsPath, bytes)) {
+        case engine::StoredFile::Read::Missing: engine::log("Load error"); return;
+        case engine::StoredFile::Read::Refused:  // said by the reader, with the file's name
             engine::StoredFile::keepCorruptCopy(recordsPath);
+            return;
+        case engine::StoredFile::Read::Ok: break;
+    }
+    if (bytes.empty()) {
+        engine::log("Load error");
+        return;
+    }
+    // The next save replaces a file that cannot be read: a copy of it stays for the player.
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
+        !doc.RootElement() || std::strcmp(doc.RootElement()->Name(), "Root") != 0) {
+        engine::warn("Load error: %s is corrupt; read as empty", recordsPath.c_str());
+        engine::StoredFile::keepCorruptCopy(recordsPath);
         return;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
     int count = 0;
     if (const tinyxml2::XMLElement* c = root->FirstChildElement("GCM_COUNT")) count = c->IntAttribute("gcmcount", 0);
-    int taken = 0;
-    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && taken < count;
-         info = info->NextSiblingElement("GCM_INFO"), ++taken) {
+    int read = 0;
+    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && read < count;
+         info = info->NextSiblingElement("GCM_INFO"), ++read) {
         ChallengeRecord record;
         for (const std::string& key : recordKeys()) {
             const char* value = info->Attribute(key.c_str());

@@ -123,7 +123,9 @@ public:
     // Writes every record to `path`, replacing the file; true when it was saved.
     bool saveAsXMLfromDictionary(const std::string& path);
     // The records become exactly those of the records file (recordsPath; the argument is not
-    // read); a missing or unreadable file logs "Load error" and leaves none.
+    // read); a missing or unreadable file logs "Load error" and leaves none. One that is there
+    // but cannot be read (corrupt, too big, not a file) is said as a warning with its name, and
+    // a copy of it is kept beside it ("test.xml.corrupt") before a save replaces it.
     void loadXMLintoDictionary(const std::string& path);
 
     // ---- settling answers ----

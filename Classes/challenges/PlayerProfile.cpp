@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "challenges/ChallengeEngine.h"
@@ -37,22 +38,23 @@ constexpr long long kMaxDiff = 1000000;
 
 enum class Read { Ok, Missing, Corrupt };
 
-// Read within the stored-file bound: a file far too big, or no file at all in its place, is
-// corrupt like one that is no XML.
 Read readDocument(const std::string& path, tinyxml2::XMLDocument& doc) {
     std::vector<uint8_t> bytes;
-    const engine::StoredFile::Read read = engine::StoredFile::read(path, bytes);
-    if (read == engine::StoredFile::Read::Missing || (read == engine::StoredFile::Read::Ok && bytes.empty()))
-        return Read::Missing;
-    if (read != engine::StoredFile::Read::Ok ||
-        doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
-        !doc.RootElement())
+    switch (engine::StoredFile::read(path, bytes)) {
+        case engine::StoredFile::Read::Missing: return Read::Missing;
+        case engine::StoredFile::Read::Refused: return Read::Corrupt;
+        case engine::StoredFile::Read::Ok: break;
+    }
+    if (bytes.empty()) return Read::Missing;
+    // Every file of ours has its records under "Root"; any other document is not ours.
+    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
+        !doc.RootElement() || std::strcmp(doc.RootElement()->Name(), "Root") != 0)
         return Read::Corrupt;
     return Read::Ok;
 }
 
-// Logs a file that cannot be used; true when the document can be read. The next save replaces a
-// corrupt file, so a copy of it is kept beside it first.
+// Logs a file that cannot be used; true when the document can be read. The next save replaces
+// a corrupt file: a copy of it is kept beside it first.
 bool openDocument(const std::string& path, tinyxml2::XMLDocument& doc) {
     switch (readDocument(path, doc)) {
         case Read::Ok: return true;

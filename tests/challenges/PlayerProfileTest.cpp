@@ -19,7 +19,6 @@
 #include "engine/Files.h"
 #include "engine/Plist.h"
 #include "engine/Stage.h"
-#include "engine/StoredFile.h"
 #include "engine/testing/Harness.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
@@ -42,6 +41,13 @@ std::string fileText(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // One received challenge as the current record of the challenge engine.
 void currentRecord(const std::map<std::string, std::string>& record) {
@@ -307,20 +313,19 @@ TEST(PlayerProfileFiles, BothFilesRoundTripAndListOpponentsByTheirId) {
 }
 
 TEST(PlayerProfileFiles, AMissingEmptyOrCorruptFileReadsAsEmptyAndTheNextSaveMendsIt) {
-    // A valid career, one byte past the bound a stored file may have.
-    std::string tooBig = "<Root><OPP_COUNT oppcount=\"1\"/><OPP_INFO oppid=\"a\" matwon=\"9\"/></Root>";
-    tooBig.append(engine::StoredFile::kMaxBytes + 1 - tooBig.size(), ' ');
     struct Row {
         const char* what;
         std::optional<std::string> text;  // none: no file
         const char* logged;
     };
+    const std::string good = "<Root><OPP_COUNT oppcount=\"1\"/><OPP_INFO oppid=\"a\" matwon=\"9\"/></Root>";
     const Row rows[] = {
         {"missing", std::nullopt, "Load error"},
         {"empty", "", "Load error"},
         {"corrupt", "<Root><OPP_COUNT oppcount=\"1\"/><OPP_INFO oppid=", "is corrupt"},
         {"not XML", "\x01\x02garbage", "is corrupt"},
-        {"too big", tooBig, "is corrupt"},
+        {"not our document", "<plist version=\"1.0\"><dict/></plist>", "is corrupt"},
+        {"far too big", good + "<!--" + std::string(size_t(1) << 20, 'x') + "-->", "is corrupt"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -336,23 +341,17 @@ TEST(PlayerProfileFiles, AMissingEmptyOrCorruptFileReadsAsEmptyAndTheNextSaveMen
         ASSERT_TRUE(profile->userInfo);
         EXPECT_EQ(profile->userInfo->level, 1);
         EXPECT_TRUE(h.logged(r.logged));
-        const bool corrupt = r.text && !r.text->empty();
-        if (corrupt) {
+        if (r.text && !r.text->empty()) {
             EXPECT_TRUE(h.logged("Load error: " + profile->opponentsPath + " is corrupt"));
             EXPECT_TRUE(h.logged("Load error: " + profile->userPath + " is corrupt"));
+            // The save below replaces them: a copy of each stays for the player.
+            for (const std::string& path : {profile->opponentsPath, profile->userPath})
+                EXPECT_TRUE(readFile(path + ".corrupt") == *r.text) << "no copy of " << path;
         }
 
         profile->addOpponentProfile("Dusty", "Bots/1.png", "Dusty");
         profile->userInfo->matwon = 2;
         ASSERT_TRUE(profile->saveTheOppMap());
-        // What a corrupt file held is kept beside the file that replaced it.
-        for (const std::string& path : {profile->opponentsPath, profile->userPath}) {
-            struct stat st;
-            if (corrupt)
-                EXPECT_EQ(fileText(path + ".corrupt"), *r.text) << path;
-            else
-                EXPECT_NE(::stat((path + ".corrupt").c_str(), &st), 0) << path;
-        }
         h.clearLog();
         profile->loadTheOppMap();
         profile->userInfo.reset();

@@ -85,4 +85,64 @@ TEST(FriendsPopUpsOnScreen, TicketsPopUpMainPanel) {
     resetSocialState();
 }
 
+TEST(FriendsPopUpsOnScreen, GiftPopUpReceivedPanel) {
+    Harness h;
+    resetSocialState();
+    answerJava(h.java(), true);
+    TestHost* host = TestHost::make(FriendsPopUpHost::Kind::Hub);
+    FriendsMFS* popUp = FriendsMFS::createGiftPopUp();
+    ASSERT_TRUE(popUp);
+    showOnHost(h, host, popUp);
+    popUp->floodList();
+    Ostrel::m_fbGiftUser = {request("Asha", "11", "r1"), request("Ravi", "12", "r2"), request("Kiran", "13", "r3")};
+    Ostrel::inAppFbFriends = {player("Asha", "11")};
+    post("FBINAPPFRIENDS_DATA_JSON");
+    post("FBALLFRIENDS_DATA_JSON");
+    h.step(30);
+    post("FB_REQUEST_DATA_GOT");
+    ASSERT_TRUE(h.press("recievedGiftsButton"));
+    h.step(30);
+    ASSERT_TRUE(popUp->recievedGiftPopUp->visibleInTree());
+    EXPECT_FALSE(popUp->sendGiftPopUp->visibleInTree());
+    EXPECT_EQ(popUp->receivedRows.rows.size(), 3u);
+    EXPECT_EQ(popUp->recievedGiftCount->text(), "3");
+    EXPECT_FALSE(h.screenshot("gift_popup_received.png").empty());
+    resetSocialState();
+}
+
+// The tickets pop-up on the hub, logged in, after "Ask friends": with tickets waiting the
+// received panel opens, else the list of friends to ask.
+TEST(FriendsPopUpsOnScreen, TicketsPopUpReceivedAndAskFriendsPanels) {
+    for (bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting);
+        Harness h;
+        resetSocialState();
+        answerJava(h.java(), true);
+        TestHost* host = TestHost::make(FriendsPopUpHost::Kind::Hub);
+        TicketCounterUI* popUp = TicketCounterUI::createGiftPopUp();
+        ASSERT_TRUE(popUp);
+        showOnHost(h, host, popUp, 4000);
+        popUp->enableButtonBasedOnFbLogin();
+        Ostrel::inAppFbFriends = {player("Asha", "11"), player("Ravi", "12")};
+        Ostrel::inviteFbFriends = {invitee("Meera", "t1"), invitee("Dev", "t2")};
+        if (waiting) Ostrel::m_fbTicketUser = {request("Asha", "11", "t1"), request("Ravi", "12", "t2")};
+        popUp->playAnimation("TicketCounter_In");
+        popUp->createFriendsForReceivedGiftsPopUp();
+        popUp->setUpScrollViewForRecievedGifts();
+        h.step(30);
+        ASSERT_TRUE(h.press("askfriendsClicked"));
+        h.advance(1.0);
+        if (waiting) {
+            EXPECT_EQ(popUp->openPanel, TicketCounterUI::Panel::Received);
+            EXPECT_TRUE(popUp->receiveTicketsPopup->visibleInTree());
+            EXPECT_FALSE(h.screenshot("tickets_received.png").empty());
+        } else {
+            EXPECT_EQ(popUp->openPanel, TicketCounterUI::Panel::AskFriends);
+            EXPECT_TRUE(popUp->askFriendsPopUp->visibleInTree());
+            EXPECT_FALSE(h.screenshot("tickets_ask_friends.png").empty());
+        }
+        resetSocialState();
+    }
+}
+
 }  // namespace

@@ -63,3 +63,16 @@ TEST(FbLoadingTest, AMemberOfTheWrongKindIsReportedAndLeftEmpty) {
     EXPECT_EQ(h.alerts()[1], "[Assert error] FbLoading.h function:bindMember line:2");
     overlay->setScaleBasedOnDesignResolution(2.0f);  // nothing to scale, nothing breaks
 }
+
+TEST(FbLoadingTest, PictureOfTheWait) {
+    engine::testing::Harness h;
+    engine::Scene* scene = engine::Scene::make();
+    FbLoading* overlay = FbLoading::getFbLoadingScreen();
+    ASSERT_TRUE(overlay);
+    scene->add(overlay);
+    h.runScene(scene);
+    overlay->animationManager->run("In");
+    h.advance(0.5);
+    EXPECT_TRUE(overlay->loadingText->visibleInTree());
+    EXPECT_FALSE(h.screenshot("fb_loading.png").empty());
+}
