@@ -42,6 +42,8 @@ screens=(
   "gift_popup_rows|economy_tests|FriendsPopUpsOnScreen.GiftPopUpWithItsFriendRows|Gifts|Sending gifts to friends, the chosen ones ticked."
   "gift_popup_received|economy_tests|FriendsPopUpsOnScreen.GiftPopUpReceivedPanel|Received gifts|Gifts friends sent, waiting to be claimed."
   "settings|economy_tests|Settings.Screenshot|Settings|Music, sound, notifications and the links."
+  "challenge_picker|challenges_tests|OpponentPicker.ThePickerOnScreen|Challenge hub: opponents|The challenge hub's first tab: friends and bots to challenge, two of them picked."
+  "challenge_hub_pending|challenges_tests|HubTest.TheHubWithPendingCellsOnScreen|Challenge hub: pending|Challenges to play and answers won or lost."
   "challenge_difficulty_selector|challenges_tests|ChallengeStart.MediumShowsTheVersusScreenStartsTheLevelAndEndsInTheSentPopUp|Challenge: difficulty|A new challenge: easy, medium or hard."
   "challenge_versus_screen|challenges_tests|ChallengeStart.MediumShowsTheVersusScreenStartsTheLevelAndEndsInTheSentPopUp|Challenge: versus|The player and the opponents before the challenge level starts."
   "challenge_sent_popup|challenges_tests|ChallengeGame.ANewChallengeIsSentToFriendAndBotAndTheSentPopUpComesIn|Challenge sent|The runs and balls the opponents must beat."

@@ -165,8 +165,10 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                               " px)");
         }
     }
+    // A text wholly outside is not seen (a page slid away); across the edge it is cut.
     for (const Seen::Item& t : seen.texts)
-        if (!inside(t.box, screen, 1)) out.push_back(t.layout + ": text " + t.name + " runs out of the window");
+        if (!inside(t.box, screen, 1) && overlapW(t.box, screen) > 0 && overlapH(t.box, screen) > 0)
+            out.push_back(t.layout + ": text " + t.name + " runs out of the window");
     for (const Seen::Panel& p : seen.panels) {
         auto standsOn = [&p](const Node* n) {
             for (const Node* a = n->parent(); a; a = a->parent())
@@ -176,7 +178,8 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
         // A text stays whole on its panel; a button may sit on the panel's rim (a close
         // button on its corner) but not beside it.
         for (const Seen::Item& t : seen.texts)
-            if (standsOn(t.node) && !inside(t.box, p.item.box, 2))
+            if (standsOn(t.node) && !inside(t.box, p.item.box, 2) && overlapW(t.box, screen) > 0 &&
+                overlapH(t.box, screen) > 0)
                 out.push_back(t.layout + ": text " + t.name + " sticks out of the panel " + p.item.name);
         for (const Seen::Item& b : seen.buttons) {
             if (!standsOn(b.node)) continue;
@@ -237,6 +240,9 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                 // badge on its corner that leaves its middle free (a count of news).
                 if (d.button && inside(o.item.box, b.box, 1)) continue;
                 if (d.button && badge(o.item.box, b.box)) continue;
+                // A layout hides a text of its own under a whole cover on purpose (a greyed
+                // button's price under its cover).
+                if (d.text && o.item.layout == b.layout && inside(b.box, o.item.box, 1)) continue;
                 out.push_back(b.layout + ": " + what + b.name + " is covered by " + by + of + " (" + number(w) + " x " +
                               number(h) + " px)");
             } else if (d.button && !o.button && !o.idle && !inside(b.box, o.item.box, 1) && !standsOnLater(j, i)) {

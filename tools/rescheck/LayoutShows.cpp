@@ -119,8 +119,8 @@ const std::map<std::string, Show>& shows() {
           false,
           {}}},
         {"GameUI/InGamePowerUpUI.ccbi", {{{"cardsNode", kScale}, {"tintNode", kScale}}, false, {}}},
-        // The store's power-up cards stand in its panel.
-        {"GameUI/InGamePowerUpUIMarket.ccbi", {{}, false, inTheStore()}},
+        // The store's power-up cards stand in its panel, which doubles them.
+        {"GameUI/InGamePowerUpUIMarket.ccbi", {{{"", 2}}, false, inTheStore()}},
         {"GameUI/GridTint.ccbi", {{{"gridTintNode", kScale}}, false, {}}},
         {"GameUI/GlassBreakEffect.ccbi", {{{"rootNode", kScale}}, false, {}}},
         {"GameUI/PowerUpTutorial.ccbi", {{{"m_powerUpNode", kScale}, {"handNode", kScale}}, false, {}}},
@@ -245,6 +245,7 @@ void showAsTheGameDoes(const std::string& layout, engine::Node* root) {
     if (it != shows().end()) {
         for (const auto& [name, factor] : it->second.scaled)
             if (engine::Node* n = *name ? root->findByName(name) : root) {
+                if (n == root) n->setAnchor({0, 0});  // a row or a panel scaled whole hangs from its corner
                 n->setScaleX(n->scaleX() * factor);
                 n->setScaleY(n->scaleY() * factor);
             }
