@@ -121,10 +121,10 @@ struct Renderer::Impl {
         }
     };
     struct Stretched {
-        SDL_Texture* tex = nullptr;  // owned, once asked for twice
+        SDL_Texture* tex = nullptr;    // owned, once asked for twice
         unsigned long long frame = 0;  // the last frame that drew it
     };
-    static constexpr long long kStretchedPixels = 4 << 20;  // at most 16 MiB kept stretched
+    static constexpr long long kStretchedPixels = 4 << 20;       // at most 16 MiB kept stretched
     static constexpr unsigned long long kStretchedFrames = 120;  // forgotten when unused that long
     bool software = false;
     bool keepStretched = true;
