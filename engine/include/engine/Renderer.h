@@ -112,6 +112,7 @@ public:
         int hidden = 0;   // quads left out: a later opaque one covers them
         int kept = 0;     // quads the kept picture held
         int stretched = 0;  // quads drawn from a picture kept stretched
+        int added = 0;      // of those, additive ones the renderer added to the output itself
         long textRasters = 0;
     };
     const Stats& stats() const;

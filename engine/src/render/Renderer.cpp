@@ -232,7 +232,7 @@ const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
 void Renderer::begin(Color4 clear) {
     Impl& m = *impl_;
     m.mapView();
-    m.stats.nodes = m.stats.quads = m.stats.batches = m.stats.hidden = m.stats.kept = m.stats.stretched = 0;
+    m.stats.nodes = m.stats.quads = m.stats.batches = m.stats.hidden = m.stats.kept = m.stats.stretched = m.stats.added = 0;
     if (++m.frames % 60 == 0) m.forgetStretched(true);
     m.items.clear();
     m.clearColor = clear;
@@ -377,8 +377,19 @@ void Renderer::Impl::drawItems(const std::vector<const Item*>& given) {
     }
     bool clipSet = false;
     SDL_Rect clipNow{0, 0, 0, 0};
+    bool queued = true;  // SDL may hold draws not yet made on the output
     for (size_t i = 0; i < list.size();) {
         const Item& a = *list[i];
+        if (a.from) {
+            if (queued) SDL_RenderFlush(sdl);
+            queued = false;
+            if (addStretched(a)) {
+                ++stats.added;
+                ++i;
+                continue;
+            }
+        }
+        queued = true;
         if (!clipSet || !sameRect(clipNow, a.clip)) {
             SDL_RenderSetClipRect(sdl, &a.clip);
             clipNow = a.clip;
@@ -437,7 +448,7 @@ const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::v
     const StretchKey key{it.tex, it.serial, dw, dh};
     auto found = stretched.find(key);
     if (found == stretched.end()) {
-        stretched.emplace(key, Stretched{nullptr, frames});  // once is not yet worth keeping
+        stretched.emplace(key, Stretched{nullptr, frames, {}});  // once is not yet worth keeping
         return &it;
     }
     Stretched& kept = found->second;
@@ -469,9 +480,64 @@ const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::v
         SDL_SetRenderTarget(sdl, target);
         stretchedPixels += pixels;
     }
+    if (it.blend == SDL_BLENDMODE_ADD && kept.pixels.empty() && directOutput()) {
+        // Read back once, for the added items drawn from it (addStretched).
+        std::vector<uint32_t> px(size_t(dw) * size_t(dh));
+        SDL_Texture* target = SDL_GetRenderTarget(sdl);
+        if (SDL_SetRenderTarget(sdl, kept.tex) == 0 &&
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), dw * 4) == 0)
+            kept.pixels = std::move(px);
+        SDL_SetRenderTarget(sdl, target);
+    }
     out.push_back(it);
     out.back().tex = kept.tex;
+    if (it.blend == SDL_BLENDMODE_ADD && !kept.pixels.empty()) out.back().from = &kept;
     return &out.back();
+}
+
+SDL_Surface* Renderer::Impl::directOutput() const {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return nullptr;
+    return SDL_GetRenderTarget(sdl) ? nullptr : surface;
+}
+
+bool Renderer::Impl::addStretched(const Item& it) {
+    SDL_Surface* out = directOutput();
+    const Stretched* k = it.from;
+    if (!out || !k || k->pixels.empty()) return false;
+    // Where SDL copies it (as stretchedItem found it): the corner's and the size's whole pixels.
+    float x0 = it.v[0].position.x, x1 = x0, y0 = it.v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, it.v[i].position.x);
+        x1 = std::max(x1, it.v[i].position.x);
+        y0 = std::min(y0, it.v[i].position.y);
+        y1 = std::max(y1, it.v[i].position.y);
+    }
+    const int dx = int(x0), dy = int(y0), w = int(x1 - x0), h = int(y1 - y0);
+    if (size_t(w) * size_t(h) != k->pixels.size() || dx < 0 || dy < 0 || dx + w > out->w || dy + h > out->h)
+        return false;
+    const SDL_Rect& c = it.clip;
+    if (dx < c.x || dy < c.y || dx + w > c.x + c.w || dy + h > c.y + c.h) return false;
+    const unsigned mr = it.v[0].color.r, mg = it.v[0].color.g, mb = it.v[0].color.b, ma = it.v[0].color.a;
+    const uint32_t* src = k->pixels.data();
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(dy + y) * size_t(out->pitch)) + dx;
+        const uint32_t* s = src + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = s[x], d = row[x];
+            const unsigned a = (p >> 24) * ma / 255;
+            unsigned r = ((p >> 16) & 255) * mr / 255, g = ((p >> 8) & 255) * mg / 255, b = (p & 255) * mb / 255;
+            if (a < 255) {
+                r = r * a / 255;
+                g = g * a / 255;
+                b = b * a / 255;
+            }
+            r = std::min(255u, r + ((d >> 16) & 255));
+            g = std::min(255u, g + ((d >> 8) & 255));
+            b = std::min(255u, b + (d & 255));
+            row[x] = (d & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    return true;
 }
 
 std::vector<const Renderer::Impl::Item*> Renderer::Impl::shown() {

@@ -294,7 +294,7 @@ TEST_F(RenderTest, PicturesKeptStretchedDrawTheSamePixelsAsPicturesStretchedEach
     loose->setKeepsStill(false);
     drawing->setKeepsStill(false);
     drawing->setKeepsStretched(false);
-    int stretched = 0;
+    int stretched = 0, added = 0;
     for (int frame = 0; frame < 90; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         // Sizes come back now and then; positions move by fractions of a pixel.
@@ -307,7 +307,9 @@ TEST_F(RenderTest, PicturesKeptStretchedDrawTheSamePixelsAsPicturesStretchedEach
         ASSERT_TRUE(samePixels(loose->capture(s), want));
         ASSERT_TRUE(samePixels(keeping->capture(s), want));
         stretched = std::max(stretched, loose->stats().stretched);
+        added = std::max(added, keeping->stats().added);
         EXPECT_EQ(drawing->stats().stretched, 0);
     }
     EXPECT_GT(stretched, 10) << "the stretches drawn again were kept";
+    EXPECT_GT(added, 5) << "the additive particles were added from their kept stretches";
 }
