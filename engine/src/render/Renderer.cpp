@@ -448,7 +448,7 @@ const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::v
     const StretchKey key{it.tex, it.serial, dw, dh};
     auto found = stretched.find(key);
     if (found == stretched.end()) {
-        stretched.emplace(key, Stretched{nullptr, frames, {}});  // once is not yet worth keeping
+        stretched.emplace(key, Stretched{nullptr, frames, {}, 0, {}});  // once is not yet worth keeping
         return &it;
     }
     Stretched& kept = found->second;
@@ -502,7 +502,7 @@ SDL_Surface* Renderer::Impl::directOutput() const {
 
 bool Renderer::Impl::addStretched(const Item& it) {
     SDL_Surface* out = directOutput();
-    const Stretched* k = it.from;
+    Stretched* k = it.from;
     if (!out || !k || k->pixels.empty()) return false;
     // Where SDL copies it (as stretchedItem found it): the corner's and the size's whole pixels.
     float x0 = it.v[0].position.x, x1 = x0, y0 = it.v[0].position.y, y1 = y0;
@@ -517,24 +517,37 @@ bool Renderer::Impl::addStretched(const Item& it) {
         return false;
     const SDL_Rect& c = it.clip;
     if (dx < c.x || dy < c.y || dx + w > c.x + c.w || dy + h > c.y + c.h) return false;
-    const unsigned mr = it.v[0].color.r, mg = it.v[0].color.g, mb = it.v[0].color.b, ma = it.v[0].color.a;
-    const uint32_t* src = k->pixels.data();
+    const SDL_Color m = it.v[0].color;
+    const uint32_t tint = uint32_t(m.r) << 24 | uint32_t(m.g) << 16 | uint32_t(m.b) << 8 | m.a;
+    if (k->added.size() != k->pixels.size() || k->addedTint != tint) {
+        // SDL's sums for the copy: x * y / 255 in whole numbers, the colour tinted, the alpha
+        // faded, the colour times that alpha (which leaves it when the alpha is full).
+        static const std::vector<uint8_t> times = [] {
+            std::vector<uint8_t> t(256 * 256);
+            for (unsigned x = 0; x < 256; ++x)
+                for (unsigned y = 0; y < 256; ++y) t[x * 256 + y] = uint8_t(x * y / 255);
+            return t;
+        }();
+        const uint8_t *byR = &times[m.r * 256u], *byG = &times[m.g * 256u], *byB = &times[m.b * 256u],
+                      *byA = &times[m.a * 256u];
+        k->added.resize(k->pixels.size());
+        for (size_t i = 0; i < k->pixels.size(); ++i) {
+            const uint32_t p = k->pixels[i];
+            const uint8_t* byAlpha = &times[byA[p >> 24] * 256u];
+            k->added[i] = uint32_t(byAlpha[byR[(p >> 16) & 255]]) << 16 | uint32_t(byAlpha[byG[(p >> 8) & 255]]) << 8 |
+                          byAlpha[byB[p & 255]];
+        }
+        k->addedTint = tint;
+    }
+    // Each byte added and held at 255; the alpha bytes added are 0, so the output's alpha stays.
+    const auto* src = reinterpret_cast<const uint8_t*>(k->added.data());
+    const size_t rowBytes = size_t(w) * 4;
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(dy + y) * size_t(out->pitch)) + dx;
-        const uint32_t* s = src + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = s[x], d = row[x];
-            const unsigned a = (p >> 24) * ma / 255;
-            unsigned r = ((p >> 16) & 255) * mr / 255, g = ((p >> 8) & 255) * mg / 255, b = (p & 255) * mb / 255;
-            if (a < 255) {
-                r = r * a / 255;
-                g = g * a / 255;
-                b = b * a / 255;
-            }
-            r = std::min(255u, r + ((d >> 16) & 255));
-            g = std::min(255u, g + ((d >> 8) & 255));
-            b = std::min(255u, b + (d & 255));
-            row[x] = (d & 0xff000000u) | (r << 16) | (g << 8) | b;
+        uint8_t* row = static_cast<uint8_t*>(out->pixels) + size_t(dy + y) * size_t(out->pitch) + size_t(dx) * 4;
+        const uint8_t* s = src + size_t(y) * rowBytes;
+        for (size_t x = 0; x < rowBytes; ++x) {
+            const unsigned v = unsigned(row[x]) + s[x];
+            row[x] = uint8_t(v > 255 ? 255 : v);
         }
     }
     return true;

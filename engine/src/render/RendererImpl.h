@@ -61,7 +61,7 @@ struct Renderer::Impl {
         const void* owner = nullptr;
         int part = 0;
         // Drawn from a kept stretch whose pixels were read back (see addStretched), else null.
-        const Stretched* from = nullptr;
+        Stretched* from = nullptr;
         bool sameDrawing(const Item& o) const;
     };
     std::vector<Item> items;
@@ -127,6 +127,10 @@ struct Renderer::Impl {
         SDL_Texture* tex = nullptr;  // owned, once asked for twice
         unsigned long long frame = 0;  // the last frame that drew it
         std::vector<uint32_t> pixels;  // its pixels read back (ARGB), once an added item uses it
+        // What an added item of one tint (r, g, b, a packed) adds: each channel tinted and times
+        // the tinted alpha, the alpha byte 0; made again when an item of another tint comes.
+        uint32_t addedTint = 0;
+        std::vector<uint32_t> added;
     };
     static constexpr long long kStretchedPixels = 4 << 20;  // at most 16 MiB kept stretched
     static constexpr unsigned long long kStretchedFrames = 120;  // forgotten when unused that long
