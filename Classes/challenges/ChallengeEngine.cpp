@@ -1,5 +1,6 @@
 #include "challenges/ChallengeEngine.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -106,9 +107,11 @@ int playerLevel() {
     return profile->userInfo ? profile->userInfo->level : PlayerInfo::kMinLevel;
 }
 
+// One more, stopping at the top of the range (a stored value may already stand there).
 void addToStoredInt(const char* key) {
     engine::Settings& settings = engine::Settings::shared();
-    settings.setInt(key, settings.intOf(key, 0) + 1);
+    const int n = settings.intOf(key, 0);
+    settings.setInt(key, n < INT_MAX ? n + 1 : n);
     settings.flush();
 }
 
@@ -191,13 +194,18 @@ ChallengeEngine::ChallengeEngine()
     mode = FRIEND_SELECTION;
     setDifficulty(CHALLENGE_TYPE::EASY);
     sentChallenges.load();
-    GameSharedData::setPushMessageReceiver([](const std::string& text) {
-        ChallengeEngine* challenges = ChallengeEngine::getInstance();
-        challenges->appendGCMsToTheDict(text);
-        engine::log("NEW GCM PARSED");
-        challenges->saveAsXMLfromDictionary(challenges->recordsPath);
-    });
+    GameSharedData::setPushMessageReceiver(
+        [](const std::string& text) { ChallengeEngine::getInstance()->receive(text); });
     ChallengeGameEnd::install();
+}
+
+void ChallengeEngine::receive(const std::string& text) {
+    // Until the hub reads the records file, the list is empty: saving it as it is would replace
+    // every stored challenge with this one message.
+    if (!recordsRead_) loadXMLintoDictionary(recordsPath);
+    appendGCMsToTheDict(text);
+    engine::log("NEW GCM PARSED");
+    saveAsXMLfromDictionary(recordsPath);
 }
 
 // ---- records ----
@@ -226,7 +234,8 @@ void ChallengeEngine::removeGCM(int index) {
 }
 
 bool ChallengeEngine::checkIfBotFromUrl(int index, const std::string& key) const {
-    return key == push::FbImageUrl && getValueInGCM(index, key).find("Bots") != std::string::npos;
+    // Exactly one of the four bot pictures: a friend's picture address may hold "Bots" anywhere.
+    return key == push::FbImageUrl && PlayerProfile::checkIfBot(getValueInGCM(index, key));
 }
 
 void ChallengeEngine::printDictionary() const { engine::log("Challenge records: %zu", records.size()); }
@@ -338,6 +347,7 @@ bool ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
 
 void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
     records.clear();
+    recordsRead_ = true;
     std::vector<uint8_t> bytes;
     switch (engine::StoredFile::read(recordsPath, bytes)) {
         case engine::StoredFile::Read::Missing: engine::log("Load error"); return;

@@ -166,5 +166,21 @@ TEST_F(HubRoad, TheWonAndLostCellsOpenTheHubsPopUpsAndTheirDismissDropsThatRecor
     EXPECT_TRUE(ChallengeHomeScreen::ChallengeMenuState);
 }
 
+TEST_F(HubRoad, TheBackKeyPutsAwayTheOpenPopUpFirstAndThenLeavesForTheHomeHub) {
+    writeRecords({{RESPOND_LOSE, "Bots 2", "", "Bots/2.png", 3600}});
+    ChallengeHomeScreen* hub = openHub();
+    ASSERT_NE(hub, nullptr);
+    tapOn(itemOf(hub->notificationScreen->cells[0]->redMenu.get()));
+    ASSERT_TRUE(hub->m_challengeLostPopUp->isOpen);
+    h.back();
+    EXPECT_FALSE(hub->m_challengeLostPopUp->isOpen);
+    h.advance(0.6);
+    EXPECT_EQ(hubtest::runningLayer<ChallengeHomeScreen>(), hub);
+    h.back();
+    h.advance(0.6);
+    EXPECT_NE(hubtest::runningLayer<HomeScreen>(), nullptr);
+    EXPECT_EQ(challenges->records.size(), 1u) << "the record stays for the next visit";
+}
+
 }  // namespace
 }  // namespace challengehub

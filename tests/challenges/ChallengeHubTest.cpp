@@ -9,6 +9,7 @@
 #include "challenges/ChallengesInviteFriendsScroller.h"
 #include "challenges/NotificationScrollView.h"
 #include "challenges/SentChallenges.h"
+#include "challenges/StatsScreen.h"
 #include "challenges/TapScrollView.h"
 #include "engine/Files.h"
 #include "engine/Menu.h"
@@ -120,7 +121,32 @@ TEST_F(HubTest, TheTabOnEntryFollowsWhetherRecordsArePending) {
         EXPECT_EQ(hub->friendsScroller->visible(), c.tab == 0);
         EXPECT_EQ(hub->challengeTabItem->enabled(), c.tab == 1);
         EXPECT_EQ(hub->notificationTabItem->enabled(), c.tab == 0);
+        // Every build of the list sends the player's progression, with the new challenges met.
+        const auto progression = counters("user_progression");
+        ASSERT_FALSE(progression.empty());
+        EXPECT_EQ(progression.back().at(6), std::to_string(c.records));
     }
+}
+
+TEST_F(HubTest, TheListScrollsUnderADragInItsAreaAndTheProfileButtonOpensTheStatsScreen) {
+    writeRecords(std::vector<Rec>(8, Rec{NEW, "Ana", "fbA", "http://127.0.0.1:9/a.png", 600}));
+    ChallengeHomeScreen* hub = openHub();
+    ASSERT_NE(hub, nullptr);
+    NotificationScrollView* view = hub->notificationScreen->scrollView.get();
+    ASSERT_NE(view, nullptr);
+    const float before = view->contentOffset().y;
+    const engine::Rect frame = view->worldBoundingBox();
+    h.drag({{frame.midX(), frame.midY()}, {frame.midX(), frame.midY() + 40}, {frame.midX(), frame.midY() + 80}});
+    EXPECT_FLOAT_EQ(view->contentOffset().y, before + 80);
+    EXPECT_TRUE(ChallengeHomeScreen::ChallengeMenuState) << "a drag opens nothing";
+
+    hub->profileButtonClicked(nullptr);  // not through the hub's routing: only the event
+    EXPECT_EQ(java.eventCounters(), std::vector<std::string>{"profileClicked"});
+    EXPECT_EQ(hubtest::runningLayer<ChallengeHomeScreen>(), hub);
+    ASSERT_TRUE(h.press("profileButtonClicked"));
+    h.advance(0.6);
+    EXPECT_NE(hubtest::runningLayer<StatsScreen>(), nullptr);
+    EXPECT_EQ(java.eventCounters().size(), 2u);
 }
 
 TEST_F(HubTest, TheTabButtonsSwitchTabsAndTakeNothingWhileAPopUpShows) {

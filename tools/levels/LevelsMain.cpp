@@ -189,8 +189,8 @@ std::string medianText(double m) {
 }
 
 // The two win rates across the levels: a point and a line per player, the areas as bands.
-std::string figure(const std::map<int, std::map<std::string, Rates>>& rates,
-                   const std::map<int, LevelNumbers>& levels, int seeds) {
+std::string figure(const std::map<int, std::map<std::string, Rates>>& rates, const std::map<int, LevelNumbers>& levels,
+                   int seeds) {
     const int left = 60, right = 20, top = 60, bottom = 60, width = 900, height = 400;
     const int plotW = width - left - right, plotH = height - top - bottom;
     const int count = levels.empty() ? 1 : levels.rbegin()->first;

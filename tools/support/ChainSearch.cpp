@@ -226,8 +226,8 @@ struct ChainSearch::Impl {
         uint64_t colours = 0;
         for (size_t i = 0; i < rainbows.size(); ++i)
             if (rainbows[i]->colourSet) colours |= uint64_t(1) << i;
-        return {chain.length(), chain.reference.get(), chain.head, chain.startedOnWildTile, chain.wildReferenceFound,
-                colours};
+        return {chain.length(),          chain.reference.get(),    chain.head,
+                chain.startedOnWildTile, chain.wildReferenceFound, colours};
     }
     void restore(const Undo& u) {
         while (chain.tiles.size() > u.length) chain.tiles.pop_back();

@@ -106,11 +106,11 @@ public:
 
     // Work of the last frame, and text rasterisations since the renderer was made.
     struct Stats {
-        int nodes = 0;    // nodes visited
-        int quads = 0;    // textured or coloured rectangles drawn
-        int batches = 0;  // draw calls handed to SDL
-        int hidden = 0;   // quads left out: a later opaque one covers them
-        int kept = 0;     // quads the kept picture held
+        int nodes = 0;      // nodes visited
+        int quads = 0;      // textured or coloured rectangles drawn
+        int batches = 0;    // draw calls handed to SDL
+        int hidden = 0;     // quads left out: a later opaque one covers them
+        int kept = 0;       // quads the kept picture held
         int stretched = 0;  // quads drawn from a picture kept stretched
         int added = 0;      // of those, additive ones the renderer added to the output itself
         long textRasters = 0;

@@ -454,7 +454,7 @@ const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::v
     Stretched& kept = found->second;
     kept.frame = frames;
     if (!kept.tex) {
-        const long long pixels = (long long)(dw) * dh;
+        const long long pixels = (long long)(dw)*dh;
         if (stretchedPixels + pixels > kStretchedPixels) return &it;
         kept.tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dw, dh);
         SDL_Texture* target = SDL_GetRenderTarget(sdl);

@@ -124,7 +124,7 @@ struct Renderer::Impl {
         }
     };
     struct Stretched {
-        SDL_Texture* tex = nullptr;  // owned, once asked for twice
+        SDL_Texture* tex = nullptr;    // owned, once asked for twice
         unsigned long long frame = 0;  // the last frame that drew it
         std::vector<uint32_t> pixels;  // its pixels read back (ARGB), once an added item uses it
         // What an added item of one tint (r, g, b, a packed) adds: each channel tinted and times
@@ -132,7 +132,7 @@ struct Renderer::Impl {
         uint32_t addedTint = 0;
         std::vector<uint32_t> added;
     };
-    static constexpr long long kStretchedPixels = 4 << 20;  // at most 16 MiB kept stretched
+    static constexpr long long kStretchedPixels = 4 << 20;       // at most 16 MiB kept stretched
     static constexpr unsigned long long kStretchedFrames = 120;  // forgotten when unused that long
     bool software = false;
     bool keepStretched = true;

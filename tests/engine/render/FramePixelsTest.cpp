@@ -277,7 +277,8 @@ TEST_F(RenderTest, PicturesKeptStretchedDrawTheSamePixelsAsPicturesStretchedEach
         view->container()->add(sp);
     }
     textFile("spark.plist", std::string(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
-<key>texture</key><string>)") + soft + R"(</string>
+<key>texture</key><string>)") + soft +
+                                R"(</string>
 <key>duration</key><real>-1</real><key>maxParticles</key><integer>40</integer><key>rate</key><real>30</real>
 <key>life</key><real>3</real><key>speed</key><real>20</real><key>angleVariance</key><real>180</real>
 <key>startSize</key><real>20</real><key>startSizeVariance</key><real>12</real><key>endSize</key><real>8</real>

@@ -6,15 +6,7 @@
 # Usage: levels_test.sh PATH_TO_TOLVARO_LEVELS
 set -uo pipefail
 tool=$1
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export TMPDIR="$work/tmp"
-mkdir "$TMPDIR"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/tool_test_setup.sh" || exit 1
 
 "$tool" --play 48 --seeds 20 >"$work/plays" 2>"$work/err" || fail "level 48: $(cat "$work/err")"
 [ "$(wc -l <"$work/plays")" -eq 40 ] || fail "level 48: not 40 plays: $(cat "$work/plays")"

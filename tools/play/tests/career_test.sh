@@ -4,15 +4,7 @@
 # Usage: career_test.sh PATH_TO_TOLVARO_PLAY
 set -uo pipefail
 play=$1
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export TMPDIR="$work/tmp"
-mkdir "$TMPDIR"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/tool_test_setup.sh" || exit 1
 
 "$play" --app --player plan --levels 120 --data "$work/data" >"$work/out" 2>"$work/err" ||
   fail "career: $(tail -n 5 "$work/err")"
