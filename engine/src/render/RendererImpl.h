@@ -150,6 +150,23 @@ struct Renderer::Impl {
     // at a fraction of the cost. Returns false when the item can't be drawn so.
     bool addStretched(const Item& it);
     SDL_Surface* directOutput() const;
+    // With the software renderer, the pixels of every picture and text texture (ARGB), so that an
+    // upright item drawn unscaled with a tint or an opacity below full, blended, is blended by
+    // the renderer itself with SDL's own sums for that copy (the general blit SDL takes for a
+    // tinted or faded blend: the colour tinted and times the faded alpha, then the output times
+    // what the alpha leaves, in whole numbers, x * y / 255); the same pixels without SDL's
+    // per-pixel branches. (An untinted blend at full opacity is left to SDL, whose own blitter
+    // for it sums differently.)
+    struct Known {
+        int w = 0, h = 0;
+        std::vector<uint32_t> pixels;
+        uint32_t tint = 0;             // of `tinted`
+        std::vector<uint32_t> tinted;  // each pixel's colour tinted and times its tinted alpha
+    };
+    std::unordered_map<const SDL_Texture*, Known> known;
+    bool composeItself = true;
+    void know(const SDL_Texture* tex, int w, int h, const uint8_t* argb);
+    bool blendTinted(const Item& it);
 
     std::vector<SDL_Rect> clips;  // the top is in force
     // Returns false (pushing nothing) when the intersection is empty.
