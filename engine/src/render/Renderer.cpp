@@ -567,7 +567,7 @@ bool uprightWhole(const SDL_Vertex* v, int& dx, int& dy, int& w, int& h) {
 }  // namespace
 
 void Renderer::Impl::know(const SDL_Texture* tex, int w, int h, const uint8_t* argb) {
-    if (!software || !tex) return;
+    if (!software || !surface || !tex) return;  // only the off-screen picture is blended on directly
     Known& k = known[tex];
     k.w = w;
     k.h = h;

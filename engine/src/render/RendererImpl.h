@@ -150,7 +150,7 @@ struct Renderer::Impl {
     // at a fraction of the cost. Returns false when the item can't be drawn so.
     bool addStretched(const Item& it);
     SDL_Surface* directOutput() const;
-    // With the software renderer, the pixels of every picture and text texture (ARGB), so that an
+    // With the off-screen picture, the pixels of every picture and text texture (ARGB), so that an
     // upright item drawn unscaled with a tint or an opacity below full, blended, is blended by
     // the renderer itself with SDL's own sums for that copy (the general blit SDL takes for a
     // tinted or faded blend: the colour tinted and times the faded alpha, then the output times
