@@ -197,6 +197,15 @@ TEST_F(Invite, AddFriendOpensThePickerButNeitherStoresTheFlagNorChangesTheSequen
     }
 }
 
+TEST_F(Invite, APickedEntryThatIsNoFriendIsSkippedAndNeverBecomesARecipient) {
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(h->press("inviteFriendsFromFb"));
+    pickerAnswers(R"({"responseStatus":"SUCCESS","data":["t0",7,null,{"fname":"Meera","fbRequestToken":"t1"}]})");
+    EXPECT_EQ(texts("sendFbRequest", 0), std::vector<std::string>{"t1"});
+    EXPECT_EQ(Ostrel::m_selectedFromFriendPicker.size(), 1u);
+    EXPECT_FALSE(screen->isPickerOpen);
+}
+
 TEST_F(Invite, WithoutAPickerToOpenTheBackKeyGoesHomeAtOnce) {
     h->java()->forget(kActivity, "invitableFacebookFriendPicker", "()V");
     ASSERT_NE(open(), nullptr);
