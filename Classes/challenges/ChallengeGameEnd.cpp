@@ -128,7 +128,8 @@ void ChallengeGameEnd::sendRematch() {
     const int index = challenges->currentIndex;
     const ChallengeParams p = newChallengeOfGame(
         challenges->levelIndex, Ostrel::qorid, ScoreManager::getInstance()->runs, int(recordNumber(push::Ball)), now());
-    const std::string sender = challenges->getValueInGCM(index, push::SenderFbId);
+    // A bot is known by its name, which the Java side may not repeat as the sender's id.
+    const std::string sender = PlayerProfile::opponentIdOfRecord(index);
     if (challenges->checkIfBotFromUrl(index, push::FbImageUrl)) {
         challenges->botIds = {sender};
         challenges->sendChallengeToBots(challenges->botIds, p, true);

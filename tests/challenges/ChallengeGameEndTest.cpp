@@ -311,6 +311,26 @@ TEST_F(ChallengeGame, ARevengeOnABotStartsAtOnceAndGoesToTheBots) {
     EXPECT_EQ(challenges->botIds, std::vector<std::string>{"Bots 2"});
 }
 
+// A bot's challenge whose sender id the Java side left empty: the revenge still goes to the bot,
+// known by its name.
+TEST_F(ChallengeGame, ARevengeOnABotWithNoSenderIdGoesToTheBotByItsName) {
+    challenges->currentIndex = receive(Received{"", "Bots 2", "Bots/2.png", "60", "18", "14"});
+    challenges->mode = ACCEPT_CHALLENGE;
+    ASSERT_NE(start(14, 60, true), nullptr);
+    end(10, 18, false);
+    h.advance(1.5);
+    ASSERT_TRUE(h.press("revengeClicked"));
+    h.advance(0.3);
+    ASSERT_NE(PuzzleLayer::current(), nullptr);
+
+    h.java()->clearCalls();
+    end(50, 18, false);
+    EXPECT_TRUE(calls("sendGcmWithFbIds").empty());
+    const auto bots = calls("processBotsChallange");
+    ASSERT_EQ(bots.size(), 1u);
+    EXPECT_EQ(challengegame::arg(bots[0], 0), "Bots 2");
+}
+
 // A restart that follows the won pop-up finds the record answered and settled in "test.xml".
 TEST(ChallengeGameRestart, TheAnsweredRecordStaysAnsweredAfterARestart) {
     const std::filesystem::path folder =
