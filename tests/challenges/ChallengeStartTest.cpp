@@ -176,6 +176,7 @@ TEST_F(ChallengeStart, MediumShowsTheVersusScreenStartsTheLevelAndEndsInTheSentP
 }
 
 // Easy always plays challenge level 1 without a draw; hard one of 21 to 30 from the hard list.
+// The level map's current level is left as it was.
 TEST_F(ChallengeStart, EasyAlwaysPlaysLevelOneAndHardALevelOfTheHardList) {
     struct Case {
         const char* button;
@@ -189,6 +190,7 @@ TEST_F(ChallengeStart, EasyAlwaysPlaysLevelOneAndHardALevelOfTheHardList) {
         SCOPED_TRACE(std::string(c.button) + " seed " + std::to_string(c.seed));
         challenges->fbIds = {"FB|a"};
         challenges->botIds.clear();
+        LevelManager::getInstance()->currentLevel = 23;
         openSelector(1);
         gameplay_test::Drand48 model(c.seed);
         const int expected = c.first ? c.first + int(model.next() % 10) : 1;
@@ -200,6 +202,7 @@ TEST_F(ChallengeStart, EasyAlwaysPlaysLevelOneAndHardALevelOfTheHardList) {
         ASSERT_NE(PuzzleLayer::current(), nullptr);
         EXPECT_EQ(challenges->levelFile, c.list);
         EXPECT_EQ(LevelManager::getInstance()->levelId, expected);
+        EXPECT_EQ(LevelManager::getInstance()->currentLevel, 23);  // the map's level stays
         GamePlay::leaveLevel();
     }
 }
