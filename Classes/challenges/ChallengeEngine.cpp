@@ -1,6 +1,8 @@
 #include "challenges/ChallengeEngine.h"
 
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -105,9 +107,11 @@ int playerLevel() {
     return profile->userInfo ? profile->userInfo->level : PlayerInfo::kMinLevel;
 }
 
+// One more, stopping at the top of the range (a stored value may already stand there).
 void addToStoredInt(const char* key) {
     engine::Settings& settings = engine::Settings::shared();
-    settings.setInt(key, settings.intOf(key, 0) + 1);
+    const int n = settings.intOf(key, 0);
+    settings.setInt(key, n < INT_MAX ? n + 1 : n);
     settings.flush();
 }
 
@@ -190,13 +194,17 @@ ChallengeEngine::ChallengeEngine()
     mode = FRIEND_SELECTION;
     setDifficulty(CHALLENGE_TYPE::EASY);
     sentChallenges.load();
-    GameSharedData::setPushMessageReceiver([](const std::string& text) {
-        ChallengeEngine* challenges = ChallengeEngine::getInstance();
-        challenges->appendGCMsToTheDict(text);
-        engine::log("NEW GCM PARSED");
-        challenges->saveAsXMLfromDictionary(challenges->recordsPath);
-    });
+    GameSharedData::setPushMessageReceiver([](const std::string& text) { ChallengeEngine::getInstance()->receive(text); });
     ChallengeGameEnd::install();
+}
+
+void ChallengeEngine::receive(const std::string& text) {
+    // Until the hub reads the records file, the list is empty: saving it as it is would replace
+    // every stored challenge with this one message.
+    if (!recordsRead_) loadXMLintoDictionary(recordsPath);
+    appendGCMsToTheDict(text);
+    engine::log("NEW GCM PARSED");
+    saveAsXMLfromDictionary(recordsPath);
 }
 
 // ---- records ----
@@ -225,7 +233,8 @@ void ChallengeEngine::removeGCM(int index) {
 }
 
 bool ChallengeEngine::checkIfBotFromUrl(int index, const std::string& key) const {
-    return key == push::FbImageUrl && getValueInGCM(index, key).find("Bots") != std::string::npos;
+    // Exactly one of the four bot pictures: a friend's picture address may hold "Bots" anywhere.
+    return key == push::FbImageUrl && PlayerProfile::checkIfBot(getValueInGCM(index, key));
 }
 
 void ChallengeEngine::printDictionary() const { engine::log("Challenge records: %zu", records.size()); }
@@ -337,25 +346,33 @@ bool ChallengeEngine::saveAsXMLfromDictionary(const std::string& path) {
 
 void ChallengeEngine::loadXMLintoDictionary(const std::string&) {
     records.clear();
-    tinyxml2::XMLDocument doc;
+    recordsRead_ = true;
     std::vector<uint8_t> bytes;
-    const engine::StoredFile::Read read = engine::StoredFile::read(recordsPath, bytes);
-    if (read != engine::StoredFile::Read::Ok || bytes.empty() ||
-        doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
-        !doc.RootElement()) {
-        engine::log("Load error");
-        // A file that is there but holds no records is corrupt: the next save replaces it, so a
-        // copy of it is kept first. A missing or empty file is a first launch.
-        if (read == engine::StoredFile::Read::Refused || !bytes.empty())
+    switch (engine::StoredFile::read(recordsPath, bytes)) {
+        case engine::StoredFile::Read::Missing: engine::log("Load error"); return;
+        case engine::StoredFile::Read::Refused:  // said by the reader, with the file's name
             engine::StoredFile::keepCorruptCopy(recordsPath);
+            return;
+        case engine::StoredFile::Read::Ok: break;
+    }
+    if (bytes.empty()) {
+        engine::log("Load error");
+        return;
+    }
+    // The next save replaces a file that cannot be read: a copy of it stays for the player.
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
+        !doc.RootElement() || std::strcmp(doc.RootElement()->Name(), "Root") != 0) {
+        engine::warn("Load error: %s is corrupt; read as empty", recordsPath.c_str());
+        engine::StoredFile::keepCorruptCopy(recordsPath);
         return;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();
     int count = 0;
     if (const tinyxml2::XMLElement* c = root->FirstChildElement("GCM_COUNT")) count = c->IntAttribute("gcmcount", 0);
-    int taken = 0;
-    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && taken < count;
-         info = info->NextSiblingElement("GCM_INFO"), ++taken) {
+    int read = 0;
+    for (const tinyxml2::XMLElement* info = root->FirstChildElement("GCM_INFO"); info && read < count;
+         info = info->NextSiblingElement("GCM_INFO"), ++read) {
         ChallengeRecord record;
         for (const std::string& key : recordKeys()) {
             const char* value = info->Attribute(key.c_str());

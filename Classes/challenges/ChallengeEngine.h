@@ -5,7 +5,9 @@
 //
 // The mode flags are kept in PlayMode (platform), where the layers below the challenges read
 // them; isChallengeMode, levelIndex, mode and levelFile name those values here. Made, the engine
-// takes over the push messages that GameSharedData receives (start-up makes it).
+// takes over the push messages that GameSharedData receives (the app's launch makes it, before
+// the first scene). A message that arrives before the records file was read this launch is
+// added to the file's records, never in their place.
 //
 // Every challenge this install sends is also kept, per recipient, in a list of sent challenges:
 // an answer is settled only against the entry it matches (takeSentChallengeFor).
@@ -89,7 +91,8 @@ public:
     void setValueInGCM(bool flag, int index);
     // Removes record `index` and rewrites the records file.
     void removeGCM(int index);
-    // True when `key` is "fbimgurl" and that value of record `index` holds "Bots".
+    // True when `key` is "fbimgurl" and that value of record `index` is one of the four bot
+    // pictures that come with the app (PlayerProfile::checkIfBot).
     bool checkIfBotFromUrl(int index, const std::string& key) const;
     // Logs how many records there are (never what they hold).
     void printDictionary() const;
@@ -120,7 +123,9 @@ public:
     // Writes every record to `path`, replacing the file; true when it was saved.
     bool saveAsXMLfromDictionary(const std::string& path);
     // The records become exactly those of the records file (recordsPath; the argument is not
-    // read); a missing or unreadable file logs "Load error" and leaves none.
+    // read); a missing or unreadable file logs "Load error" and leaves none. One that is there
+    // but cannot be read (corrupt, too big, not a file) is said as a warning with its name, and
+    // a copy of it is kept beside it ("test.xml.corrupt") before a save replaces it.
     void loadXMLintoDictionary(const std::string& path);
 
     // ---- settling answers ----
@@ -131,6 +136,11 @@ public:
 
 private:
     ChallengeEngine();
+    // A push message that arrived: added to the records (read from the file first when they
+    // have not been this launch) and the file saved.
+    void receive(const std::string& text);
     bool validIndex(int index) const { return index >= 0 && size_t(index) < records.size(); }
     void rememberSent(const std::string& recipient, const ChallengeParams& params, bool bot);
+
+    bool recordsRead_ = false;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "challenges/ChallengeEngine.h"
 #include "engine/Clock.h"
@@ -14,6 +16,7 @@
 #include "engine/RenderTarget.h"
 #include "engine/Scope.h"
 #include "engine/Stage.h"
+#include "engine/StoredFile.h"
 #include "engine/Texture.h"
 #include "platform/Ostrel.h"
 #include "platform/PushNames.h"
@@ -36,18 +39,30 @@ constexpr long long kMaxDiff = 1000000;
 enum class Read { Ok, Missing, Corrupt };
 
 Read readDocument(const std::string& path, tinyxml2::XMLDocument& doc) {
-    std::string bytes;
-    if (!engine::Files::shared().readText(path, bytes) || bytes.empty()) return Read::Missing;
-    if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) return Read::Corrupt;
+    std::vector<uint8_t> bytes;
+    switch (engine::StoredFile::read(path, bytes)) {
+        case engine::StoredFile::Read::Missing: return Read::Missing;
+        case engine::StoredFile::Read::Refused: return Read::Corrupt;
+        case engine::StoredFile::Read::Ok: break;
+    }
+    if (bytes.empty()) return Read::Missing;
+    // Every file of ours has its records under "Root"; any other document is not ours.
+    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) != tinyxml2::XML_SUCCESS ||
+        !doc.RootElement() || std::strcmp(doc.RootElement()->Name(), "Root") != 0)
+        return Read::Corrupt;
     return Read::Ok;
 }
 
-// Logs a file that cannot be used; true when the document can be read.
+// Logs a file that cannot be used; true when the document can be read. The next save replaces
+// a corrupt file: a copy of it is kept beside it first.
 bool openDocument(const std::string& path, tinyxml2::XMLDocument& doc) {
     switch (readDocument(path, doc)) {
         case Read::Ok: return true;
         case Read::Missing: engine::log("Load error"); return false;
-        case Read::Corrupt: engine::warn("Load error: %s is corrupt; read as empty", path.c_str()); return false;
+        case Read::Corrupt:
+            engine::warn("Load error: %s is corrupt; read as empty", path.c_str());
+            engine::StoredFile::keepCorruptCopy(path);
+            return false;
     }
     return false;
 }

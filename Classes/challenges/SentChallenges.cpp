@@ -39,15 +39,20 @@ SentChallenges::SentChallenges(std::string path) : path_(std::move(path)) {}
 void SentChallenges::load() {
     entries_.clear();
     std::vector<uint8_t> bytes;
-    const engine::StoredFile::Read read = engine::StoredFile::read(path_, bytes);
-    if (read == engine::StoredFile::Read::Missing) return;
-    engine::Ref<engine::Dict> root;
-    if (read == engine::StoredFile::Read::Ok && !bytes.empty())
-        root = engine::plist::parseDict(bytes.data(), bytes.size(), SentChallenges::kFileName);
+    switch (engine::StoredFile::read(path_, bytes)) {
+        case engine::StoredFile::Read::Missing: return;
+        case engine::StoredFile::Read::Refused:
+            engine::warn("The sent challenges file could not be read; the list starts empty");
+            engine::StoredFile::keepCorruptCopy(path_);
+            return;
+        case engine::StoredFile::Read::Ok: break;
+    }
+    if (bytes.empty()) return;
+    engine::Ref<engine::Dict> root = engine::plist::parseDict(bytes.data(), bytes.size(), path_);
     const engine::List* list = root ? root->list(kEntriesKey) : nullptr;
     if (!list) {
-        if (read == engine::StoredFile::Read::Ok && bytes.empty()) return;
-        engine::warn("The sent challenges file could not be read; the list starts empty");
+        // The next save replaces it: a copy stays for the player.
+        engine::warn("The sent challenges file %s is corrupt (no list); the list starts empty", path_.c_str());
         engine::StoredFile::keepCorruptCopy(path_);
         return;
     }

@@ -118,9 +118,9 @@ void BuyScreen::closeActionHandling() {
 
 void BuyScreen::postBuyProcessing() {
     GameSharedData* shared = GameSharedData::getSharedInstance();
-    PowerUpUIMarket* panel = shared->purchaseMarket;
     // Only this store's own panel: another store's purchase is not ours to refresh.
-    if (!panel || panel != m_powerUpUI.get()) return;
+    if (!shared->purchaseMarket || shared->purchaseMarket != m_powerUpUI.get()) return;
+    PowerUpUIMarket* panel = m_powerUpUI.get();
     // Only the card that was bought changes: a lives pack, another product or a card that is no
     // longer on the page leaves the cards alone.
     if (Inventory::isItem(LastPurchase::item) &&

@@ -12,8 +12,6 @@
 #include "engine/Menu.h"
 #include "platform/PurchaseDelivery.h"
 
-class PowerUpUIMarket;
-
 class GameSharedData : public engine::Counted {
 public:
     static GameSharedData* getSharedInstance();
@@ -29,7 +27,9 @@ public:
     // A one-button menu ("CloseNormal.png" / "CloseSelected.png") at (window width - 20, 20).
     engine::Menu* createMenuItem(engine::ButtonHandler onPress);
 
-    PowerUpUIMarket* purchaseMarket = nullptr;
+    // The store's card panel whose purchase is under way (the store's PowerUpUIMarket); only the
+    // store sets it and compares its own panel with it, so nothing here needs to know its type.
+    engine::Node* purchaseMarket = nullptr;
     bool isPurchaseInProgress = false;
     // The quantity credited by the last delivered purchase (LastPurchase::quantity of the
     // purchase delivery, under this name).

@@ -5,7 +5,10 @@
 // level) and "SaveData" (the packs of the last complete download).
 //
 // A copy in the writable folder (the start-up downloads one) is used only when it is a property
-// list with the three arrays and at least one area; otherwise the copy that comes with the app,
+// list within the stored-file bound, with the three arrays, at least one area and numbers that
+// fit the game: at most 100 packs, 0 to 15 levels per area (a map page has fifteen cells), stars
+// to unlock from 0 to three per level up to that area, rewards of type 0 to 13, quantities 0 to
+// 99 and a next rewarded level within the levels. Otherwise the copy that comes with the app,
 // "LevelData/LevelStart.plist", is read in its place.
 #include <map>
 #include <string>

@@ -1,5 +1,6 @@
 #include "platform/Inventory.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Counted.h"
@@ -31,18 +32,23 @@ int largestItem(const uint32_t (&values)[Inventory::kSlots]) {
     return best;
 }
 
+// count + n, stopping at the top of a count.
+uint32_t added(uint32_t count, uint32_t n) {
+    return uint32_t(std::min<uint64_t>(uint64_t(count) + n, Inventory::kMaxCount));
+}
+
 }  // namespace
 
-int Inventory::getItemCount(Items item) { return isItem(item) ? int(ItemCounts[item]) : 0; }
+int Inventory::getItemCount(Items item) { return isItem(item) ? int(std::min(ItemCounts[item], kMaxCount)) : 0; }
 
 void Inventory::setItemCount(Items item, uint32_t count) {
     engine::log("%d", int(item));
     if (!isItem(item)) return;
-    ItemCounts[item] = count;
+    ItemCounts[item] = std::min(count, kMaxCount);
 }
 
 void Inventory::addItemCount(Items item, uint32_t n) {
-    if (isItem(item)) ItemCounts[item] += n;
+    if (isItem(item)) ItemCounts[item] = added(ItemCounts[item], n);
 }
 
 int Inventory::getItemState(Items item) { return isItem(item) ? int(CardStates[item]) : 0; }
@@ -52,7 +58,7 @@ void Inventory::setItemState(Items item, uint32_t state) {
 }
 
 void Inventory::addItemUsageCounter(Items item, uint32_t n) {
-    if (isItem(item)) ItemCountsMostUsed[item] += n;
+    if (isItem(item)) ItemCountsMostUsed[item] = added(ItemCountsMostUsed[item], n);
 }
 
 int Inventory::getMaxAvailablePowerUp() { return largestItem(ItemCounts); }
@@ -106,6 +112,7 @@ bool Inventory::loadFromFile(const std::string& path) {
     size_t at = 1;
     for (uint32_t& c : ItemCounts) {
         bytes::getU32(in, at, c);
+        c = std::min(c, kMaxCount);
         at += 4;
     }
     for (uint32_t& s : CardStates) {

@@ -30,6 +30,9 @@ public:
     enum CardState : uint32_t { STATE_BUY = 0, STATE_AVAILABLE = 1, STATE_LOCKED = 2 };
 
     static constexpr int kSlots = 13;  // index 0 is not used
+    // The top of a count: every count is read as an int, so none goes past the int range. A
+    // count that would pass it (a grant, a file's number) stops there.
+    static constexpr uint32_t kMaxCount = 2147483647;
     static uint32_t ItemCounts[kSlots];
     static uint32_t CardStates[kSlots];
     static uint32_t ItemCountsMostUsed[kSlots];
@@ -60,7 +63,8 @@ public:
     static bool saveToFile(const std::string& path);
     // A newer version (first byte 2 or more), an empty file and one over the stored-file bound
     // are refused and memory stays as it was. A file refused or short keeps a copy beside it
-    // ("inventory.dat.corrupt"), as the next save replaces it.
+    // ("inventory.dat.corrupt"), as the next save replaces it. A count past kMaxCount is read
+    // as kMaxCount.
     static bool loadFromFile(const std::string& path);
     // "inventory.dat" is there whole (every field, a version this build reads).
     static bool hasWholeFile();

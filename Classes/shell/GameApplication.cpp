@@ -1,5 +1,6 @@
 #include "shell/GameApplication.h"
 
+#include "challenges/ChallengeEngine.h"
 #include "challenges/ChallengeOpeners.h"
 #include "economy/EconomyOpeners.h"
 #include "engine/Audio.h"
@@ -21,6 +22,8 @@ bool GameApplication::didFinishLaunching() {
     stage.setFrameInterval(1.0 / 60.0);
     // Before the first scene: the splash reads the design scales.
     GameSharedData::getSharedInstance();
+    // Push messages arrive from the first frame on; the challenge engine takes them from here.
+    ChallengeEngine::getInstance();
     // Each subsystem registers the openers it owns for the screens below it.
     registerEconomyOpeners();
     registerChallengeOpeners();

@@ -108,6 +108,21 @@ TEST_F(Records, BothPushPathsStoreExactlyTheThirteenKeysNotYetSettled) {
     EXPECT_EQ(file[0][9], (std::pair<std::string, std::string>("isDirty", "false")));
 }
 
+TEST_F(Records, AMessageThatArrivesBeforeTheFileWasReadJoinsTheStoredRecords) {
+    // An earlier launch stored two challenges; the hub has not read them yet.
+    writeFile(path, R"(<Root><GCM_COUNT gcmcount="2"/><GCM_INFO sendername="A" mapid="1"/>)"
+                    R"(<GCM_INFO sendername="B" mapid="11"/></Root>)");
+    GameSharedData::getSharedInstance();
+    Ostrel::onNewGcm("[" + pushed("C", "21") + "]");
+    Ostrel::onNewGcm("[" + pushed("D", "22") + "]");
+    std::vector<std::string> senders;
+    for (const auto& attributes : fileRecords(path, nullptr))
+        for (const auto& [name, value] : attributes)
+            if (name == "sendername") senders.push_back(value);
+    EXPECT_EQ(senders, (std::vector<std::string>{"A", "B", "C", "D"}));
+    EXPECT_EQ(challenges->records.size(), 4u);
+}
+
 TEST_F(Records, TheFirstMergeWritesTheFileFromThePendingMessages) {
     pending(h, "[" + pushed("Ana", "1") + "," + pushed("Ana", "1") + "]");
     challenges->parseNotifications();
@@ -280,7 +295,13 @@ TEST_F(Records, RecordOperations) {
     EXPECT_EQ(challenges->getValueInGCM(1, "added"), "new");
     EXPECT_FALSE(challenges->checkIfBotFromUrl(0, "fbimgurl"));
     EXPECT_TRUE(challenges->checkIfBotFromUrl(1, "fbimgurl"));
-    EXPECT_TRUE(challenges->checkIfBotFromUrl(2, "fbimgurl"));
+    // A friend's picture address that holds "Bots" is still a friend's.
+    EXPECT_FALSE(challenges->checkIfBotFromUrl(2, "fbimgurl"));
+    for (const char* other : {"Bots/../../x", "Bots/4.png", "/Bots/1.png", "Bots"}) {
+        challenges->setValueInGCM(other, 0, "fbimgurl");
+        EXPECT_FALSE(challenges->checkIfBotFromUrl(0, "fbimgurl")) << other;
+    }
+    challenges->setValueInGCM("http://p/a.png", 0, "fbimgurl");
     EXPECT_FALSE(challenges->checkIfBotFromUrl(1, "sendername"));
     challenges->setValueInGCM(false, 0);
     EXPECT_EQ(challenges->getValueInGCM(0, "isDirty"), "true");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "challenges/ChallengeEngine.h"
@@ -131,6 +132,15 @@ TEST_F(Sending, ANewChallengeToTwoFriendsAndOneBot) {
     ASSERT_EQ(challenges->sentChallenges.entries().size(), 3u);
     EXPECT_EQ(challenges->sentChallenges.entries()[1].recipient, "FB|b");
     EXPECT_TRUE(challenges->sentChallenges.entries()[2].bot);
+}
+
+TEST_F(Sending, TheStoredCountsStopAtTheTopOfTheirRange) {
+    engine::Settings::shared().setInt("challengeCount", INT_MAX);
+    engine::Settings::shared().setInt("newChallengeCount", INT_MAX);
+    challenges->sendChallenge({"FB|a"}, newChallenge(), false);
+    challenges->sendChallengeToBots({"Bots 2"}, newChallenge(), false);
+    EXPECT_EQ(stored("challengeCount"), INT_MAX);
+    EXPECT_EQ(stored("newChallengeCount"), INT_MAX);
 }
 
 TEST_F(Sending, AnAnswerToAFriendIsCountedOnceAndRemembersNothing) {

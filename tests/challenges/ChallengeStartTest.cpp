@@ -74,6 +74,8 @@ protected:
         popUp->playAnimation("Normal");
         h.runScene(scene);
         h.step();
+        // As the list's cell opens it: the hub's buttons and list off.
+        ChallengeHomeScreen::ChallengeMenuState = false;
         popUp->loadIndexData(index);
         challenges->currentIndex = index;
         popUp->recordIndex = index;
@@ -85,7 +87,9 @@ protected:
     std::vector<std::string> counters() const {
         std::vector<std::string> out;
         for (const auto& c : calls("logCounter"))
-            out.push_back(challengegame::arg(c, 0) + " " + challengegame::arg(c, 2) + " " + challengegame::arg(c, 3));
+            if (challengegame::arg(c, 0) != "user_progression")  // the hub's list logs it when built
+                out.push_back(challengegame::arg(c, 0) + " " + challengegame::arg(c, 2) + " " +
+                              challengegame::arg(c, 3));
         return out;
     }
 
@@ -308,7 +312,7 @@ TEST_F(ChallengeStart, AcceptPlaysTheReceivedChallengeAndItsEndIsTheWonPopUp) {
         engine::Http::shared().waitIdle(20);
         h.step();
     }
-    EXPECT_EQ(stub.requestCount("/nia.png"), 1u);
+    EXPECT_EQ(stub.requestCount("/nia.png"), 2u);  // the list's cell and the pop-up
     EXPECT_NE(received->friendPic->pictureName(), "GameUI/Challenges/player_placeholder.png");
     ASSERT_NE(received->friendPic->bitmap(), nullptr);
 
@@ -356,7 +360,6 @@ TEST_F(ChallengeStart, DeclineDropsOnlyTheShownRecordAndSendsNothing) {
     h.advance(0.5);
     h.screenshot("challenge_received_popup.png");
 
-    ChallengeHomeScreen::ChallengeMenuState = false;  // as the list button that opened it leaves it
     ASSERT_TRUE(h.press("declineClicked"));
     ASSERT_TRUE(h.press("declineClicked"));
     EXPECT_EQ(counters(), std::vector<std::string>{"challenge_accept 1798600000 decline"});
@@ -371,6 +374,7 @@ TEST_F(ChallengeStart, DeclineDropsOnlyTheShownRecordAndSendsNothing) {
     EXPECT_EQ(challenges->getValueInGCM(1, push::SenderName), "Bots 2");
 
     // Opened again on another record, its buttons act again.
+    ChallengeHomeScreen::ChallengeMenuState = false;
     received->loadIndexData(1);
     received->recordIndex = 1;
     received->playAnimation("In");

@@ -6,6 +6,7 @@
 #include <climits>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "challenges/BotGenerator.h"
@@ -40,6 +41,13 @@ std::string fileText(const std::string& path) {
 }
 
 void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // One received challenge as the current record of the challenge engine.
 void currentRecord(const std::map<std::string, std::string>& record) {
@@ -307,22 +315,25 @@ TEST(PlayerProfileFiles, BothFilesRoundTripAndListOpponentsByTheirId) {
 TEST(PlayerProfileFiles, AMissingEmptyOrCorruptFileReadsAsEmptyAndTheNextSaveMendsIt) {
     struct Row {
         const char* what;
-        const char* text;  // null: no file
+        std::optional<std::string> text;  // none: no file
         const char* logged;
     };
+    const std::string good = "<Root><OPP_COUNT oppcount=\"1\"/><OPP_INFO oppid=\"a\" matwon=\"9\"/></Root>";
     const Row rows[] = {
-        {"missing", nullptr, "Load error"},
+        {"missing", std::nullopt, "Load error"},
         {"empty", "", "Load error"},
         {"corrupt", "<Root><OPP_COUNT oppcount=\"1\"/><OPP_INFO oppid=", "is corrupt"},
         {"not XML", "\x01\x02garbage", "is corrupt"},
+        {"not our document", "<plist version=\"1.0\"><dict/></plist>", "is corrupt"},
+        {"far too big", good + "<!--" + std::string(size_t(1) << 20, 'x') + "-->", "is corrupt"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         engine::testing::Harness h;
         PlayerProfile* profile = PlayerProfile::getInstance();
         if (r.text) {
-            writeFile(profile->opponentsPath, r.text);
-            writeFile(profile->userPath, r.text);
+            writeFile(profile->opponentsPath, *r.text);
+            writeFile(profile->userPath, *r.text);
         }
         profile->loadTheOppMap();
         EXPECT_TRUE(profile->opponents.empty());
@@ -330,9 +341,12 @@ TEST(PlayerProfileFiles, AMissingEmptyOrCorruptFileReadsAsEmptyAndTheNextSaveMen
         ASSERT_TRUE(profile->userInfo);
         EXPECT_EQ(profile->userInfo->level, 1);
         EXPECT_TRUE(h.logged(r.logged));
-        if (r.text && *r.text) {
+        if (r.text && !r.text->empty()) {
             EXPECT_TRUE(h.logged("Load error: " + profile->opponentsPath + " is corrupt"));
             EXPECT_TRUE(h.logged("Load error: " + profile->userPath + " is corrupt"));
+            // The save below replaces them: a copy of each stays for the player.
+            for (const std::string& path : {profile->opponentsPath, profile->userPath})
+                EXPECT_TRUE(readFile(path + ".corrupt") == *r.text) << "no copy of " << path;
         }
 
         profile->addOpponentProfile("Dusty", "Bots/1.png", "Dusty");

@@ -86,6 +86,11 @@ TEST(FriendSendList, OnlyTodaysCacheIsReadAndOnlyWhatHasTheRightTypes) {
          "{\"CachedFriends\":[{\"nid\":13,\"fname\":[]},{\"nid\":null}]}",
          61,
          {" ", " "}},
+        // Valid, only past the bound of a stored file: refused before it is read.
+        {"far too big",
+         "{\"CachedFriends\":[{\"nid\":\"11\",\"fname\":\"" + std::string(size_t(1) << 20, 'a') + "\"}]}",
+         61,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

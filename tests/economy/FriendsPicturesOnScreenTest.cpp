@@ -23,14 +23,28 @@ bool near(engine::Color4 a, engine::Color4 b, int tolerance = 12) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-TEST(FriendsPopUpsOnScreen, GiftPopUpWithItsFriendRows) {
+// Each picture starts and ends with no friends, requests or tickets left over from another.
+class FriendsPopUpsOnScreen : public ::testing::Test {
+protected:
+    void TearDown() override { resetSocialState(); }
+
+    // A new gifts or tickets pop-up (`PopUp`) shown at `z` on a host of `kind`, the Java side
+    // answering that the player is logged in or not; null when the pop-up does not load.
+    template <class PopUp>
+    PopUp* open(Harness& h, FriendsPopUpHost::Kind kind, bool loggedIn, int z = 0) {
+        resetSocialState();
+        answerJava(h.java(), loggedIn);
+        TestHost* host = TestHost::make(kind);
+        PopUp* popUp = PopUp::createGiftPopUp();
+        if (popUp) showOnHost(h, host, popUp, z);
+        return popUp;
+    }
+};
+
+TEST_F(FriendsPopUpsOnScreen, GiftPopUpWithItsFriendRows) {
     Harness h;
-    resetSocialState();
-    answerJava(h.java(), true);
-    TestHost* host = TestHost::make(FriendsPopUpHost::Kind::Hub);
-    FriendsMFS* popUp = FriendsMFS::createGiftPopUp();
+    FriendsMFS* popUp = open<FriendsMFS>(h, FriendsPopUpHost::Kind::Hub, true);
     ASSERT_TRUE(popUp);
-    showOnHost(h, host, popUp);
     popUp->floodList();
     Ostrel::inAppFbFriends = {player("Asha", "11"), player("Ravi", "12"), player("Kiran", "13")};
     Ostrel::inviteFbFriends = {invitee("Meera", "t1"), invitee("Dev", "t2"), invitee("Isha", "t3"),
@@ -59,17 +73,12 @@ TEST(FriendsPopUpsOnScreen, GiftPopUpWithItsFriendRows) {
     const engine::Color4 corner = px.atScene({4, 4});
     EXPECT_LT(corner.r + corner.g + corner.b, 120);
     EXPECT_FALSE(h.screenshot("gift_popup_rows.png").empty());
-    resetSocialState();
 }
 
-TEST(FriendsPopUpsOnScreen, TicketsPopUpMainPanel) {
+TEST_F(FriendsPopUpsOnScreen, TicketsPopUpMainPanel) {
     Harness h;
-    resetSocialState();
-    answerJava(h.java(), false);
-    TestHost* host = TestHost::make(FriendsPopUpHost::Kind::LevelMap);
-    TicketCounterUI* popUp = TicketCounterUI::createGiftPopUp();
+    TicketCounterUI* popUp = open<TicketCounterUI>(h, FriendsPopUpHost::Kind::LevelMap, false, 4000);
     ASSERT_TRUE(popUp);
-    showOnHost(h, host, popUp, 4000);
     popUp->enableButtonBasedOnFbLogin();
     popUp->playAnimation("TicketCounter_In");
     h.step(30);
@@ -82,7 +91,56 @@ TEST(FriendsPopUpsOnScreen, TicketsPopUpMainPanel) {
     EXPECT_GT(c.b, c.r) << "the login button is blue";
     EXPECT_FALSE(popUp->askFriendsNode->visibleInTree());
     EXPECT_FALSE(h.screenshot("tickets_popup.png").empty());
-    resetSocialState();
+}
+
+TEST_F(FriendsPopUpsOnScreen, GiftPopUpReceivedPanel) {
+    Harness h;
+    FriendsMFS* popUp = open<FriendsMFS>(h, FriendsPopUpHost::Kind::Hub, true);
+    ASSERT_TRUE(popUp);
+    popUp->floodList();
+    Ostrel::m_fbGiftUser = {request("Asha", "11", "r1"), request("Ravi", "12", "r2"), request("Kiran", "13", "r3")};
+    Ostrel::inAppFbFriends = {player("Asha", "11")};
+    post("FBINAPPFRIENDS_DATA_JSON");
+    post("FBALLFRIENDS_DATA_JSON");
+    h.step(30);
+    post("FB_REQUEST_DATA_GOT");
+    ASSERT_TRUE(h.press("recievedGiftsButton"));
+    h.step(30);
+    ASSERT_TRUE(popUp->recievedGiftPopUp->visibleInTree());
+    EXPECT_FALSE(popUp->sendGiftPopUp->visibleInTree());
+    EXPECT_EQ(popUp->receivedRows.rows.size(), 3u);
+    EXPECT_EQ(popUp->recievedGiftCount->text(), "3");
+    EXPECT_FALSE(h.screenshot("gift_popup_received.png").empty());
+}
+
+// The tickets pop-up on the hub, logged in, after "Ask friends": with tickets waiting the
+// received panel opens, else the list of friends to ask.
+TEST_F(FriendsPopUpsOnScreen, TicketsPopUpReceivedAndAskFriendsPanels) {
+    for (bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting);
+        Harness h;
+        TicketCounterUI* popUp = open<TicketCounterUI>(h, FriendsPopUpHost::Kind::Hub, true, 4000);
+        ASSERT_TRUE(popUp);
+        popUp->enableButtonBasedOnFbLogin();
+        Ostrel::inAppFbFriends = {player("Asha", "11"), player("Ravi", "12")};
+        Ostrel::inviteFbFriends = {invitee("Meera", "t1"), invitee("Dev", "t2")};
+        if (waiting) Ostrel::m_fbTicketUser = {request("Asha", "11", "t1"), request("Ravi", "12", "t2")};
+        popUp->playAnimation("TicketCounter_In");
+        popUp->createFriendsForReceivedGiftsPopUp();
+        popUp->setUpScrollViewForRecievedGifts();
+        h.step(30);
+        ASSERT_TRUE(h.press("askfriendsClicked"));
+        h.advance(1.0);
+        if (waiting) {
+            EXPECT_EQ(popUp->openPanel, TicketCounterUI::Panel::Received);
+            EXPECT_TRUE(popUp->receiveTicketsPopup->visibleInTree());
+            EXPECT_FALSE(h.screenshot("tickets_received.png").empty());
+        } else {
+            EXPECT_EQ(popUp->openPanel, TicketCounterUI::Panel::AskFriends);
+            EXPECT_TRUE(popUp->askFriendsPopUp->visibleInTree());
+            EXPECT_FALSE(h.screenshot("tickets_ask_friends.png").empty());
+        }
+    }
 }
 
 }  // namespace

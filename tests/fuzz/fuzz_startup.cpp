@@ -2,7 +2,8 @@
 // settings file, the rest the downloaded "LevelStart.plist". The app then starts on that folder
 // as the phone starts it (the first surface, the splash, the hub) and the map is opened from the
 // hub's play button; the frames are bounded, so a start that never reaches the hub and the
-// map (or, on a first play, level 1), or any crash, leak or overflow on the way, stops the run.
+// map (or, on a first play, level 1), a number read out of the game's ranges, or any crash, leak
+// or overflow on the way, stops the run.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,8 +25,10 @@
 #include "engine/Stage.h"
 #include "engine/Texture.h"
 #include "engine/Touch.h"
-#include "platform/Inventory.h"
+#include "gameplay/LevelFileStarter.h"
 #include "ingame/GamePlay.h"
+#include "ingame/PreGameScreen.h"
+#include "platform/Inventory.h"
 #include "shell/HomeScreen.h"
 #include "shell/MainMenu.h"
 #include "shell/MapWithCells.h"
@@ -104,6 +107,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The map's page on the player's area; on the very first play level 1 in its place.
     MainMenu* map = running<MainMenu>();
     if (!(map && map->mapWithCells) && !running<GamePlay>()) __builtin_trap();
+    // Whatever the files held, the numbers the start read stay within the game's ranges: areas
+    // of at most a page of levels, a level start pop-up on a level of the game, no card count
+    // read as negative.
+    const LevelFileStarter* levels = LevelFileStarter::getInstance();
+    for (int inArea : levels->m_LevelsInArea)
+        if (inArea < 0 || inArea > 15) __builtin_trap();
+    if (map && map->preGameOpen) {
+        auto* popUp = dynamic_cast<PreGameScreen*>(map->childByTag(MainMenu::kPreGameTag));
+        if (!popUp || popUp->levelToPlay < 1 || popUp->levelToPlay > levels->m_TotalLevels) __builtin_trap();
+    }
+    for (int item = Inventory::ITEM_TWO_JOKERS; item <= Inventory::ITEM_ALL_WICKETBOMBS; ++item)
+        if (Inventory::getItemCount(Inventory::Items(item)) < 0) __builtin_trap();
 
     endLaunch();
     return 0;

@@ -2,6 +2,7 @@
 // cards each, the analytics counter and the inventory saved; nothing saved when nothing opens.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -178,10 +179,10 @@ TEST_F(PowerUpUnlockTest, AddingACardMakesItAvailableAndSaves) {
     EXPECT_EQ(Inventory::getItemCount(item(6)), 3);
     EXPECT_EQ(Inventory::getItemState(item(6)), Inventory::STATE_AVAILABLE);
     ASSERT_TRUE(engine::Files::shared().exists(inventoryFile()));
-    // A count at the top of its range stays there.
+    // A count at the top of its range stays there, and reads as a count.
     Inventory::setItemCount(item(6), UINT32_MAX);
     pm->addPowerUpWithId(6);
-    EXPECT_EQ(Inventory::ItemCounts[6], UINT32_MAX);
+    EXPECT_EQ(Inventory::getItemCount(item(6)), INT_MAX);
 
     // No such item: nothing changes and nothing more is written.
     std::remove(inventoryFile().c_str());

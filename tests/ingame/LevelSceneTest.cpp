@@ -98,7 +98,7 @@ TEST(LevelSceneTest, TheStadiumStandsOnTheGridFrameWithLiveCrowdAndBatsman) {
     // The stadium rectangle is the scaled grid frame's box, not the 640 × d square.
     const engine::Rect grid = bg->m_grid->boundingBox();
     EXPECT_EQ(GameSharedData::getSharedInstance()->stadiumRect, grid);
-    EXPECT_FLOAT_EQ(grid.size.height, 640.0f * 0.5f * d);  // the frame picture is 640 pixels high
+    EXPECT_FLOAT_EQ(grid.size.height, 648.0f * 0.5f * d);  // the board's 640 pixels and a margin below
 
     TopLayer* top = game->topLayer;
     EXPECT_EQ(top->position(), Point(0, grid.size.height));
@@ -122,7 +122,7 @@ TEST(LevelSceneTest, TheStadiumStandsOnTheGridFrameWithLiveCrowdAndBatsman) {
     Character* batsman = top->m_gameObjectLayer->character;
     ASSERT_NE(batsman, nullptr);
     EXPECT_EQ(top->m_gameObjectLayer->children()[0], batsman);
-    EXPECT_EQ(batsman->position(), Point(260, 95));
+    EXPECT_EQ(batsman->position(), Point(260, 90));
     EXPECT_FLOAT_EQ(batsman->scale(), 1.0f);
     GamePlay::leaveLevel();
 }
@@ -180,7 +180,7 @@ TEST(LevelSceneTest, TheHudPlacesItsMembersAndChildrenWithTheirZOrders) {
                 hud->m_pauseButton && hud->m_pauseMenu);
 
     const float g = hud->getGridBoundingBox().size.height;
-    EXPECT_FLOAT_EQ(g, 640 * 0.5f * d);
+    EXPECT_FLOAT_EQ(g, 648 * 0.5f * d);
     const float s = hud->m_scoreBoard->boundingBox().size.height;
     EXPECT_FLOAT_EQ(s, 100 * 0.5f * d);
     // The layout puts the backdrop two thirds up the window; the board sits that much lower.

@@ -134,6 +134,18 @@ void addMapOpener(int& opened) {
         });
 }
 
+// A level paused with `ticketsLeft` tickets on the Java side, the map's openers counted.
+struct PausedWithTickets {
+    PausedWithTickets(int ticketsLeft, int levelNumber) : tickets(h, ticketsLeft) {
+        addMapOpener(mapsOpened);
+        level.startPaused(levelNumber);
+    }
+    Harness h;
+    Tickets tickets;
+    int mapsOpened = 0;
+    PausedLevel level{h};
+};
+
 std::string readAll(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -412,19 +424,15 @@ TEST(PauseScreenTest, QuitYesTakesATicketOnlyWhenOneIsLeftAndLeavesAfterASecondA
 TEST(PauseScreenTest, RetryRestartsTheLevelWithoutATicketAndWithNoneLeftGoesToTheMap) {
     for (int ticketsLeft : {1, 0}) {
         SCOPED_TRACE("tickets " + std::to_string(ticketsLeft));
-        Harness h;
-        Tickets tickets(h, ticketsLeft);
-        int mapsOpened = 0;
-        addMapOpener(mapsOpened);
-        PausedLevel level(h);
-        level.startPaused(12);
+        PausedWithTickets paused(ticketsLeft, 12);
+        Harness& h = paused.h;
         engine::Ref<engine::Scene> levelScene(engine::Stage::shared().running());
         ASSERT_TRUE(h.press("retryClicked"));
         h.advance(2.0);
-        EXPECT_EQ(tickets.consumed, 0) << "retrying takes no ticket";
+        EXPECT_EQ(paused.tickets.consumed, 0) << "retrying takes no ticket";
         EXPECT_NE(engine::Stage::shared().running(), levelScene.get());
         if (ticketsLeft > 0) {
-            EXPECT_EQ(mapsOpened, 0);
+            EXPECT_EQ(paused.mapsOpened, 0);
             auto* game = dynamic_cast<GamePlay*>(engine::Stage::shared().running()->childByTag(GamePlay::kSceneTag));
             ASSERT_NE(game, nullptr) << "the level's scene again";
             ASSERT_NE(PuzzleLayer::current(), nullptr);
@@ -434,7 +442,7 @@ TEST(PauseScreenTest, RetryRestartsTheLevelWithoutATicketAndWithNoneLeftGoesToTh
             EXPECT_NE(PuzzleLayer::current()->getGameState(), GAME_STATE_PAUSED);
             EXPECT_TRUE(h.logged("Current level id 12 "));
         } else {
-            EXPECT_EQ(mapsOpened, 1);
+            EXPECT_EQ(paused.mapsOpened, 1);
             EXPECT_EQ(PuzzleLayer::current(), nullptr);
             EXPECT_EQ(h.java()->callsOf("logEvent").size() >= 1, true);
             bool ticketsOver = false;
@@ -448,33 +456,25 @@ TEST(PauseScreenTest, RetryRestartsTheLevelWithoutATicketAndWithNoneLeftGoesToTh
 TEST(PauseScreenTest, RetryActsOnceAndALevelThatCannotBeReloadedGoesToTheMap) {
     {
         SCOPED_TRACE("no ticket left, pressed twice within its wait");
-        Harness h;
-        Tickets tickets(h, 0);
-        int mapsOpened = 0;
-        addMapOpener(mapsOpened);
-        PausedLevel level(h);
-        level.startPaused(12);
+        PausedWithTickets paused(0, 12);
+        Harness& h = paused.h;
         ASSERT_TRUE(h.press("retryClicked"));
         h.advance(0.1);
         h.press("retryClicked");
         h.advance(2.0);
-        EXPECT_EQ(mapsOpened, 1);
+        EXPECT_EQ(paused.mapsOpened, 1);
     }
     {
         SCOPED_TRACE("the level's data cannot be read again");
-        Harness h;
-        Tickets tickets(h, 3);
-        int mapsOpened = 0;
-        addMapOpener(mapsOpened);
-        PausedLevel level(h);
-        level.startPaused(12);
+        PausedWithTickets paused(3, 12);
+        Harness& h = paused.h;
         // A level number no level pack holds: the reload fails where the first load succeeded.
         LevelManager::getInstance()->currentLevel = 100000;
         ASSERT_TRUE(h.press("retryClicked"));
         h.advance(2.0);
-        EXPECT_EQ(mapsOpened, 1) << "the map instead of the loading scene for good";
+        EXPECT_EQ(paused.mapsOpened, 1) << "the map instead of the loading scene for good";
         EXPECT_EQ(PuzzleLayer::current(), nullptr);
-        EXPECT_EQ(tickets.consumed, 0);
+        EXPECT_EQ(paused.tickets.consumed, 0);
         EXPECT_TRUE(h.logged("The level 100000 can't be loaded"));
     }
 }

@@ -2,15 +2,19 @@
 // chosen for a lost level, the reward and unlocked-card panels, and its stars.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "LevelEndFixture.h"
 #include "engine/Label.h"
+#include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/LevelFileStarter.h"
 #include "gameplay/PowerUpManager.h"
+#include "ingame/FtuePopUpNew.h"
+#include "ingame/InGameUI.h"
 #include "ingame/PostGameScreen.h"
 #include "ingame/Star.h"
 #include "platform/Inventory.h"
@@ -146,9 +150,9 @@ TEST(PostGameScreenTest, RewardPanelsShowAndCreditTheReward) {
     EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_THREE_PCLEANERS), 3);
 
     // A card count never wraps: near the top it stops there, and nothing is ever taken away.
-    Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = UINT32_MAX - 1;
+    Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = Inventory::kMaxCount - 1;
     s->setRewardType(ResultScreen::REWARD_CARD, Inventory::ITEM_TWO_JOKERS, 2);
-    EXPECT_EQ(Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS], UINT32_MAX);
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), INT_MAX);
     Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = 4;
     s->setRewardType(ResultScreen::REWARD_CARD, Inventory::ITEM_TWO_JOKERS, -27);
     EXPECT_EQ(Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS], 4u);
@@ -258,4 +262,39 @@ TEST(PostGameScreenTest, PictureOfALostLevel) {
     EXPECT_TRUE(s->node1->visibleInTree());
     EXPECT_EQ(s->leftText->text(), "12");
     EXPECT_FALSE(h.screenshot("result_lost.png").empty());
+}
+
+TEST(PostGameScreenTest, PictureOfAPowerUpCardUnlockedByTheWin) {
+    Harness h;
+    // 45 stars kept over levels 1 to 15 open the cleaner card; reaching 16 opens the rainbow card.
+    for (int l = 1; l <= 15; ++l) levelend::keepStars(l, true, true, true);
+    engine::Settings::shared().setInt("CurrentProgress", 15);
+    Inventory::setItemState(Inventory::ITEM_TWO_RAINBOWS, Inventory::STATE_LOCKED);
+    Inventory::setItemState(Inventory::ITEM_TWO_PCLEANERS, Inventory::STATE_LOCKED);
+    levelend::LevelEnd level(h, 15);
+    level.win(true, true);
+    level.at(5.5);  // the first unlocked card is in
+    PostGameScreen* s = level.screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(level.running(), "PowerUpUnlocked");
+    EXPECT_TRUE(s->gift->visibleInTree());
+    EXPECT_EQ(s->card1->pictureName(), "card2.png");
+    EXPECT_FALSE(h.screenshot("result_card_unlocked.png").empty());
+}
+
+TEST(PostGameScreenTest, PictureOfALostTutorialLevelWithItsTutorialPopUp) {
+    Harness h;
+    levelend::Tickets tickets(h, 5);
+    levelend::LevelEnd level(h, 8);
+    // The level's own tutorial messages were answered while it was played.
+    ASSERT_TRUE(level.hud->ftuePopUp);
+    level.hud->ftuePopUp->setVisible(false);
+    level.lose(10, 0, 0);
+    level.at(9.5);  // the level's own "Get Ready" long gone, as after an innings
+    PostGameScreen* s = level.screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->tutorialPopUps["8"]);
+    EXPECT_TRUE(s->tutorialPopUps["8"]->visibleInTree());
+    EXPECT_FALSE(s->node1->visibleInTree());
+    EXPECT_FALSE(h.screenshot("result_lost_tutorial.png").empty());
 }

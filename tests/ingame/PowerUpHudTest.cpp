@@ -284,9 +284,11 @@ TEST(PowerUpHudTest, ACardWithNoneLeftOrLockedCannotBePicked) {
     ASSERT_EQ(hud->card->state, CARD_SELECTED);
     level.dropOnBoard();
     h.advance(3);
-    level.pick(3);  // the panel closed with the use: nothing is picked until it opens again
+    // The panel closed with the use: nothing is picked until it opens again (the middle slot:
+    // with the panel closed the third one is where the power-up button stands).
+    level.pick(2);
     EXPECT_EQ(hud->card->state, CARD_IDLE);
-    h.up(0, level.slot(3));
+    h.up(0, level.slot(2));
     h.advance(1);
     level.open();
     level.pick(3);

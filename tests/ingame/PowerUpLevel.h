@@ -15,6 +15,7 @@
 #include "engine/Stage.h"
 #include "engine/testing/Harness.h"
 #include "gameplay/Gem.h"
+#include "gameplay/MapManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "ingame/Card.h"
 #include "ingame/InGameUI.h"
@@ -71,9 +72,11 @@ public:
     float cardRow() const { return g + s / 2 + (H - g) / 2; }
     // The middle of screen third 1..3 on the card row.
     Point slot(int third) const { return {W / 6 + float(third - 1) * W / 3, cardRow()}; }
+    // The middle of the board's cells (the grid box also holds a margin below them).
     Point gridCentre() const {
         const engine::Rect r = hud->getGridBoundingBox();
-        return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+        const MapManager* map = MapManager::getSharedInstance();
+        return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height - float(map->rows) / 2 * map->cellWidth};
     }
     // Finger down on a slot, held until the card is picked (0.2 s).
     void pick(int third) {

@@ -130,6 +130,23 @@ TEST(PowerUpTutorialTest, EachCardTutorialTurnsToItsPageShowsItsPointerAndLocksT
     }
 }
 
+// The first card tutorial as a player meets it: the panel open on the joker's page, the pointer
+// showing the drag.
+TEST(PowerUpTutorialTest, PictureOfTheDragPointerOverTheOpenPanel) {
+    Harness h;
+    fillInventory(2);
+    PowerUpLevel level(h);
+    level.start(kLevel);
+    runTutorialScript(12, {action("powerupdrag_joker")});
+    level.open();
+    h.advance(0.6);
+    EXPECT_EQ(pointer(level.hud), "PowerUpDragPointer_1");
+    EXPECT_TRUE(h.find("dragHand")->visibleInTree());
+    EXPECT_FALSE(h.screenshot("powerup_tutorial.png").empty());
+    LevelManager::getInstance()->isTutorialLevel = false;
+    level.leave();
+}
+
 TEST(PowerUpTutorialTest, ThePowerUpButtonStepResolvesAndTheSamePressRunsTheNextDragPointer) {
     Harness h;
     fillInventory(1);

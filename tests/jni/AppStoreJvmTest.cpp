@@ -29,7 +29,7 @@ extern char** environ;
 namespace {
 
 constexpr const char* kLaterLaunchFolder = "TOLVARO_JVM_LATER_LAUNCH";
-constexpr int kBoughtJokers = 42;  // no starting grant gives this many
+constexpr const char* kLaterLaunchJokers = "TOLVARO_JVM_LATER_JOKERS";
 
 class AppStoreJvm : public jvmtest::Jvm {
 protected:
@@ -80,19 +80,23 @@ TEST_F(AppStoreJvm, TheFirstLaunchStoresInTheJavaSidesFolderAndALaterProcessRead
     std::error_code ec;
     EXPECT_EQ(std::filesystem::file_size(folder + "inventory.dat", ec), Inventory::kFileSize);
     const int granted = Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS);
-    EXPECT_NE(granted, kBoughtJokers);
-    // The player gets on: a level won moves the progress, cards are bought.
+    // The player gets on: a level won moves the progress, and three jokers are bought through
+    // the store's delivery, as the phone's store delivers them.
     engine::Settings::shared().setInt("CurrentProgress", 7);
     engine::Settings::shared().flush();
-    Inventory::setItemCount(Inventory::ITEM_TWO_JOKERS, kBoughtJokers);
-    ASSERT_TRUE(Inventory::save());
+    ASSERT_TRUE(engine::Jni::callStatic(jvmtest::kActivity, "deliverPurchase", "(Ljava/lang/String;)V", {"SKU_MAN_001"})
+                    .called);
+    const int jokers = Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS);
+    ASSERT_EQ(jokers, granted + 3);
 
     // A later launch: a new VM process on the same folder.
     const std::string filter = "--gtest_filter=AppStoreJvm.ALaterLaunchReadsWhatTheFirstStored";
     const std::string env = std::string(kLaterLaunchFolder) + "=" + folder;
+    const std::string envJokers = std::string(kLaterLaunchJokers) + "=" + std::to_string(jokers);
     std::vector<char*> envp;
     for (char** e = environ; *e; ++e) envp.push_back(*e);
     envp.push_back(const_cast<char*>(env.c_str()));
+    envp.push_back(const_cast<char*>(envJokers.c_str()));
     envp.push_back(nullptr);
     char* argv[] = {const_cast<char*>("/proc/self/exe"), const_cast<char*>(filter.c_str()), nullptr};
     pid_t child = 0;
@@ -110,12 +114,13 @@ TEST_F(AppStoreJvm, TheFirstLaunchStoresInTheJavaSidesFolderAndALaterProcessRead
 // Run only by the test above, in its own process, on the folder it names.
 TEST_F(AppStoreJvm, ALaterLaunchReadsWhatTheFirstStored) {
     const char* folder = std::getenv(kLaterLaunchFolder);
-    if (!folder) GTEST_SKIP() << "started by the first launch's test";
+    const char* jokers = std::getenv(kLaterLaunchJokers);
+    if (!folder || !jokers) GTEST_SKIP() << "started by the first launch's test";
     launchToHub(folder);
     if (HasFatalFailure()) return;
     EXPECT_EQ(engine::Settings::shared().intOf("sessID"), 1);
     EXPECT_EQ(engine::Settings::shared().intOf("CurrentProgress"), 7);
-    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), kBoughtJokers) << "loaded, not granted again";
+    EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), std::atoi(jokers)) << "loaded, not granted again";
 }
 
 }  // namespace

@@ -113,13 +113,17 @@ TEST_F(BridgePurchase, CreditAtTheTopOfTheCountNeitherOverflowsNorWraps) {
         uint32_t before;
         uint32_t after;
     };
-    const Case cases[] = {
-        {uint32_t(INT32_MAX), uint32_t(INT32_MAX) + 3u}, {UINT32_MAX - 1u, UINT32_MAX}, {UINT32_MAX, UINT32_MAX}};
+    // The top of a count is the top of the int range it is read as.
+    const Case cases[] = {{uint32_t(INT32_MAX) - 5u, uint32_t(INT32_MAX) - 2u},
+                          {uint32_t(INT32_MAX) - 1u, uint32_t(INT32_MAX)},
+                          {uint32_t(INT32_MAX), uint32_t(INT32_MAX)},
+                          {UINT32_MAX, uint32_t(INT32_MAX)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS] = c.before;
         deliverPurchase("SKU_MAN_001");
         EXPECT_EQ(Inventory::ItemCounts[Inventory::ITEM_TWO_JOKERS], c.after);
+        EXPECT_EQ(Inventory::getItemCount(Inventory::ITEM_TWO_JOKERS), int(c.after));
         EXPECT_EQ(lastQuantity(), 3);
     }
 }

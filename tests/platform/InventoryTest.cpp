@@ -1,8 +1,10 @@
 // The power-up inventory: item rules, and the byte layout and safety of "inventory.dat".
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "PersistFixtures.h"
 #include "engine/Counted.h"
@@ -178,6 +180,29 @@ TEST_F(InventoryTest, MissingEmptyOrShortFiles) {
     EXPECT_EQ(I::getItemCount(I::ITEM_TWO_RAINBOWS), 0);
     EXPECT_EQ(I::getItemCount(I::ITEM_SIX_BLOCKERS), 300);
     EXPECT_EQ(I::getItemState(I::ITEM_ALL_WICKETBOMBS), 2);
+}
+
+TEST_F(InventoryTest, CountsStopAtTheTopOfTheIntRangeAndNeverReadAsNegative) {
+    // A file whose first three counts are past the int range or at its top.
+    std::vector<uint8_t> bytes = {1, 0, 0, 0, 0};
+    for (uint32_t v : {0xffffffffu, 0x80000000u, 0x7fffffffu})
+        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+    writeBytes(file(), bytes);
+    ASSERT_TRUE(I::load());
+    for (int item = 1; item <= 3; ++item) EXPECT_EQ(I::getItemCount(I::Items(item)), INT_MAX) << "item " << item;
+
+    // What the game adds stops there as well.
+    I::setItemCount(I::ITEM_POWERPLAY, UINT32_MAX);
+    EXPECT_EQ(I::getItemCount(I::ITEM_POWERPLAY), INT_MAX);
+    I::setItemCount(I::ITEM_FOUR_JOKERS, uint32_t(INT_MAX) - 2);
+    I::addItemCount(I::ITEM_FOUR_JOKERS, 5);
+    EXPECT_EQ(I::getItemCount(I::ITEM_FOUR_JOKERS), INT_MAX);
+    I::addItemUsageCounter(I::ITEM_FOUR_JOKERS, UINT32_MAX);
+    I::addItemUsageCounter(I::ITEM_FOUR_JOKERS, UINT32_MAX);
+    EXPECT_EQ(I::ItemCountsMostUsed[I::ITEM_FOUR_JOKERS], uint32_t(INT_MAX));
+    // One card used from the top leaves one less.
+    I::setItemCount(I::ITEM_POWERPLAY, uint32_t(I::getItemCount(I::ITEM_POWERPLAY) - 1));
+    EXPECT_EQ(I::getItemCount(I::ITEM_POWERPLAY), INT_MAX - 1);
 }
 
 TEST_F(InventoryTest, SaveIntoAFolderThatCannotBeWrittenFails) {

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "SplashFixture.h"
 #include "engine/AppLifecycle.h"
@@ -204,6 +206,21 @@ TEST_F(AppStart, TheLaunchRegistersTheOpenersOfEverySubsystemThatOwnsOne) {
     for (ui::OpenerName name : {ui::opener::HomeScreen, ui::opener::LevelMap, ui::opener::LevelMapFromHome,
                                 ui::opener::RateUs, ui::opener::TicketCounterUI})
         EXPECT_TRUE(ui::Openers::has(name)) << name.c_str();
+}
+
+TEST_F(AppStart, AChallengeThatArrivesDuringTheSplashIsStoredBesideTheEarlierOnes) {
+    std::ofstream(folder + "test.xml", std::ios::binary)
+        << R"(<Root><GCM_COUNT gcmcount="1"/><GCM_INFO sendername="Old" mapid="1"/></Root>)";
+    ASSERT_NE(launch(), nullptr);
+    h().step(2);
+    Ostrel::onNewGcm(R"([{"sendername":"Ana","mapid":"11","senderfbid":"fb1","timestamp":"1798675200"}])");
+    ASSERT_NE(splash(), nullptr);
+    std::ifstream in(folder + "test.xml", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(R"(gcmcount="2")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(sendername="Old")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"(sendername="Ana")"), std::string::npos) << text;
+    EXPECT_FALSE(h().logged("no challenge engine"));
 }
 
 TEST_F(AppStart, TheSplashHandsOverToTheHubOrToAnEmptySceneWithoutOne) {

@@ -1,7 +1,7 @@
 // The app started on a player's data folder in which one stored file was damaged: cut short,
 // random bytes, of the wrong shape, far too big, or a folder in its place. In every case the app
-// reaches its hub, the log names what was refused, a copy of a damaged settings or inventory
-// file is kept beside it, and nothing in the other files is lost. Also the stored level numbers
+// reaches its hub, the log names what was refused, a copy of a damaged settings, inventory or
+// challenge file is kept beside it, and nothing in the other files is lost. Also the stored level numbers
 // that are no level of the game.
 #include <sys/stat.h>
 
@@ -15,6 +15,9 @@
 
 #include "HubFixture.h"
 #include "SplashFixture.h"
+#include "challenges/ChallengeEngine.h"
+#include "challenges/PlayerProfile.h"
+#include "challenges/SentChallenges.h"
 #include "engine/Settings.h"
 #include "gameplay/LevelFileStarter.h"
 #include "gameplay/LevelMapFlags.h"
@@ -35,6 +38,22 @@ constexpr const char* kSettings = "settings.xml";
 constexpr const char* kInventory = "inventory.dat";
 constexpr const char* kLevelStart = "LevelStart.plist";
 constexpr const char* kAchievements = GameAchivements::kFileName;
+constexpr const char* kRecords = "test.xml";
+constexpr const char* kOpponents = "PlayerInfo.xml";
+constexpr const char* kSent = SentChallenges::kFileName;
+
+// The challenges of the earlier launch: one waiting from Ana, one friend known, one sent.
+const std::string kRecordsText =
+    "<?xml version=\"1.0\"?>\n<Root><GCM_COUNT gcmcount=\"1\"/><GCM_INFO sendername=\"Ana\" "
+    "senderfbid=\"fb7\" mapid=\"11\" targetscore=\"40\" ball=\"12\" playerlevel=\"4\"/></Root>\n";
+const std::string kOpponentsText =
+    "<?xml version=\"1.0\"?>\n<Root><OPP_COUNT oppcount=\"1\"/><OPP_INFO oppid=\"fb42\" matwon=\"3\" "
+    "matlost=\"1\" totmat=\"4\" level=\"5\" XP=\"700\" fburl=\"\" name=\"Ravi\" bot=\"0\"/></Root>\n";
+const std::string kSentText =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>sent</key><array><dict>"
+    "<key>id</key><string>fb42</string><key>timestamp</key><string>1798670000</string><key>mapid</key>"
+    "<string>12</string><key>target</key><string>50</string><key>balls</key><string>18</string><key>bot</key>"
+    "<string>0</string></dict></array></dict></plist>\n";
 
 std::string settingsText(const std::string& progress, const std::string& pad = {}, const std::string& session = "3") {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
@@ -94,17 +113,22 @@ std::string damaged(const std::string& name, Damage d) {
     const std::string good = name == kSettings       ? settingsText("7")
                              : name == kInventory    ? inventoryBytes()
                              : name == kAchievements ? achievementBytes()
+                             : name == kRecords      ? kRecordsText
+                             : name == kOpponents    ? kOpponentsText
+                             : name == kSent         ? kSentText
                                                      : startFile(2, {12, 15, 15, 0});
+    const bool markup = name == kRecords || name == kOpponents || name == kSent;
     switch (d) {
         case Damage::Truncated: return good.substr(0, good.size() / 2);
         case Damage::Random: return noise(good.size());
         case Damage::WrongShape:
             if (name == kSettings) return "<plist version=\"1.0\"><array><string>7</string></array></plist>";
-            if (name == kInventory || name == kAchievements) return settingsText("7");
+            if (name == kInventory || name == kAchievements || markup) return settingsText("7");
             return "<plist version=\"1.0\"><dict><key>LevelData</key><string>x</string></dict></plist>";
         case Damage::Oversized:
             if (name == kSettings) return settingsText("7", kOversizedPad);
             if (name == kInventory || name == kAchievements) return good + std::string(2 << 20, '\0');
+            if (markup) return good + "<!--" + kOversizedPad + "-->\n";
             return good.substr(0, good.size() - 16) + "<!--" + kOversizedPad + "--></dict></plist>";
         case Damage::Folder: return {};
     }
@@ -132,6 +156,9 @@ protected:
         write(kInventory, inventoryBytes());
         write(kLevelStart, startFile(2, {12, 15, 15, 0}));
         write(kAchievements, achievementBytes());
+        write(kRecords, kRecordsText);
+        write(kOpponents, kOpponentsText);
+        write(kSent, kSentText);
         for (const auto& [extra, bytes] : extras) write(extra, bytes);
         if (!name.empty()) {
             std::filesystem::remove(folder + name);
@@ -167,7 +194,7 @@ protected:
 TEST_F(DataFolder, EachDamagedStoredFileIsRefusedAndNothingElseIsLost) {
     const Damage damages[] = {Damage::Truncated, Damage::Random, Damage::WrongShape, Damage::Oversized, Damage::Folder};
     const char* names[] = {"truncated", "random", "wrong shape", "oversized", "a folder"};
-    for (const std::string file : {kSettings, kInventory, kLevelStart, kAchievements}) {
+    for (const std::string file : {kSettings, kInventory, kLevelStart, kAchievements, kRecords, kOpponents, kSent}) {
         for (size_t k = 0; k < std::size(damages); ++k) {
             const Damage d = damages[k];
             SCOPED_TRACE(file + " " + names[k]);
@@ -188,14 +215,28 @@ TEST_F(DataFolder, EachDamagedStoredFileIsRefusedAndNothingElseIsLost) {
             if (file != kAchievements) {
                 EXPECT_EQ(GameAchivements::numAchievementsUnlocked, 2) << "the unlocked achievements were read";
             }
+            ChallengeEngine* challenges = ChallengeEngine::getInstance();
+            if (file != kRecords) {
+                EXPECT_EQ(challenges->records.size(), 1u) << "the waiting challenge was read";
+                EXPECT_EQ(challenges->getValueInGCM(0, "sendername"), "Ana");
+            }
+            if (file != kOpponents) {
+                const PlayerInfo* ravi = PlayerProfile::getInstance()->getOpponentInfo("fb42");
+                ASSERT_NE(ravi, nullptr) << "the known friend was read";
+                EXPECT_EQ(ravi->matwon, 3);
+                EXPECT_EQ(ravi->XP, 700);
+            }
+            if (file != kSent) {
+                EXPECT_EQ(challenges->sentChallenges.entries().size(), 1u) << "the sent challenge was read";
+            }
             if (file == kLevelStart) {
                 EXPECT_EQ(LevelFileStarter::getInstance()->m_TotalLevels, 50) << "the bundled level map";
             } else if (file == kInventory) {
                 EXPECT_EQ(LevelFileStarter::getInstance()->m_TotalLevels, 42) << "the downloaded level map";
             }
-            // A copy of the damaged settings or cards stays beside the file, for the player's sake.
-            if ((file == kSettings || file == kInventory) && d != Damage::Folder) {
-                EXPECT_EQ(readBack(folder + file + ".corrupt"), damaged(file, d));
+            // A copy of a damaged file that the app replaces stays beside it, for the player's sake.
+            if (file != kLevelStart && file != kAchievements && d != Damage::Folder) {
+                EXPECT_TRUE(readBack(folder + file + ".corrupt") == damaged(file, d)) << "no copy of the damaged file";
             }
         }
     }

@@ -7,6 +7,20 @@
 #include "gameplay/GameSharedData.h"
 #include "shell/FbLoading.h"
 
+namespace {
+
+// The overlay loaded and put in a running scene of its own; null when it does not load.
+FbLoading* runOverlay(engine::testing::Harness& h) {
+    FbLoading* overlay = FbLoading::getFbLoadingScreen();
+    if (!overlay) return nullptr;
+    engine::Scene* scene = engine::Scene::make();
+    scene->add(overlay);
+    h.runScene(scene);
+    return overlay;
+}
+
+}  // namespace
+
 TEST(FbLoadingTest, LoadScalesBothMembersAndRunsNothing) {
     engine::testing::Harness h;
     engine::Ref<FbLoading> overlay(FbLoading::getFbLoadingScreen());
@@ -28,11 +42,8 @@ TEST(FbLoadingTest, LoadScalesBothMembersAndRunsNothing) {
 
 TEST(FbLoadingTest, InShowsTheWaitAndOutTakesItAway) {
     engine::testing::Harness h;
-    engine::Scene* scene = engine::Scene::make();
-    FbLoading* overlay = FbLoading::getFbLoadingScreen();
+    FbLoading* overlay = runOverlay(h);
     ASSERT_TRUE(overlay);
-    scene->add(overlay);
-    h.runScene(scene);
     overlay->animationManager->run("Normal");
     h.step();
     EXPECT_FALSE(overlay->fbColor->visible());
@@ -62,4 +73,14 @@ TEST(FbLoadingTest, AMemberOfTheWrongKindIsReportedAndLeftEmpty) {
     EXPECT_EQ(h.alerts()[0], "[Assert error] FbLoading.h function:bindMember line:1");
     EXPECT_EQ(h.alerts()[1], "[Assert error] FbLoading.h function:bindMember line:2");
     overlay->setScaleBasedOnDesignResolution(2.0f);  // nothing to scale, nothing breaks
+}
+
+TEST(FbLoadingTest, PictureOfTheWait) {
+    engine::testing::Harness h;
+    FbLoading* overlay = runOverlay(h);
+    ASSERT_TRUE(overlay);
+    overlay->animationManager->run("In");
+    h.advance(0.5);
+    EXPECT_TRUE(overlay->loadingText->visibleInTree());
+    EXPECT_FALSE(h.screenshot("fb_loading.png").empty());
 }

@@ -126,6 +126,43 @@ TEST(ChainSearchTest, FindsEveryChainTheFingerCanDrawAndNoOther) {
     }
 }
 
+// The search's shortcuts (cell masks for the starts whose chains hold no rainbow, the starts and
+// moves longest() leaves out) change nothing: the same chains in the same order for any budget,
+// the same longest chain, on boards with and without rainbows.
+TEST(ChainSearchTest, ShortcutsFindTheSameChainsInTheSameOrderAsTheRule) {
+    for (long seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ChainSearch::Cells cells = randomBoard(seed + 100, 2 + int(seed % 4));
+        if (seed % 2)  // no rainbow: every start takes a shortcut
+            for (auto& row : cells)
+                for (ChainSearch::Cell& cell : row)
+                    if (cell.tileType == RAINBOW) cell = ChainSearch::Cell::of(TRED + int(seed % 3));
+        ChainSearch fast(cells), rule(cells);
+        rule.setShortcuts(false);
+        for (int budget : {40, 400}) {
+            std::vector<Path> a, b;
+            fast.forEachChain([&](const Path& p) { a.push_back(p); }, budget);
+            rule.forEachChain([&](const Path& p) { b.push_back(p); }, budget);
+            EXPECT_FALSE(a.empty());
+            EXPECT_TRUE(a == b) << "budget " << budget << ": " << a.size() << " and " << b.size() << " chains";
+        }
+        EXPECT_TRUE(fast.longest(100) == rule.longest(100));
+        EXPECT_TRUE(fast.longest(1000) == rule.longest(1000));
+    }
+    // Rainbows next to wild tiles and to each other, where a rainbow takes a colour, keeps it or
+    // lets go of it again.
+    for (const char* row : {"1RS2", "1RJ2", "1RSS2R3", "11RR22", "1R2R3", "S1R2", "JR12", "1RS1J2S3"}) {
+        SCOPED_TRACE(row);
+        ChainSearch fast(ChainSearch::parse({row})), rule(ChainSearch::parse({row}));
+        rule.setShortcuts(false);
+        std::vector<Path> a, b;
+        fast.forEachChain([&](const Path& p) { a.push_back(p); });
+        rule.forEachChain([&](const Path& p) { b.push_back(p); });
+        EXPECT_TRUE(a == b);
+        EXPECT_EQ(fast.longest().size(), rule.longest().size());
+    }
+}
+
 // On a real board whose only chains run through a rainbow, the headless player finds one and
 // the board plays it as a ball.
 TEST(ChainSearchTest, TheHeadlessPlayerDrawsAChainThroughARainbow) {

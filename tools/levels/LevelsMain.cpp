@@ -190,7 +190,7 @@ std::string medianText(double m) {
 
 // The two win rates across the levels: a point and a line per player, the areas as bands.
 std::string figure(const std::map<int, std::map<std::string, Rates>>& rates,
-                   const std::map<int, LevelNumbers>& levels) {
+                   const std::map<int, LevelNumbers>& levels, int seeds) {
     const int left = 60, right = 20, top = 60, bottom = 60, width = 900, height = 400;
     const int plotW = width - left - right, plotH = height - top - bottom;
     const int count = levels.empty() ? 1 : levels.rbegin()->first;
@@ -202,7 +202,7 @@ std::string figure(const std::map<int, std::map<std::string, Rates>>& rates,
         << "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n";
     svg << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
     svg << "<text x=\"" << width / 2 << "\" y=\"22\" text-anchor=\"middle\" font-size=\"15\">Win rate per level, "
-        << "20 seeds each</text>\n";
+        << seeds << " seeds each</text>\n";
     // The areas.
     int areaStart = 1;
     for (auto it = levels.begin(); it != levels.end(); ++it) {
@@ -333,7 +333,7 @@ int report(const std::string& playsFile, const std::string& docs) {
 
     std::filesystem::create_directories(docs, ec);
     std::ofstream(docs + "/levels.md") << md.str();
-    std::ofstream(docs + "/levels.svg") << figure(rates, levels);
+    std::ofstream(docs + "/levels.svg") << figure(rates, levels, seeds);
     std::printf("levels: %zu levels, %d below %d %% for the planning player, %d innings unfinished\n", rates.size(),
                 below, kLeastPlanRate, unfinished);
     return unfinished > 0 ? 1 : 0;

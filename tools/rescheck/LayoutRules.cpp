@@ -62,6 +62,14 @@ bool solid(const art::Picture& p) {
     return !p.colour || (*p.colour)[3] >= 128;
 }
 
+// A mark on a button's corner: at most a quarter of the button, clear of its middle half.
+bool badge(const Rect& mark, const Rect& button) {
+    const float w = button.size.width, h = button.size.height;
+    if (mark.size.width * mark.size.height > 0.25f * w * h) return false;
+    const Rect middle({button.origin.x + w / 4, button.origin.y + h / 4}, {w / 2, h / 2});
+    return overlapW(mark, middle) <= 0 || overlapH(mark, middle) <= 0;
+}
+
 bool within(const Node* n, const Node* other) {
     for (const Node* a = n; a; a = a->parent())
         if (a == other) return true;
@@ -157,8 +165,10 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                               " px)");
         }
     }
+    // A text wholly outside is not seen (a page slid away); across the edge it is cut.
     for (const Seen::Item& t : seen.texts)
-        if (!inside(t.box, screen, 1)) out.push_back(t.layout + ": text " + t.name + " runs out of the window");
+        if (!inside(t.box, screen, 1) && overlapW(t.box, screen) > 0 && overlapH(t.box, screen) > 0)
+            out.push_back(t.layout + ": text " + t.name + " runs out of the window");
     for (const Seen::Panel& p : seen.panels) {
         auto standsOn = [&p](const Node* n) {
             for (const Node* a = n->parent(); a; a = a->parent())
@@ -168,7 +178,8 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
         // A text stays whole on its panel; a button may sit on the panel's rim (a close
         // button on its corner) but not beside it.
         for (const Seen::Item& t : seen.texts)
-            if (standsOn(t.node) && !inside(t.box, p.item.box, 2))
+            if (standsOn(t.node) && !inside(t.box, p.item.box, 2) && overlapW(t.box, screen) > 0 &&
+                overlapH(t.box, screen) > 0)
                 out.push_back(t.layout + ": text " + t.name + " sticks out of the panel " + p.item.name);
         for (const Seen::Item& b : seen.buttons) {
             if (!standsOn(b.node)) continue;
@@ -225,8 +236,13 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
             const std::string of = o.item.layout == b.layout ? "" : " of " + o.item.layout;
             const std::string by = o.button ? "the button " + o.item.name : "the " + o.item.name;
             if (j > i) {
-                // A mark inside a button (a tick on a box) is the button's own.
+                // A mark inside a button (a tick on a box) is the button's own, and so is a small
+                // badge on its corner that leaves its middle free (a count of news).
                 if (d.button && inside(o.item.box, b.box, 1)) continue;
+                if (d.button && badge(o.item.box, b.box)) continue;
+                // A layout hides a text of its own under a whole cover on purpose (a greyed
+                // button's price under its cover).
+                if (d.text && o.item.layout == b.layout && inside(b.box, o.item.box, 1)) continue;
                 out.push_back(b.layout + ": " + what + b.name + " is covered by " + by + of + " (" + number(w) + " x " +
                               number(h) + " px)");
             } else if (d.button && !o.button && !o.idle && !inside(b.box, o.item.box, 1) && !standsOnLater(j, i)) {

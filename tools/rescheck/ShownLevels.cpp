@@ -1,6 +1,7 @@
 // The level scene puts its layouts together in code (the HUD, the board, the score board, the
 // power-up button and panel, the pause pop-up, a tutorial's pop-ups, the result screen): the
 // checker plays them headless, as a player meets them, and checks the whole scene each time.
+// The store too is filled in by code from the player's cards (a card to buy, a locked one).
 #include "ShownLevels.h"
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "HeadlessLevelDriver.h"
 #include "LayoutRules.h"
 #include "SceneButtons.h"
+#include "economy/BuyScreen.h"
+#include "economy/PowerUpUIMarket.h"
 #include "engine/Clock.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -100,7 +103,7 @@ std::string screenLayout(const engine::Node* n) {
 
 std::string layoutOfNode(const engine::Node* n) {
     return screenLayout<InGameUI, PowerUpUI, ScoreBoard, PowerUpButton, PauseScreen, QuitConfirmation, PostGameScreen,
-                        Star, Card, FtuePopUpNew>(n);
+                        Star, Card, FtuePopUpNew, BuyScreen, PowerUpUIMarket>(n);
 }
 
 void layoutsOf(const engine::Node* n, std::set<std::string>& seen) {
@@ -170,6 +173,31 @@ std::vector<ShownProblem> checkShownLevels(const std::vector<std::string>& resou
         step(6);
         look("in the tutorial of level 1");
         driver.leave();
+    }
+    // The store with a card to buy and a locked one, as the hub opens it (its static states are
+    // checked on the hub too, so it is not taken off the static list).
+    for (int item = 1; item <= 12; ++item)
+        Inventory::setItemState(Inventory::Items(item), uint32_t(Inventory::STATE_AVAILABLE));
+    Inventory::setItemState(Inventory::Items(2), uint32_t(Inventory::STATE_BUY));
+    Inventory::setItemState(Inventory::Items(3), uint32_t(Inventory::STATE_LOCKED));
+    {
+        engine::Scene* scene = engine::Scene::make();
+        engine::Stage::shared().replace(scene);
+        step(0.1);
+        if (BuyScreen* store = BuyScreen::loadBuyScreen()) {
+            scene->add(store);
+            store->playAnimation("In");
+            step(0.6);
+            std::set<std::string> storeLayouts;
+            std::swap(seen, storeLayouts);
+            look("in the store with a card to buy and a locked one");
+            std::swap(seen, storeLayouts);
+            store->removeDelegate();
+        } else {
+            out.push_back({"GameUI/MarketUI.ccbi", "the store", "the store could not be opened"});
+        }
+        engine::Stage::shared().replace(engine::Scene::make());
+        step(0.1);
     }
     rules.setLayoutNamer({});
     HeadlessLevelDriver::shutDownEngine();

@@ -57,6 +57,10 @@ public:
     Path longest(int budget = kBudget);
     // The length of the chain a finger drawing `path` leaves, played from a fresh chain.
     size_t drawnLength(const Path& path);
+    // Whether a start whose chains can hold no rainbow is searched on cell masks, which makes
+    // the same moves in the same order, and whether longest() leaves out the starts and moves
+    // that can't find a longer chain (on by default; off, every move plays the rule).
+    void setShortcuts(bool on);
 
     const Cells& cells() const { return cells_; }
 

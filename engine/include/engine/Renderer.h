@@ -95,6 +95,10 @@ public:
     void drawScene(Node* scene);
     // Whether drawScene keeps that picture (on by default; off, every item is drawn each frame).
     void setKeepsStill(bool keep);
+    // Whether a picture the software renderer draws scaled on an upright rectangle is kept
+    // stretched to the rectangle's size once it is drawn at that size again (on by default),
+    // so later draws copy it without stretching it again; the pixels are the same.
+    void setKeepsStretched(bool keep);
     void drawCover(float amount, Color3 color);
     void present();
     // What the output holds now.
@@ -107,6 +111,7 @@ public:
         int batches = 0;  // draw calls handed to SDL
         int hidden = 0;   // quads left out: a later opaque one covers them
         int kept = 0;     // quads the kept picture held
+        int stretched = 0;  // quads drawn from a picture kept stretched
         long textRasters = 0;
     };
     const Stats& stats() const;

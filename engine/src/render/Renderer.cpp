@@ -69,6 +69,8 @@ Renderer::Impl::~Impl() {
     for (auto& kv : texts)
         if (kv.second.tex) SDL_DestroyTexture(kv.second.tex);
     if (still) SDL_DestroyTexture(still);
+    for (auto& kv : stretched)
+        if (kv.second.tex) SDL_DestroyTexture(kv.second.tex);
     if (sdl) SDL_DestroyRenderer(sdl);
     if (surface) SDL_FreeSurface(surface);
 }
@@ -91,7 +93,32 @@ void Renderer::Impl::destroy(SDL_Texture* tex) {
     // Items of the frame being made never outlive it, and nothing destroys a texture while one
     // is made; the serial goes, so a new texture at the same address is never taken for it.
     serials.erase(tex);
+    for (auto k = stretched.begin(); k != stretched.end();) {
+        if (k->first.tex != tex) {
+            ++k;
+            continue;
+        }
+        if (k->second.tex) {
+            SDL_DestroyTexture(k->second.tex);
+            stretchedPixels -= (long long)(k->first.w) * k->first.h;
+        }
+        k = stretched.erase(k);
+    }
     SDL_DestroyTexture(tex);
+}
+
+void Renderer::Impl::forgetStretched(bool unusedOnly) {
+    for (auto k = stretched.begin(); k != stretched.end();) {
+        if (unusedOnly && k->second.frame + kStretchedFrames > frames) {
+            ++k;
+            continue;
+        }
+        if (k->second.tex) {
+            SDL_DestroyTexture(k->second.tex);
+            stretchedPixels -= (long long)(k->first.w) * k->first.h;
+        }
+        k = stretched.erase(k);
+    }
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -111,6 +138,7 @@ std::unique_ptr<Renderer> Renderer::offscreen(Size pixels) {
         log("renderer: no software renderer: %s", SDL_GetError());
         return nullptr;
     }
+    impl->software = true;
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -123,6 +151,8 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool accelerat
         log("renderer: no renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info;
+    impl->software = SDL_GetRendererInfo(impl->sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -202,7 +232,8 @@ const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
 void Renderer::begin(Color4 clear) {
     Impl& m = *impl_;
     m.mapView();
-    m.stats.nodes = m.stats.quads = m.stats.batches = m.stats.hidden = m.stats.kept = 0;
+    m.stats.nodes = m.stats.quads = m.stats.batches = m.stats.hidden = m.stats.kept = m.stats.stretched = 0;
+    if (++m.frames % 60 == 0) m.forgetStretched(true);
     m.items.clear();
     m.clearColor = clear;
     SDL_RenderSetClipRect(m.sdl, nullptr);
@@ -229,6 +260,11 @@ void Renderer::drawScene(Node* scene) {
 void Renderer::setKeepsStill(bool keep) {
     impl_->keepStill = keep;
     impl_->stillValid = false;
+}
+
+void Renderer::setKeepsStretched(bool keep) {
+    impl_->keepStretched = keep;
+    if (!keep) impl_->forgetStretched(false);
 }
 
 void Renderer::drawCover(float amount, Color3 color) {
@@ -329,7 +365,16 @@ void Renderer::Impl::flush() {
 
 // Consecutive items of one texture, blend mode and clip make one call: SDL's software renderer
 // draws the triangles of a call one after another, as separate calls would.
-void Renderer::Impl::drawItems(const std::vector<const Item*>& list) {
+void Renderer::Impl::drawItems(const std::vector<const Item*>& given) {
+    // First every stretch the items need (they are made on targets of their own).
+    std::vector<Item> in;
+    in.reserve(given.size());  // never moved: the list points into it
+    std::vector<const Item*> list;
+    list.reserve(given.size());
+    for (const Item* it : given) {
+        list.push_back(stretchedItem(*it, in));
+        if (list.back() != it) ++stats.stretched;
+    }
     bool clipSet = false;
     SDL_Rect clipNow{0, 0, 0, 0};
     for (size_t i = 0; i < list.size();) {
@@ -360,6 +405,73 @@ void Renderer::Impl::drawItems(const std::vector<const Item*>& list) {
     }
     vertices.clear();
     indices.clear();
+}
+
+const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::vector<Item>& out) {
+    if (!software || !keepStretched || !it.tex || it.vertexCount != 4) return &it;
+    const SDL_Vertex* v = it.v;
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return &it;  // one tint only
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    // Upright, the whole picture, not mirrored: left and right edges at u 0 and 1, top and
+    // bottom at v 0 and 1.
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& k = v[i];
+        if (!((k.position.x == x0 && k.tex_coord.x == 0) || (k.position.x == x1 && k.tex_coord.x == 1))) return &it;
+        if (!((k.position.y == y0 && k.tex_coord.y == 0) || (k.position.y == y1 && k.tex_coord.y == 1))) return &it;
+    }
+    if (!(x0 >= 0 && y0 >= 0 && x1 < 1e6f && y1 < 1e6f)) return &it;
+    // The whole pixels SDL copies the rectangle to: its corner's and its size's, each cut down.
+    const int dx = int(x0), dy = int(y0), dw = int(x1 - x0), dh = int(y1 - y0);
+    int tw = 0, th = 0;
+    if (dw <= 0 || dh <= 0 || SDL_QueryTexture(it.tex, nullptr, nullptr, &tw, &th) != 0) return &it;
+    if (dw == tw && dh == th) return &it;  // copied unscaled anyway
+    const SDL_Rect& c = it.clip;
+    if (dx < c.x || dy < c.y || dx + dw > c.x + c.w || dy + dh > c.y + c.h) return &it;
+    const StretchKey key{it.tex, it.serial, dw, dh};
+    auto found = stretched.find(key);
+    if (found == stretched.end()) {
+        stretched.emplace(key, Stretched{nullptr, frames});  // once is not yet worth keeping
+        return &it;
+    }
+    Stretched& kept = found->second;
+    kept.frame = frames;
+    if (!kept.tex) {
+        const long long pixels = (long long)(dw) * dh;
+        if (stretchedPixels + pixels > kStretchedPixels) return &it;
+        kept.tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dw, dh);
+        SDL_Texture* target = SDL_GetRenderTarget(sdl);
+        if (!kept.tex || SDL_SetRenderTarget(sdl, kept.tex) != 0) {
+            if (kept.tex) SDL_DestroyTexture(kept.tex);
+            stretched.erase(found);
+            return &it;
+        }
+        // The stretch alone, as SDL makes it for the copy: no blending, no tint.
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureBlendMode(it.tex, &blend);
+        SDL_GetTextureColorMod(it.tex, &r, &g, &b);
+        SDL_GetTextureAlphaMod(it.tex, &a);
+        SDL_SetTextureBlendMode(it.tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(it.tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(it.tex, 255);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_RenderCopy(sdl, it.tex, nullptr, nullptr);
+        SDL_SetTextureBlendMode(it.tex, blend);
+        SDL_SetTextureColorMod(it.tex, r, g, b);
+        SDL_SetTextureAlphaMod(it.tex, a);
+        SDL_SetRenderTarget(sdl, target);
+        stretchedPixels += pixels;
+    }
+    out.push_back(it);
+    out.back().tex = kept.tex;
+    return &out.back();
 }
 
 std::vector<const Renderer::Impl::Item*> Renderer::Impl::shown() {

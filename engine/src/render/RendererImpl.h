@@ -101,6 +101,41 @@ struct Renderer::Impl {
     // Leaves out what a later opaque item covers whole.
     std::vector<const Item*> shown();
 
+    // SDL's software renderer draws a picture scaled on an upright rectangle by stretching it
+    // into a new picture of the rectangle's size, then copying that (with the tint, the opacity
+    // and the blend mode); a stretch asked for a second time is kept as a target picture of that
+    // size, and the item is drawn from it unscaled, which is the same copy of the same pixels.
+    // Kept only where SDL's output is the renderer's surface (or a target on it) and the
+    // rectangle lies whole inside its clip (SDL stretches a clipped one differently).
+    struct StretchKey {
+        const SDL_Texture* tex;
+        unsigned long long serial;
+        int w, h;
+        bool operator==(const StretchKey& o) const {
+            return tex == o.tex && serial == o.serial && w == o.w && h == o.h;
+        }
+    };
+    struct StretchHash {
+        size_t operator()(const StretchKey& k) const {
+            return (std::hash<const void*>()(k.tex) * 31 + size_t(k.serial)) * 131 + size_t(k.w) * 8191 + size_t(k.h);
+        }
+    };
+    struct Stretched {
+        SDL_Texture* tex = nullptr;  // owned, once asked for twice
+        unsigned long long frame = 0;  // the last frame that drew it
+    };
+    static constexpr long long kStretchedPixels = 4 << 20;  // at most 16 MiB kept stretched
+    static constexpr unsigned long long kStretchedFrames = 120;  // forgotten when unused that long
+    bool software = false;
+    bool keepStretched = true;
+    std::unordered_map<StretchKey, Stretched, StretchHash> stretched;
+    long long stretchedPixels = 0;
+    unsigned long long frames = 0;  // frames begun
+    // The item to draw in `it`'s place: itself, or one added to `out` (room reserved) that draws
+    // from a kept stretch.
+    const Item* stretchedItem(const Item& it, std::vector<Item>& out);
+    void forgetStretched(bool unusedOnly);
+
     std::vector<SDL_Rect> clips;  // the top is in force
     // Returns false (pushing nothing) when the intersection is empty.
     bool pushClip(const SDL_Rect& r);

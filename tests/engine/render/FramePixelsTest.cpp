@@ -247,3 +247,67 @@ TEST_F(RenderTest, FramesThatKeepWhatDoesNotChangeAreTheFramesThatDrawEverything
     EXPECT_GT(kept, 5) << "the still things were kept";
     EXPECT_GE(hidden, 1) << "the colour layer under the opaque picture";
 }
+
+// Scaled pictures over and across each other and the window's edges, tinted, faded, opaque,
+// clipped by a view, and additive particles that move, grow and fade: a renderer that keeps the
+// stretches it draws again draws every frame byte for byte as one that stretches every time.
+TEST_F(RenderTest, PicturesKeptStretchedDrawTheSamePixelsAsPicturesStretchedEachTime) {
+    engine::Scene* s = scene(kBlue);
+    const std::string soft = picture("soft.png", 16, 16, [](int x, int y) {
+        return Color4{uint8_t(x * 15), uint8_t(255 - y * 13), uint8_t(x * y), uint8_t(30 + (x + y) * 7)};
+    });
+    const std::string solid = picture("solid.png", 10, 12, [](int x, int y) {
+        return Color4{uint8_t(x * 25), 90, uint8_t(y * 20), 255};
+    });
+    std::vector<engine::Sprite*> sprites;
+    for (int i = 0; i < 14; ++i) {
+        engine::Sprite* sp = engine::Sprite::fromFile(i % 5 == 4 ? solid : soft);
+        sp->setPosition(float(i * 7 % 100) + 0.37f * float(i), float(i * 13 % 100) + 0.21f * float(i));
+        if (i % 3 == 1) sp->setColor({255, uint8_t(120 + i * 9), 60});
+        if (i % 4 == 2) sp->setOpacity(uint8_t(90 + i * 10));
+        s->add(sp);
+        sprites.push_back(sp);
+    }
+    ScrollView* view = clippingView(Rect(20, 25, 40, 30), kGreen, true);
+    s->add(view);
+    for (int i = 0; i < 2; ++i) {
+        engine::Sprite* sp = engine::Sprite::fromFile(soft);
+        sp->setPosition(float(5 + i * 30), 12.6f);
+        sp->setScale(2.3f);
+        view->container()->add(sp);
+    }
+    textFile("spark.plist", std::string(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+<key>texture</key><string>)") + soft + R"(</string>
+<key>duration</key><real>-1</real><key>maxParticles</key><integer>40</integer><key>rate</key><real>30</real>
+<key>life</key><real>3</real><key>speed</key><real>20</real><key>angleVariance</key><real>180</real>
+<key>startSize</key><real>20</real><key>startSizeVariance</key><real>12</real><key>endSize</key><real>8</real>
+<key>startColor</key><string>{255,200,80,220}</string><key>endColor</key><string>{255,120,40,40}</string>
+<key>blend</key><string>additive</string></dict></plist>)");
+    engine::ParticleSystem* sparks = engine::ParticleSystem::fromFile(h.writable() + "spark.plist");
+    ASSERT_TRUE(sparks);
+    sparks->setPosition(50, 50);
+    s->add(sparks);
+
+    auto keeping = engine::Renderer::offscreen({100, 100});
+    auto loose = engine::Renderer::offscreen({100, 100});
+    auto drawing = engine::Renderer::offscreen({100, 100});
+    loose->setKeepsStill(false);
+    drawing->setKeepsStill(false);
+    drawing->setKeepsStretched(false);
+    int stretched = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        // Sizes come back now and then; positions move by fractions of a pixel.
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            sprites[i]->setScale(0.55f + float((frame / 3 + int(i) * 5) % 9) * 0.29f);
+            if (i % 2 == 0) sprites[i]->setPosition(sprites[i]->position() + engine::Point(0.31f, -0.17f));
+        }
+        h.step();
+        const engine::Pixels want = drawing->capture(s);
+        ASSERT_TRUE(samePixels(loose->capture(s), want));
+        ASSERT_TRUE(samePixels(keeping->capture(s), want));
+        stretched = std::max(stretched, loose->stats().stretched);
+        EXPECT_EQ(drawing->stats().stretched, 0);
+    }
+    EXPECT_GT(stretched, 10) << "the stretches drawn again were kept";
+}

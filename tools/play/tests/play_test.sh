@@ -8,15 +8,7 @@
 # Usage: play_test.sh PATH_TO_TOLVARO_PLAY
 set -uo pipefail
 play=$1
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export TMPDIR="$work/tmp"
-mkdir "$TMPDIR"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/tool_test_setup.sh" || exit 1
 left() { [ -n "$(ls -A "$TMPDIR")" ]; }
 
 "$play" --level 51 >"$work/out" 2>"$work/err"
