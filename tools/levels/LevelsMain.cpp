@@ -298,7 +298,7 @@ int report(const std::string& playsFile, const std::string& docs) {
     md << "# The level curve\n\n"
        << wrapped(
               "Every shipped level played headless from seeds 1 to " + std::to_string(seeds) +
-              " by each of the two players of `tools/support`, as `tolvaro_play --level N --seed S --player "
+              " by each of the two players of `desktop/support`, as `tolvaro_play --level N --seed S --player "
               "greedy|plan` "
               "plays it: the greedy player draws the longest chain on the board for every ball; the planning player "
               "draws the chain that scores best now while keeping good groups for the next balls, knowing only what a "
