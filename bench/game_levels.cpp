@@ -39,7 +39,9 @@ static void BM_AllLevels(benchmark::State& state) {
     ChallengeEngine::isChallengeMode = false;
 
     std::vector<double> simulated(kLevels + 1, 0), wall(kLevels + 1, 0);
-    for (auto _ : state) {
+    // Plays all the levels; adds their figures when `measured`. False (the error said) when one
+    // fails.
+    auto playAll = [&](bool measured) {
         for (int level = 1; level <= kLevels; ++level) {
             // Each level from the virtual clock's start, as `tolvaro_play --level N` plays it (the
             // clock seeds the bowling powers); the caches the process keeps stay.
@@ -48,20 +50,29 @@ static void BM_AllLevels(benchmark::State& state) {
             HeadlessLevelDriver driver;
             if (!driver.start(level)) {
                 state.SkipWithError("level not loaded");
-                break;
+                return false;
             }
             const HeadlessLevelDriver::Result r = driver.play();
             if (!r.finished) {
                 state.SkipWithError(("the innings of level " + std::to_string(level) + " did not end" +
                                      (r.stalled ? " (stalled)" : "") + " after " + std::to_string(r.seconds))
                                         .c_str());
-                break;
+                return false;
             }
             driver.leave();
+            if (!measured) continue;
             wall[level] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             simulated[level] += r.seconds;
         }
-    }
+        return true;
+    };
+    // Once through every level before the measure, so that the first level measured does not pay
+    // for the process's first reads of the pictures, layouts and lists that the later levels find
+    // kept. (Without it the figure depended on the machine's load: when that first pass took
+    // longer than the minimum time, it was the only one, and its first level the slowest.)
+    const bool warm = playAll(false);
+    for (auto _ : state)
+        if (!warm || !playAll(true)) break;
     int slowest = 1;
     double allSimulated = 0, allWall = 0;
     for (int level = 1; level <= kLevels; ++level) {

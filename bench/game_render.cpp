@@ -97,7 +97,7 @@ static void BM_LevelFrame(benchmark::State& state) {
         renderer->setKeepsStill(state.range(0) != 0);
         engine::Scene* scene = engine::Stage::shared().running();
         renderer->drawFrame(scene);  // textures and text made once, outside the measure
-        double kept = 0, hidden = 0, quads = 0, calls = 0, stretched = 0;
+        double kept = 0, hidden = 0, quads = 0, calls = 0, stretched = 0, added = 0, blended = 0;
         const bool play = state.range(1) != 0;
         for (auto _ : state) {
             if (play) {
@@ -111,12 +111,16 @@ static void BM_LevelFrame(benchmark::State& state) {
             quads += renderer->stats().quads;
             calls += renderer->stats().batches;
             stretched += renderer->stats().stretched;
+            added += renderer->stats().added;
+            blended += renderer->stats().blended;
         }
         state.counters["nodes"] = renderer->stats().nodes;
         state.counters["quads"] = benchmark::Counter(quads, benchmark::Counter::kAvgIterations);
         state.counters["kept"] = benchmark::Counter(kept, benchmark::Counter::kAvgIterations);
         state.counters["hidden"] = benchmark::Counter(hidden, benchmark::Counter::kAvgIterations);
         state.counters["stretched"] = benchmark::Counter(stretched, benchmark::Counter::kAvgIterations);
+        state.counters["added"] = benchmark::Counter(added, benchmark::Counter::kAvgIterations);
+        state.counters["blended"] = benchmark::Counter(blended, benchmark::Counter::kAvgIterations);
         state.counters["draw_calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
         state.counters["chain"] = double(chain.size());
         touch(engine::Phase::Cancelled, centreOf(board, chain.back()));

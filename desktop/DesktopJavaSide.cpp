@@ -33,8 +33,11 @@ void DesktopJavaSide::answerFolders(const std::string& writable, const std::vect
     answer(engine::HostFolders::kHelperClass, "getResourceFolders", "()Ljava/lang/String;", JavaResult::ofText(roots));
 }
 
-DesktopJavaSide::DesktopJavaSide(std::string store) : store_(std::move(store)) {
+DesktopJavaSide::~DesktopJavaSide() = default;
+
+DesktopJavaSide::DesktopJavaSide(std::string store, std::string dataFolder) : store_(std::move(store)) {
     load();
+    social_ = std::make_unique<DesktopSocialSide>(*this, std::move(dataFolder));
     const std::string cls = LeanPlumVariable::kActivityClass;
     on(cls, "getLifesCount", "()I", [this](const std::vector<JavaArg>&) { return JavaResult::ofInt(lives()); });
     on(cls, "getTimeInterval", "()I", [this](const std::vector<JavaArg>&) {
@@ -120,9 +123,11 @@ void DesktopJavaSide::changed() {
 
 void DesktopJavaSide::update() {
     settle();
-    if (!changedPending_) return;
-    changedPending_ = false;
-    if (onLivesChanged_) onLivesChanged_();
+    if (changedPending_) {
+        changedPending_ = false;
+        if (onLivesChanged_) onLivesChanged_();
+    }
+    social_->update();
 }
 
 const DesktopJavaSide::Toast* DesktopJavaSide::showing(double now) const {

@@ -75,7 +75,7 @@ void DesktopSession::prepareEngine() {
         clock.useReal();
     engine::Stage::shared().setView(opts_.window);
 
-    auto java = std::make_unique<DesktopJavaSide>(writable_ + "desktop_lives.plist");
+    auto java = std::make_unique<DesktopJavaSide>(writable_ + "desktop_lives.plist", writable_);
     java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
     java->answerFolders(writable_, roots);
     java_ = java.get();

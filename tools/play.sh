@@ -10,7 +10,10 @@
 # With --app [--levels N] [--data DIR] it plays a career of the whole app headless instead, from
 # the phone's start through the hub, the map and N levels (3 by default), one line per scene
 # change, ball and result, then the career's line; --data keeps the stored files there, so the
-# next run continues the career.
+# next run continues the career. With --app --challenges [--data DIR] it plays the challenge road
+# headless instead (the login, the first-time screen, bots and the desktop's local friends, the
+# stats screen), then the line "challenges: sent S, answered A, settled T, won W, lost L, xp X,
+# level V".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh >&2

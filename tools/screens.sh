@@ -42,6 +42,8 @@ screens=(
   "gift_popup_rows|economy_tests|FriendsPopUpsOnScreen.GiftPopUpWithItsFriendRows|Gifts|Sending gifts to friends, the chosen ones ticked."
   "gift_popup_received|economy_tests|FriendsPopUpsOnScreen.GiftPopUpReceivedPanel|Received gifts|Gifts friends sent, waiting to be claimed."
   "settings|economy_tests|Settings.Screenshot|Settings|Music, sound, notifications and the links."
+  "challenge_login_popup|shell_tests|EntryPopUps.Screenshot|Challenges: log in|CHALLENGE on the hub before the player has logged in."
+  "challenges_invite|challenges_tests|Invite.Screenshot|Challenges: first time|The first visit: play a bot or invite friends."
   "challenge_picker|challenges_tests|OpponentPicker.ThePickerOnScreen|Challenge hub: opponents|The challenge hub's first tab: friends and bots to challenge, two of them picked."
   "challenge_hub_pending|challenges_tests|HubTest.TheHubWithPendingCellsOnScreen|Challenge hub: pending|Challenges to play and answers won or lost."
   "challenge_difficulty_selector|challenges_tests|ChallengeStart.MediumShowsTheVersusScreenStartsTheLevelAndEndsInTheSentPopUp|Challenge: difficulty|A new challenge: easy, medium or hard."
@@ -50,6 +52,7 @@ screens=(
   "challenge_received_popup|challenges_tests|ChallengeStart.DeclineDropsOnlyTheShownRecordAndSendsNothing|Challenge received|A challenge from an opponent, to accept or decline."
   "challenge_won_popup|challenges_tests|ChallengeGame.AWonAnswerIsSentSettledOnceAndShowsTheWonPopUp|Challenge won|An accepted challenge won: both players and their wins."
   "challenge_lost_popup|challenges_tests|ChallengeGame.ALostAnswerCountsALossAndShowsTheLostPopUp|Challenge lost|An accepted challenge lost."
+  "challenge_stats|challenges_tests|Stats.Screenshot|Challenge stats|The player's level, wins and losses, and each rival's score."
   "game_quit|shell_tests|GameQuitPopUp.OpensOnceAnswersNoAndYes|Leave the game|The back key's question on the hub."
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine and runs every test: the sanitised unit and flow tests, the real-JVM
-# integration binary, the resource checker and the fuzzers. Fails on any failure.
+# Sets up the machine and runs every test: the formatting check, the sanitised unit and flow
+# tests, the real-JVM integration binary, the resource checker and the fuzzers (every tree built
+# with warnings as errors). Fails on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -9,6 +10,12 @@ bash tools/setup.sh
 export TZ=UTC
 jobs=$(nproc)
 status=0
+
+echo "== formatting (tools/format.sh --check --all)"
+if ! bash tools/format.sh --check --all; then
+  echo "format: the files above differ from .clang-format (bash tools/format.sh FILE... formats them)"
+  status=1
+fi
 
 echo "== sanitised build (Debug, ASan + UBSan)"
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTOLVARO_SANITIZE=ON -DTOLVARO_WERROR=ON \
@@ -28,7 +35,7 @@ fi
 if [ -f tests/fuzz/CMakeLists.txt ]; then
   echo "== fuzzers (clang, libFuzzer, 60 s each)"
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVARO_TESTS=OFF \
-    -DTOLVARO_FUZZ=ON -DTOLVARO_BENCH=OFF > /dev/null
+    -DTOLVARO_FUZZ=ON -DTOLVARO_BENCH=OFF -DTOLVARO_WERROR=ON > /dev/null
   cmake --build build/fuzz -j"$jobs" --target fuzzers
   seconds=${FUZZ_SECONDS:-60}
   pids=()

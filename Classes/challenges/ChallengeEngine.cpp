@@ -194,7 +194,8 @@ ChallengeEngine::ChallengeEngine()
     mode = FRIEND_SELECTION;
     setDifficulty(CHALLENGE_TYPE::EASY);
     sentChallenges.load();
-    GameSharedData::setPushMessageReceiver([](const std::string& text) { ChallengeEngine::getInstance()->receive(text); });
+    GameSharedData::setPushMessageReceiver(
+        [](const std::string& text) { ChallengeEngine::getInstance()->receive(text); });
     ChallengeGameEnd::install();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "economy/BuyScreenLoader.h"
 #include "economy/PowerUpUIMarket.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
@@ -87,13 +86,7 @@ void BuyScreen::addPowerUpScroller() {
     panel->setScale(panel->scale() * 2);
 }
 
-void BuyScreen::playAnimation(const std::string& name) {
-    if (name == "In")
-        isOpen = true;
-    else if (name == "Out" || name == "Normal")
-        isOpen = false;
-    runSequence(name);
-}
+void BuyScreen::playAnimation(const std::string& name) { runKeepingOpen(name, ui::Opens::In, isOpen); }
 
 void BuyScreen::setBuyButtonState(int slot, bool enabled) {
     engine::Menu* const menus[3] = {buyButtonMenu1.get(), buyButtonMenu2.get(), buyButtonMenu3.get()};

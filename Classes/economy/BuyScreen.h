@@ -9,16 +9,15 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
+#include "engine/NodeLoader.h"
 #include "gameplay/ClosePopUpBehaviour.h"
 #include "ui/Screen.h"
 #include "ui/SwipeRecogniser.h"
 
-class BuyScreenLoader;
 class PowerUpUIMarket;
 
 class BuyScreen : public engine::Layer, public ui::Screen<BuyScreen>, public ClosePopUpBehaviour {
 public:
-    using Loader = BuyScreenLoader;
     static constexpr ui::LayoutInfo layout{"BuyScreen", "MarketUI", ui::Scale::Design, "Normal"};
     static const ui::Members<BuyScreen> members;
     static const ui::Callbacks<BuyScreen> callbacks;
@@ -93,3 +92,6 @@ public:
 private:
     bool registered_ = false;
 };
+
+// Makes the store for the layout reader (registered as "MarketUI").
+using BuyScreenLoader = engine::LoaderOf<BuyScreen>;

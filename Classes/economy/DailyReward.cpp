@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "economy/DailyRewardLoader.h"
 #include "economy/RandomGift.h"
 #include "engine/Log.h"
 #include "platform/Inventory.h"
@@ -59,14 +58,9 @@ void DailyReward::setScaleBasedOnDesignResolution(float scale) {
 }
 
 void DailyReward::playAnimation(const std::string& name) {
-    if (name == "In" || name == "Idle") {
-        // Already on screen: it does not slide in a second time.
-        if (name == "In" && isShown) return;
-        isOpen = isShown = true;
-    } else if (name == "Out" || name == "Normal") {
-        isOpen = isShown = false;
-    }
-    runSequence(name);
+    // Already on screen: it does not slide in a second time.
+    if (name == "In" && isShown) return;
+    runKeepingOpen(name, ui::Opens::InOrIdle, isOpen, isShown);
 }
 
 engine::Node* DailyReward::dayNode(int day, int state) const {

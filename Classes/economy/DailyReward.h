@@ -13,15 +13,13 @@
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Node.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "gameplay/ClosePopUpBehaviour.h"
 #include "ui/Screen.h"
 
-class DailyRewardLoader;
-
 class DailyReward : public engine::Node, public ui::Screen<DailyReward>, public ClosePopUpBehaviour {
 public:
-    using Loader = DailyRewardLoader;
     static constexpr ui::LayoutInfo layout{"DailyReward", "DailyReward", ui::Scale::Design, nullptr};
     static const ui::Members<DailyReward> members;
     static const ui::Callbacks<DailyReward> callbacks;
@@ -92,3 +90,6 @@ private:
     bool firstCheck_ = true;  // the hub decides what shows after the first check
     int collectedDay_ = 0;    // the day collected while the Java side may still report it
 };
+
+// Makes the daily reward pop-up for the layout reader (registered as "DailyReward").
+using DailyRewardLoader = engine::LoaderOf<DailyReward>;

@@ -26,7 +26,6 @@ public:
 
 class FriendElements : public engine::Node, public ui::Screen<FriendElements> {
 public:
-    class Loader;
     static constexpr ui::LayoutInfo layout{"FriendElements", "FriendElements", ui::Scale::None, nullptr};
     static const ui::Members<FriendElements> members;
     static const ui::Callbacks<FriendElements> callbacks;
@@ -56,8 +55,4 @@ public:
     FriendRowOwner* owner = nullptr;  // the pop-up holding the row; null in received lists
 };
 
-class FriendElements::Loader : public engine::LoaderOf<FriendElements> {
-public:
-    static Loader* loader() { return engine::make<Loader>(); }
-};
-using FriendElementsLoader = FriendElements::Loader;
+using FriendElementsLoader = engine::LoaderOf<FriendElements>;

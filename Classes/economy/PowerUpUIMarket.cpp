@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "economy/BuyScreen.h"
-#include "economy/PowerUpUIMarketLoader.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
 #include "engine/SpriteFrame.h"
@@ -13,27 +12,7 @@
 #include "ui/CardFace.h"
 #include "ui/PanelCards.h"
 
-const ui::Members<PowerUpUIMarket> PowerUpUIMarket::members = {
-    {"cardsNode", &PowerUpUIMarket::cardsNode},
-    {"m_card1", &PowerUpUIMarket::m_card1},
-    {"m_card2", &PowerUpUIMarket::m_card2},
-    {"m_card3", &PowerUpUIMarket::m_card3},
-    {"m_cardBuy1", &PowerUpUIMarket::m_cardBuy1},
-    {"m_cardBuy2", &PowerUpUIMarket::m_cardBuy2},
-    {"m_cardBuy3", &PowerUpUIMarket::m_cardBuy3},
-    {"m_cardLocked1", &PowerUpUIMarket::m_cardLocked1},
-    {"m_cardLocked2", &PowerUpUIMarket::m_cardLocked2},
-    {"m_cardLocked3", &PowerUpUIMarket::m_cardLocked3},
-    {"m_cardName1", &PowerUpUIMarket::m_cardName1},
-    {"m_cardName2", &PowerUpUIMarket::m_cardName2},
-    {"m_cardName3", &PowerUpUIMarket::m_cardName3},
-    {"m_card1Count", &PowerUpUIMarket::m_card1Count},
-    {"m_card2Count", &PowerUpUIMarket::m_card2Count},
-    {"m_card3Count", &PowerUpUIMarket::m_card3Count},
-    {"card1AmountText", &PowerUpUIMarket::card1AmountText},
-    {"card2AmountText", &PowerUpUIMarket::card2AmountText},
-    {"card3AmountText", &PowerUpUIMarket::card3AmountText},
-};
+const ui::Members<PowerUpUIMarket> PowerUpUIMarket::members = ui::CardPanel::membersWith<PowerUpUIMarket>({});
 const ui::Callbacks<PowerUpUIMarket> PowerUpUIMarket::callbacks = {
     {"leftClicked", &PowerUpUIMarket::leftClicked},
     {"rightClicked", &PowerUpUIMarket::rightClicked},
@@ -126,20 +105,6 @@ void PowerUpUIMarket::updateCards(int slot) {
     if (Inventory::getItemState(it) == Inventory::STATE_LOCKED) return;
     Inventory::setItemState(it, Inventory::STATE_AVAILABLE);
     setCardState(Inventory::STATE_AVAILABLE, slot - 1);
-}
-
-void PowerUpUIMarket::setCardState(int state, int slot) {
-    engine::Sprite* const pictures[kSlots] = {m_card1.get(), m_card2.get(), m_card3.get()};
-    engine::Sprite* const buys[kSlots] = {m_cardBuy1.get(), m_cardBuy2.get(), m_cardBuy3.get()};
-    engine::Sprite* const locks[kSlots] = {m_cardLocked1.get(), m_cardLocked2.get(), m_cardLocked3.get()};
-    if (slot < 0 || slot >= kSlots) return;
-    if (state < 0 || state > 2) {
-        engine::log("Wrong state passed");
-        return;
-    }
-    if (buys[slot]) buys[slot]->setVisible(state == Inventory::STATE_BUY);
-    if (locks[slot]) locks[slot]->setVisible(state == Inventory::STATE_LOCKED);
-    if (pictures[slot]) pictures[slot]->setVisible(true);
 }
 
 void PowerUpUIMarket::turnPage(int step, const char* outSequence, const char* inSequence) {

@@ -7,22 +7,20 @@
 
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "gameplay/CardData.h"
+#include "ui/CardPanel.h"
 #include "ui/Screen.h"
 
 class BuyScreen;
-class PowerUpUIMarketLoader;
-
-class PowerUpUIMarket : public engine::Layer, public ui::Screen<PowerUpUIMarket> {
+class PowerUpUIMarket : public engine::Layer, public ui::Screen<PowerUpUIMarket>, public ui::CardPanel {
 public:
-    using Loader = PowerUpUIMarketLoader;
     static constexpr ui::LayoutInfo layout{"PowerUpUIMarket", "PowerUpUI", ui::Scale::None, "Idle_Cards"};
     static const ui::Members<PowerUpUIMarket> members;
     static const ui::Callbacks<PowerUpUIMarket> callbacks;
 
     static constexpr int kPages = 4;
-    static constexpr int kSlots = 3;
 
     static PowerUpUIMarket* create();
     // Reads "GameUI/InGamePowerUpUIMarket.ccbi" and plays "Idle_Cards".
@@ -39,8 +37,7 @@ public:
     // After a delivery of `item`: slot 1..3's count label and state available, when that slot
     // shows the item.
     void updateCards(int slot);
-    // Overlays of slot 0..2 for a state (0 buy, 1 available, 2 locked).
-    void setCardState(int state, int slot);
+    // setCardState(state, slot): the overlays of slot 0..2 for a state (ui::CardPanel).
     // Next page / previous page, with the page-turn sequences.
     void leftExitAnimation();
     void rightExitAnimation();
@@ -58,13 +55,7 @@ public:
     // The store that hosts the panel (its parent's owner; set by the store).
     BuyScreen* buyScreen = nullptr;
 
-    engine::Ref<engine::Node> cardsNode;
-    engine::Ref<engine::Sprite> m_card1, m_card2, m_card3;
-    engine::Ref<engine::Sprite> m_cardBuy1, m_cardBuy2, m_cardBuy3;
-    engine::Ref<engine::Sprite> m_cardLocked1, m_cardLocked2, m_cardLocked3;
-    engine::Ref<engine::Label> m_cardName1, m_cardName2, m_cardName3;
-    engine::Ref<engine::Label> m_card1Count, m_card2Count, m_card3Count;
-    engine::Ref<engine::Label> card1AmountText, card2AmountText, card3AmountText;
+    // The card slots are the shared panel's (ui::CardPanel).
 
 private:
     // The list entry slot `slot` (0..2) of the current page shows, or null.
@@ -73,3 +64,6 @@ private:
     int m_page = 0;
     std::vector<CardData> m_cards;
 };
+
+// Makes the store's card panel for the layout reader (registered as "PowerUpUI").
+using PowerUpUIMarketLoader = engine::LoaderOf<PowerUpUIMarket>;

@@ -1,6 +1,5 @@
 #include "economy/SettingsScreen.h"
 
-#include "economy/SettingsScreenLoader.h"
 #include "engine/Audio.h"
 #include "engine/Settings.h"
 #include "platform/AppLinks.h"
@@ -47,13 +46,7 @@ void SettingsScreen::setScaleBasedOnDesignResolution(float scale) {
     if (m_settingsNode) m_settingsNode->setScale(m_settingsNode->scale() * scale);
 }
 
-void SettingsScreen::playAnimation(const std::string& name) {
-    if (name == "In")
-        isOpen = true;
-    else if (name == "Out" || name == "Normal")
-        isOpen = false;
-    runSequence(name);
-}
+void SettingsScreen::playAnimation(const std::string& name) { runKeepingOpen(name, ui::Opens::In, isOpen); }
 
 void SettingsScreen::placeUIElements() {
     struct Row {

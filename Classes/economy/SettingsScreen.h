@@ -6,16 +6,14 @@
 
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "gameplay/ClosePopUpBehaviour.h"
 #include "ui/Screen.h"
 
-class SettingsScreenLoader;
-
 class SettingsScreen : public engine::Layer, public ui::Screen<SettingsScreen>, public ClosePopUpBehaviour {
 public:
-    using Loader = SettingsScreenLoader;
     static constexpr ui::LayoutInfo layout{"SettingsScreen", "SettingsUI", ui::Scale::Max, "Normal"};
     static const ui::Members<SettingsScreen> members;
     static const ui::Callbacks<SettingsScreen> callbacks;
@@ -57,3 +55,6 @@ private:
     void showNotificationState();
     bool suppress_ = false;
 };
+
+// Makes the settings pop-up for the layout reader (registered as "SettingsUI").
+using SettingsScreenLoader = engine::LoaderOf<SettingsScreen>;

@@ -262,9 +262,8 @@ void TicketCounterUI::createFriendsForReceivedGiftsPopUp() {
     receivedRows.discard();
     receivedRows.marker = recievedscrollviewcontentsize;
     receivedRows.holder = recievedGiftsScrollView;
-    const auto& requests = Ostrel::m_fbTicketUser;
     receivedRows.createBatch(
-        requests.size(), [&requests](size_t k) { return requests[k].senderName; }, nullptr);
+        Ostrel::m_fbTicketUser.size(), [](size_t k) { return Ostrel::m_fbTicketUser[k].senderName; }, nullptr);
 }
 
 void TicketCounterUI::setUpScrollViewForRecievedGifts() { receivedRows.place(Ostrel::m_fbTicketUser.size(), this); }

@@ -1,6 +1,5 @@
 #include "economy/ZeltoPopUp.h"
 
-#include "economy/ZeltoPopUpLoader.h"
 #include "platform/LeanPlumVariable.h"
 #include "ui/ClickSound.h"
 #include "ui/HubHost.h"
@@ -31,13 +30,7 @@ void ZeltoPopUp::processLifes() {
     if (lives < kWelcomeLifes) LeanPlumVariable::addLifes(kWelcomeLifes - lives);
 }
 
-void ZeltoPopUp::playAnimation(const std::string& name) {
-    if (name == "In" || name == "Idle")
-        isOpen = true;
-    else if (name == "Out" || name == "Normal")
-        isOpen = false;
-    runSequence(name);
-}
+void ZeltoPopUp::playAnimation(const std::string& name) { runKeepingOpen(name, ui::Opens::InOrIdle, isOpen); }
 
 void ZeltoPopUp::okClicked(engine::Counted*) {
     ui::playClickSound();

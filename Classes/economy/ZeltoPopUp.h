@@ -5,14 +5,12 @@
 
 #include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/NodeLoader.h"
 #include "gameplay/ClosePopUpBehaviour.h"
 #include "ui/Screen.h"
 
-class ZeltoPopUpLoader;
-
 class ZeltoPopUp : public engine::Node, public ui::Screen<ZeltoPopUp>, public ClosePopUpBehaviour {
 public:
-    using Loader = ZeltoPopUpLoader;
     static constexpr ui::LayoutInfo layout{"NewZeltoPopUp", "ZeltoPopUp", ui::Scale::Design, nullptr};
     static const ui::Members<ZeltoPopUp> members;
     static const ui::Callbacks<ZeltoPopUp> callbacks;
@@ -36,3 +34,6 @@ public:
     engine::Ref<engine::Node> zeltoPopUp;
     engine::Ref<engine::ColorLayer> bgColor;
 };
+
+// Makes the welcome pop-up for the layout reader (registered as "ZeltoPopUp").
+using ZeltoPopUpLoader = engine::LoaderOf<ZeltoPopUp>;

@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"
 #include "gameplay/GameSharedData.h"
-#include "ingame/CardNodeLoader.h"
 #include "platform/Inventory.h"
 #include "ui/CardFace.h"
 

@@ -3,11 +3,10 @@
 // its exit when released, read from "GameUI/Card.ccbi". It shows whichever card was picked.
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "gameplay/CardData.h"
 #include "ui/Screen.h"
-
-class CardNodeLoader;
 
 // What the held card is doing (Card::state).
 enum CardState : int {
@@ -20,7 +19,6 @@ enum CardState : int {
 
 class Card : public engine::Node, public ui::Screen<Card> {
 public:
-    using Loader = CardNodeLoader;
     static constexpr ui::LayoutInfo layout{"Card", "Card", ui::Scale::None, nullptr};
     static const ui::Members<Card> members;
     static const ui::Callbacks<Card> callbacks;
@@ -52,3 +50,6 @@ public:
     engine::Ref<engine::Label> m_amountText;
     engine::Ref<engine::Label> m_cardName;
 };
+
+// Makes the dragged power-up card for the layout reader (registered as "Card").
+using CardNodeLoader = engine::LoaderOf<Card>;

@@ -94,11 +94,11 @@ void FlashText::setOutCome(int runs) {
     } else if (runs >= 1 && runs <= 4) {
         frame = runsFrame(runs * 10);
         steps = {Action::wait(0.01f), Action::call(this, [this, runs] { scoreTextAnimation(runs); }),
-                 Action::wait(0.8f), Action::call(this, [this, runs] { scoreBoardTextAnimation(runs); })};
+                 Action::wait(0.8f), Action::call(this, [this] { scoreBoardTextAnimation(runsForScoreBoard()); })};
     } else if (runs == 6) {
         frame = runsFrame(60);
         steps = {Action::wait(0.1f), Action::call(this, [this] { scoreTextAnimation(6); }),
-                 Action::call(this, [this] { scoreBoardTextAnimation(6); }), Action::wait(0.2f)};
+                 Action::call(this, [this] { scoreBoardTextAnimation(runsForScoreBoard()); }), Action::wait(0.2f)};
     } else {
         return;  // no ball shows 5 runs or more than 6
     }
@@ -129,18 +129,20 @@ void FlashText::scoreTextAnimation(int runs) {
     text->runSequence("TextAnimation");
 }
 
+int FlashText::runsForScoreBoard() {
+    const ScoreManager* score = ScoreManager::getInstance();
+    if (!PlayMode::challenge || PlayMode::challengeKind == 3) return score->runsToWin;
+    const int mode = PlayMode::challengeKind;
+    if (mode == 0 || mode == 1 || mode == 2 || mode == 4) return score->runs;
+    return kRunsLabelKept;
+}
+
 void FlashText::scoreBoardTextAnimation(int runs) {
     InGameUI* hud = InGameUI::current();
     if (!hud) return;
     ScoreManager* score = ScoreManager::getInstance();
     const char* sequence = score->ballsLeft > 3 ? "Runs" : "LowBallRuns";
-    if (!PlayMode::challenge || PlayMode::challengeKind == 3) {
-        hud->setScore(score->runsToWin);
-    } else {
-        const int mode = PlayMode::challengeKind;
-        if (mode == 0 || mode == 1 || mode == 2 || mode == 4) hud->setScore(score->runs);
-    }
-    (void)runs;
+    if (runs != kRunsLabelKept) hud->setScore(runs);
     hud->setWickets(score->wicketsLeft);
     hud->setBallsLeft(score->ballsLeft);
     if (ScoreBoard* board = scoreBoard()) board->playAnimation(sequence);

@@ -2,6 +2,7 @@
 // The big outcome picture over the grid, read from "GameUI/GridText.ccbi": the get-ready intro,
 // the black tint over the grid, and for each ball the outcome picture (out, 1 to 4 runs, six)
 // followed by the HUD's small score text and the score board.
+#include <limits>
 #include <string>
 
 #include "engine/Layer.h"
@@ -32,8 +33,14 @@ public:
     void setOutCome(int runs);
     // The small score text of the HUD for a scoring ball.
     void scoreTextAnimation(int runs);
-    // The score board after a scoring ball.
+    // The score board after a scoring ball: `runs` on its runs label (kRunsLabelKept leaves the
+    // label and its sound alone), then the wickets and balls left and the board's sequence.
     void scoreBoardTextAnimation(int runs);
+    static constexpr int kRunsLabelKept = std::numeric_limits<int>::min();
+    // What the runs label shows after a scoring ball, read from the score now: the runs still
+    // wanted, or the runs scored in the challenge modes that count them (0, 1, 2 and 4);
+    // kRunsLabelKept in the other challenge modes.
+    static int runsForScoreBoard();
     // The score board after an out.
     void playWktsLeftAnimation();
     void playBallsLeftAnimation();

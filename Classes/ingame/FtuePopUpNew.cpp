@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "ingame/FtuePopUpNewLoader.h"
 #include "ui/LayoutFaults.h"
 
 namespace {

@@ -9,14 +9,12 @@
 
 #include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "ui/Screen.h"
 
-class FtuePopUpNewLoader;
-
 class FtuePopUpNew : public engine::Node, public ui::Screen<FtuePopUpNew> {
 public:
-    using Loader = FtuePopUpNewLoader;
     static constexpr ui::LayoutInfo layout{"FtuePopUpNew", "FtuePopUpLatest", ui::Scale::Design, nullptr};
     static const ui::Members<FtuePopUpNew> members;
     static const ui::Callbacks<FtuePopUpNew> callbacks;
@@ -65,3 +63,6 @@ private:
     void showOnlyMessage(const std::string& name);
     bool slotsFullReported = false;
 };
+
+// Makes the tutorial pop-up for the layout reader (registered as "FtuePopUpLatest").
+using FtuePopUpNewLoader = engine::LoaderOf<FtuePopUpNew>;

@@ -1,7 +1,5 @@
 #include "ingame/GridTint.h"
 
-#include "ingame/GridTintLoader.h"
-
 const ui::Members<GridTint> GridTint::members = {
     {"gridTintNode", &GridTint::gridTintNode},
 };

@@ -4,14 +4,12 @@
 // attention, and lowers it again (the board knows it as its BoardTint).
 #include <string>
 
+#include "engine/NodeLoader.h"
 #include "gameplay/BoardTint.h"
 #include "ui/Screen.h"
 
-class GridTintLoader;
-
 class GridTint : public BoardTint, public ui::Screen<GridTint> {
 public:
-    using Loader = GridTintLoader;
     static constexpr ui::LayoutInfo layout{"GridTint", "GridTint", ui::Scale::Max, "Normal"};
     static const ui::Members<GridTint> members;
     static const ui::Callbacks<GridTint> callbacks;
@@ -28,3 +26,6 @@ public:
 
     // gridTintNode (BoardTint): the layout member "gridTintNode".
 };
+
+// Makes the board tint for the layout reader (registered as "GridTint").
+using GridTintLoader = engine::LoaderOf<GridTint>;

@@ -13,6 +13,7 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "gameplay/LevelScreens.h"
+#include "ingame/HudPowerUps.h"
 #include "ingame/PostGameScreen.h"
 #include "ui/PopUpHost.h"
 #include "ui/Screen.h"
@@ -234,6 +235,9 @@ public:
     bool isTouchMoved = false;
     engine::Point touchMovePoint;
     ui::SwipeRecogniser recogniser;
+    // The power-up side of the touches above (the pick, drag and drop of a card, the panel's
+    // swipe): the board's hand-over and the recogniser's swipe go to it.
+    HudPowerUps powerUps{*this};
 
     // What the board's intro, pause and back key use of the HUD (InGameUIPause.cpp).
     void pauseButtonClicked() override { pauseButtonClicked(nullptr); }
@@ -276,9 +280,4 @@ private:
     void addJokerTileEffect(float g);
     void addPowerUpTutorial(float g, float s, float o);
     void addPowerUpEffect(float g);
-    // The board band's top: grid box height plus score board height.
-    float boardBandTop() const;
-    bool cardHeld() const;
-    // The drop of the held card on the board.
-    void useHeldCard();
 };

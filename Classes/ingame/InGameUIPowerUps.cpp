@@ -1,6 +1,6 @@
 // The HUD's power-up side: its children (panel, card, button, effects, tutorial pointer), the
-// touch hand-over from the board with the card pick, drag and drop, the swipe and tap
-// recogniser, opening and closing the panel, and the card use on the board.
+// touch hand-over from the board (handed to HudPowerUps: the card pick, drag and drop, the
+// swipe), opening and closing the panel, and the card use on the board.
 #include <algorithm>
 
 #include "engine/Action.h"
@@ -16,6 +16,7 @@
 #include "gameplay/PowerUpManager.h"
 #include "gameplay/PuzzleLayer.h"
 #include "ingame/Card.h"
+#include "ingame/HudPowerUps.h"
 #include "ingame/InGameUI.h"
 #include "ingame/JokerTileEffect.h"
 #include "ingame/PowerUpButton.h"
@@ -32,11 +33,6 @@ namespace {
 
 void scaleBy(engine::Node* n, float factor) {
     if (n) n->setScale(n->scale() * factor);
-}
-
-bool tutorialDragPending() {
-    LevelManager* level = LevelManager::getInstance();
-    return level->isTutorialLevel && level->currentAction.powerUpStep == 0;
 }
 
 // A tutorial's card step is resolved only while its drag is pending.
@@ -145,125 +141,19 @@ void InGameUI::playPowerUpTutorial(const std::string& sequence) {
 
 // ---- the touch hand-over
 
-float InGameUI::boardBandTop() const {
-    const float s = m_scoreBoard ? m_scoreBoard->boundingBox().size.height : 0;
-    return getGridBoundingBox().size.height + s;
-}
+int InGameUI::checkForBlock(engine::Point p) const { return HudPowerUps::blockOf(p); }
 
-bool InGameUI::cardHeld() const { return card && (card->state == CARD_SELECTED || card->state == CARD_DRAGGING); }
+bool InGameUI::processCardState(int, int state) { return HudPowerUps::cardStateAllowsIt(state); }
 
-int InGameUI::checkForBlock(engine::Point p) const { return screenThird(p.x, engine::Stage::shared().winSize().width); }
+void InGameUI::handleTouchBegan(engine::Point p) { powerUps.touchBegan(p); }
 
-bool InGameUI::processCardState(int, int state) {
-    if (state == Inventory::STATE_BUY) engine::log("Show buy pop");
-    return cardStateAllowsPick(state);
-}
+void InGameUI::handleTouchForCard(engine::Point p, int third) { powerUps.cardPicked(p, third); }
 
-void InGameUI::handleTouchBegan(engine::Point p) {
-    isTouchMoved = false;
-    recogniser.stamp();
-    const float band = boardBandTop();
-    if ((p.y < band && !cardHeld()) || powerUpButtonIn) return;
-    isTouchDown = true;
-    lastTouchPoint = currentTouchPoint = p;
-    recogniser.setStartPoint(p);
+void InGameUI::handleTouchMoved(engine::Point p) { powerUps.touchMoved(p); }
 
-    if (!PowerUpManager::getInstance()->isActive || !(p.y > band) || powerUpButtonIn || !powerUpUI ||
-        powerUpUI->isPageSwitching)
-        return;
-    const int third = checkForBlock(p);
-    const CardData* record = powerUpUI->cardAt(powerUpUI->currentPage * 3 + third - 1);
-    // A record whose item is no card picks nothing.
-    if (!record || !Inventory::isItem(record->InventoryId)) return;
-    const int item = record->InventoryId;
-    if (tutorialDragPending()) {
-        const int allowed = tutorialPickItem(LevelManager::getInstance()->tutorialId);
-        if (allowed != 0 && allowed != item) return;
-    }
-    if (!processCardState(2, Inventory::getItemState(Inventory::Items(item)))) return;
-    run(engine::Action::chain(
-        {engine::Action::wait(0.2f), engine::Action::call(this, [this, p, third] { handleTouchForCard(p, third); })}));
-}
+void InGameUI::handleTouchUp(engine::Point p) { powerUps.touchUp(p); }
 
-void InGameUI::handleTouchForCard(engine::Point, int third) {
-    if (!powerUpUI || !card || powerUpUI->isPageSwitching || !isTouchDown) return;
-    if (checkForBlock(currentTouchPoint) != third || !(currentTouchPoint.y > boardBandTop())) return;
-    const int page = powerUpUI->currentPage;
-    if (Inventory::getItemCount(Inventory::Items(page * 3 + third)) < 1) return;
-    const CardData* record = powerUpUI->cardAt(page * 3 + third - 1);
-    if (!record) return;
-    card->cardIndex = page * 3 + third - 1;
-    card->setCardData(*record);
-    card->setVisible(false);
-    card->setPosition(cardSlotPositions[size_t(third - 1)]);
-    card->setVisible(true);
-    card->state = CARD_SELECTED;
-    card->update();
-}
-
-void InGameUI::handleTouchMoved(engine::Point p) {
-    lastTouchPoint = p;
-    if ((p.y < boardBandTop() && !cardHeld()) || powerUpButtonIn) return;
-    isTouchMoved = true;
-    currentTouchPoint = p;
-    if (card) {
-        if (card->state == CARD_SELECTED) {
-            card->state = CARD_DRAG_START;
-            card->update();
-        } else if (card->state == CARD_DRAGGING) {
-            card->setPosition(p);
-        }
-    }
-    touchMovePoint = p;
-}
-
-void InGameUI::handleTouchUp(engine::Point p) {
-    isTouchDown = false;
-    if ((p.y < boardBandTop() && !cardHeld()) || powerUpButtonIn) return;
-    lastTouchPoint = p;
-    if (cardHeld()) {
-        card->state = CARD_EXIT;
-        card->update();
-        card->state = CARD_IDLE;
-        if (getGridBoundingBox().contains(p)) useHeldCard();
-    }
-    const long long elapsed = engine::Clock::shared().wallMillis() - recogniser.startMillis();
-    engine::log("Deltatime %ld", long(elapsed));
-    const ui::TouchGesture g = recogniser.ended(p, engine::Stage::shared().winSize());
-    if (g.kind == ui::TouchGesture::Swipe) {
-        xtSwipeGesture(ui::SwipeDirection(g.direction), g.distance, g.speed);
-    } else if (g.kind == ui::TouchGesture::LongPress) {
-        xtLongTapGesture(p);
-    } else if (g.startsTapTimer) {
-        schedule([this](float) { tapHandler(nullptr); }, recogniser.limits().tapIntervalMillis / 1000.0f, 1, 0,
-                 "tapHandler");
-    }
-}
-
-void InGameUI::useHeldCard() {
-    const int item = card->cardData.InventoryId;
-    if (!Inventory::isItem(item)) return;  // a record naming no card spends nothing
-    const auto it = Inventory::Items(item);
-    Inventory::setItemCount(it, uint32_t(std::max(0, Inventory::getItemCount(it) - 1)));
-    GameSharedData* shared = GameSharedData::getSharedInstance();
-    shared->powerUpUseCounts[item] += 1;
-    shared->isPurchaseInProgress = false;
-    if (powerUpUI) powerUpUI->updateCards();
-    Inventory::addItemUsageCounter(it, 1);
-    engine::Settings::shared().setInt("lastUsed", item);
-    spawnPowerUpEffect(card->cardIndex);
-}
-
-void InGameUI::xtSwipeGesture(ui::SwipeDirection direction, float, float) {
-    engine::log("++xtSwipeGesture++");
-    if (!tutorialDragPending() && PowerUpManager::getInstance()->isActive && powerUpUI) {
-        if (direction == ui::SwipeRight)
-            powerUpUI->rightExitAnimation();
-        else if (direction == ui::SwipeLeft)
-            powerUpUI->leftExitAnimation();
-    }
-    engine::log("--xtSwipeGesture--");
-}
+void InGameUI::xtSwipeGesture(ui::SwipeDirection direction, float, float) { powerUps.swiped(direction); }
 
 // ---- the use of a card
 
@@ -370,7 +260,7 @@ void InGameUI::powerUpButtonClicked(engine::Counted*) {
     PuzzleLayer* board = PuzzleLayer::current();
     if (!powerUpButtonIn || !board || board->getGameState() != GAME_STATE_PLAYING) return;
     if (level->isTutorialLevel && level->currentAction.actiontype == "powerupbtn") level->resolveAction("powerupbtn");
-    if (tutorialDragPending() && powerUpUI) {
+    if (HudPowerUps::tutorialDragPending() && powerUpUI) {
         if (const PowerUpTutorialStep* step = powerUpTutorialStep(level->tutorialId)) {
             powerUpUI->currentPage = step->page;
             if (level->currentAction.actiontype == step->dragType) playPowerUpTutorial(step->pointer);

@@ -15,7 +15,6 @@
 #include "ingame/InGameUI.h"
 #include "ingame/LevelExit.h"
 #include "ingame/ObjectiveLines.h"
-#include "ingame/PauseScreenLoader.h"
 #include "ingame/QuitConfirmation.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"

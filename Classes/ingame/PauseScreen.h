@@ -9,15 +9,13 @@
 
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "ui/Screen.h"
 
-class PauseScreenLoader;
-
 class PauseScreen : public engine::Layer, public ui::Screen<PauseScreen> {
 public:
-    using Loader = PauseScreenLoader;
     static constexpr ui::LayoutInfo layout{"PauseScreen", "PauseScreen", ui::Scale::Max, nullptr};
     static const ui::Members<PauseScreen> members;
     static const ui::Callbacks<PauseScreen> callbacks;
@@ -88,3 +86,6 @@ public:
     // Set by the first retry press; the pop-up leaves with the level, so it is never cleared.
     bool retrying = false;
 };
+
+// Makes the pause pop-up for the layout reader (registered as "PauseScreen").
+using PauseScreenLoader = engine::LoaderOf<PauseScreen>;

@@ -20,7 +20,6 @@
 #include "ingame/GamePlay.h"
 #include "ingame/InGameUI.h"
 #include "ingame/LevelExit.h"
-#include "ingame/PostGameScreenLoader.h"
 #include "ingame/ScoreBoard.h"
 #include "ingame/Star.h"
 #include "platform/LeanPlumVariable.h"

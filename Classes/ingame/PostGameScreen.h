@@ -12,16 +12,15 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "gameplay/ResultScreen.h"
 #include "ui/Screen.h"
 
-class PostGameScreenLoader;
 class Star;
 
 class PostGameScreen : public ResultScreen, public ui::Screen<PostGameScreen> {
 public:
-    using Loader = PostGameScreenLoader;
     static constexpr ui::LayoutInfo layout{"PostGameScreen", "PostGame", ui::Scale::Design, nullptr};
     static const ui::Members<PostGameScreen> members;
     static const ui::Callbacks<PostGameScreen> callbacks;
@@ -106,3 +105,6 @@ private:
     void leaveAfter(float seconds, void (PostGameScreen::*then)());
     void addStarAt(int place);
 };
+
+// Makes the result screen for the layout reader (registered as "PostGame").
+using PostGameScreenLoader = engine::LoaderOf<PostGameScreen>;

@@ -1,7 +1,6 @@
 #include "ingame/PowerUpButton.h"
 
 #include "ingame/InGameUI.h"
-#include "ingame/PowerUpButtonLoader.h"
 #include "platform/PlayMode.h"
 
 const ui::Members<PowerUpButton> PowerUpButton::members = {

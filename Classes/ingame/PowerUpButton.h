@@ -5,13 +5,11 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/NodeLoader.h"
 #include "ui/Screen.h"
-
-class PowerUpButtonLoader;
 
 class PowerUpButton : public engine::Node, public ui::Screen<PowerUpButton> {
 public:
-    using Loader = PowerUpButtonLoader;
     static constexpr ui::LayoutInfo layout{"PowerUpButton", "PowerUpButton", ui::Scale::None, nullptr};
     static const ui::Members<PowerUpButton> members;
     static const ui::Callbacks<PowerUpButton> callbacks;
@@ -27,3 +25,6 @@ public:
 
     engine::Ref<engine::Node> powerUpButtonNode;
 };
+
+// Makes the HUD's power-up button for the layout reader (registered as "PowerUpButton").
+using PowerUpButtonLoader = engine::LoaderOf<PowerUpButton>;

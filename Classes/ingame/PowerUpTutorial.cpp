@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "gameplay/GameSharedData.h"
-#include "ingame/PowerUpTutorialLoader.h"
 
 const ui::Members<PowerUpTutorial> PowerUpTutorial::members = {
     {"m_powerUpNode", &PowerUpTutorial::m_powerUpNode},

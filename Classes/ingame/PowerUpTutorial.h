@@ -4,13 +4,11 @@
 // second or third card place of the panel's page to the board ("PowerUpDragPointer_1" .. "_3");
 // "Normal" rests. The layer decides nothing; the HUD and the tutorial script run its sequences.
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "ui/Screen.h"
-
-class PowerUpTutorialLoader;
 
 class PowerUpTutorial : public engine::Layer, public ui::Screen<PowerUpTutorial> {
 public:
-    using Loader = PowerUpTutorialLoader;
     static constexpr ui::LayoutInfo layout{"PowerUpTutorial", "PowerUpTutorial", ui::Scale::None, nullptr};
     static const ui::Members<PowerUpTutorial> members;
     static const ui::Callbacks<PowerUpTutorial> callbacks;
@@ -25,3 +23,6 @@ public:
     engine::Ref<engine::Node> m_powerUpNode;
     engine::Ref<engine::Node> handNode;
 };
+
+// Makes the power-up tutorial pointer for the layout reader (registered as "PowerUpTutorial").
+using PowerUpTutorialLoader = engine::LoaderOf<PowerUpTutorial>;

@@ -11,35 +11,15 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/PowerUpManager.h"
 #include "ingame/InGameUI.h"
-#include "ingame/PowerUpUILoader.h"
 #include "platform/Inventory.h"
 #include "platform/PlayMode.h"
 #include "ui/CardFace.h"
 #include "ui/PanelCards.h"
 
-const ui::Members<PowerUpUI> PowerUpUI::members = {
-    {"cardsNode", &PowerUpUI::cardsNode},
-    {"m_card1", &PowerUpUI::m_card1},
-    {"m_card2", &PowerUpUI::m_card2},
-    {"m_card3", &PowerUpUI::m_card3},
-    {"m_cardBuy1", &PowerUpUI::m_cardBuy1},
-    {"m_cardBuy2", &PowerUpUI::m_cardBuy2},
-    {"m_cardBuy3", &PowerUpUI::m_cardBuy3},
-    {"m_cardLocked1", &PowerUpUI::m_cardLocked1},
-    {"m_cardLocked2", &PowerUpUI::m_cardLocked2},
-    {"m_cardLocked3", &PowerUpUI::m_cardLocked3},
-    {"m_cardName1", &PowerUpUI::m_cardName1},
-    {"m_cardName2", &PowerUpUI::m_cardName2},
-    {"m_cardName3", &PowerUpUI::m_cardName3},
-    {"m_card1Count", &PowerUpUI::m_card1Count},
-    {"m_card2Count", &PowerUpUI::m_card2Count},
-    {"m_card3Count", &PowerUpUI::m_card3Count},
-    {"card1AmountText", &PowerUpUI::card1AmountText},
-    {"card2AmountText", &PowerUpUI::card2AmountText},
-    {"card3AmountText", &PowerUpUI::card3AmountText},
+const ui::Members<PowerUpUI> PowerUpUI::members = ui::CardPanel::membersWith<PowerUpUI>({
     {"blackTint", &PowerUpUI::blackTint},
     {"tintNode", &PowerUpUI::tintNode},
-};
+});
 const ui::Callbacks<PowerUpUI> PowerUpUI::callbacks = {
     {"leftClicked", &PowerUpUI::leftClicked},
     {"rightClicked", &PowerUpUI::rightClicked},
@@ -112,20 +92,6 @@ std::string PowerUpUI::getCardDataBasedOnPageSelected(int index) const {
 const CardData* PowerUpUI::cardAt(int index) const {
     if (index < 0 || size_t(index) >= cards.size()) return nullptr;
     return &cards[size_t(index)];
-}
-
-void PowerUpUI::setCardState(int state, int slot) {
-    engine::Sprite* const faces[kSlots] = {m_card1.get(), m_card2.get(), m_card3.get()};
-    engine::Sprite* const buys[kSlots] = {m_cardBuy1.get(), m_cardBuy2.get(), m_cardBuy3.get()};
-    engine::Sprite* const locks[kSlots] = {m_cardLocked1.get(), m_cardLocked2.get(), m_cardLocked3.get()};
-    if (state < 0 || state > 2) {
-        engine::log("Wrong state passed");
-        return;
-    }
-    if (slot < 0 || slot >= kSlots) return;
-    if (faces[slot]) faces[slot]->setVisible(true);
-    if (buys[slot]) buys[slot]->setVisible(state == Inventory::STATE_BUY);
-    if (locks[slot]) locks[slot]->setVisible(state == Inventory::STATE_LOCKED);
 }
 
 bool PowerUpUI::forceCheckForState(int item) {

@@ -9,21 +9,19 @@
 
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "gameplay/CardData.h"
+#include "ui/CardPanel.h"
 #include "ui/Screen.h"
 
-class PowerUpUILoader;
-
-class PowerUpUI : public engine::Layer, public ui::Screen<PowerUpUI> {
+class PowerUpUI : public engine::Layer, public ui::Screen<PowerUpUI>, public ui::CardPanel {
 public:
-    using Loader = PowerUpUILoader;
     static constexpr ui::LayoutInfo layout{"PowerUpUI", "PowerUpUI", ui::Scale::None, nullptr};
     static const ui::Members<PowerUpUI> members;
     static const ui::Callbacks<PowerUpUI> callbacks;
 
     static constexpr int kPages = 4;
-    static constexpr int kSlots = 3;
     static constexpr const char* kFacesSheet = "GameUI/PowerUpCard/PowerUpsCards.plist";
 
     static PowerUpUI* create();
@@ -45,8 +43,7 @@ public:
     std::string getCardDataBasedOnPageSelected(int index) const;
     // The card record at card index 0..11; null outside the list.
     const CardData* cardAt(int index) const;
-    // The looks of slot 0..2 for a state: 0 buy overlay, 1 available, 2 lock overlay.
-    void setCardState(int state, int slot);
+    // setCardState(state, slot): the looks of slot 0..2 for a state (ui::CardPanel).
     // Fills the three slots from the current page.
     void loadSpriteFramesWithPage();
     // Refreshes counts and states of the current page after a card use, saving the inventory.
@@ -80,13 +77,7 @@ public:
     std::vector<std::string> itemNames;
     std::vector<CardData> cards;
 
-    engine::Ref<engine::Node> cardsNode;
-    engine::Ref<engine::Sprite> m_card1, m_card2, m_card3;
-    engine::Ref<engine::Sprite> m_cardBuy1, m_cardBuy2, m_cardBuy3;
-    engine::Ref<engine::Sprite> m_cardLocked1, m_cardLocked2, m_cardLocked3;
-    engine::Ref<engine::Label> m_cardName1, m_cardName2, m_cardName3;
-    engine::Ref<engine::Label> m_card1Count, m_card2Count, m_card3Count;
-    engine::Ref<engine::Label> card1AmountText, card2AmountText, card3AmountText;
+    // The card slots are the shared panel's (ui::CardPanel).
     engine::Ref<engine::ColorLayer> blackTint;
     engine::Ref<engine::Node> tintNode;
 
@@ -95,3 +86,6 @@ private:
     // the in sequence and "Idle_Cards".
     void switchPage(int step, const char* outSequence, void (PowerUpUI::*over)());
 };
+
+// Makes the level's power-up panel for the layout reader (registered as "PowerUpUI").
+using PowerUpUILoader = engine::LoaderOf<PowerUpUI>;

@@ -10,7 +10,6 @@
 #include "ingame/ClickSounds.h"
 #include "ingame/ObjectiveLines.h"
 #include "ingame/PreGameHost.h"
-#include "ingame/PreGameScreenLoader.h"
 #include "platform/LeanPlumVariable.h"
 
 namespace {
@@ -81,16 +80,7 @@ void PreGameScreen::removeAnimationManager() { animationManager = nullptr; }
 
 PreGameHost* PreGameScreen::host() const { return dynamic_cast<PreGameHost*>(parent()); }
 
-void PreGameScreen::playAnimation(const std::string& name) {
-    if (name == "In") {
-        isShown = true;
-        isOpen = true;
-    } else if (name == "Out" || name == "Normal") {
-        isShown = false;
-        isOpen = false;
-    }
-    runSequence(name);
-}
+void PreGameScreen::playAnimation(const std::string& name) { runKeepingOpen(name, ui::Opens::In, isShown, isOpen); }
 
 void PreGameScreen::initPreGameScreen() {
     const LevelManager* level = LevelManager::getInstance();

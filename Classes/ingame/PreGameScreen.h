@@ -10,16 +10,14 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "gameplay/ClosePopUpBehaviour.h"
 #include "ui/Screen.h"
 
 class PreGameHost;
-class PreGameScreenLoader;
-
 class PreGameScreen : public engine::Layer, public ui::Screen<PreGameScreen>, public ClosePopUpBehaviour {
 public:
-    using Loader = PreGameScreenLoader;
     static constexpr ui::LayoutInfo layout{"PreGameScreen", "PreGameScreen", ui::Scale::Max, nullptr};
     static const ui::Members<PreGameScreen> members;
     static const ui::Callbacks<PreGameScreen> callbacks;
@@ -78,3 +76,6 @@ public:
 private:
     PreGameHost* host() const;
 };
+
+// Makes the level start pop-up for the layout reader (registered as "PreGameScreen").
+using PreGameScreenLoader = engine::LoaderOf<PreGameScreen>;

@@ -10,7 +10,6 @@
 #include "ingame/InGameUI.h"
 #include "ingame/LevelExit.h"
 #include "ingame/PauseScreen.h"
-#include "ingame/QuitConfirmationLoader.h"
 #include "platform/LeanPlumVariable.h"
 #include "platform/Ostrel.h"
 

@@ -4,13 +4,11 @@
 // level for the level map 1.1 s later; no puts the pause panel back. The HUD builds it once per
 // level next to the pause pop-up; the pause pop-up plays it in ("In").
 #include "engine/Node.h"
+#include "engine/NodeLoader.h"
 #include "ui/Screen.h"
-
-class QuitConfirmationLoader;
 
 class QuitConfirmation : public engine::Node, public ui::Screen<QuitConfirmation> {
 public:
-    using Loader = QuitConfirmationLoader;
     static constexpr ui::LayoutInfo layout{"QuitConfirmation", "QuitConfirmation", ui::Scale::Design, nullptr};
     static const ui::Members<QuitConfirmation> members;
     static const ui::Callbacks<QuitConfirmation> callbacks;
@@ -33,3 +31,6 @@ public:
     // Yes has been answered: the level is being left, and further taps on the pop-up are ignored.
     bool leaving = false;
 };
+
+// Makes the quit pop-up for the layout reader (registered as "QuitConfirmation").
+using QuitConfirmationLoader = engine::LoaderOf<QuitConfirmation>;

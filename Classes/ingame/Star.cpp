@@ -1,7 +1,5 @@
 #include "ingame/Star.h"
 
-#include "ingame/StarLoader.h"
-
 const ui::Members<Star> Star::members = {
     {"starNode", &Star::starNode},
 };

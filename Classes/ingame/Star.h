@@ -3,13 +3,11 @@
 // holder places and adds it and runs "In" (appear) and "Idle" on its animation manager. The
 // manager goes with the star.
 #include "engine/Node.h"
+#include "engine/NodeLoader.h"
 #include "ui/Screen.h"
-
-class StarLoader;
 
 class Star : public engine::Node, public ui::Screen<Star> {
 public:
-    using Loader = StarLoader;
     static constexpr ui::LayoutInfo layout{"Star", "PostGameStar", ui::Scale::None, nullptr};
     static const ui::Members<Star> members;
     static const ui::Callbacks<Star> callbacks;
@@ -21,3 +19,6 @@ public:
 
     engine::Ref<engine::Node> starNode;
 };
+
+// Makes the result star for the layout reader (registered as "PostGameStar").
+using StarLoader = engine::LoaderOf<Star>;

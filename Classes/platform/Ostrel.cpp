@@ -109,7 +109,7 @@ void Ostrel::doQorLogin() {
 
 void Ostrel::getAllFbFriends() { call("getAllFbFriends", "()V"); }
 void Ostrel::getInAppFbFriends() { call("getInAppFbFriends", "()V"); }
-void Ostrel::invitableFacebookFriendPicker() { call("invitableFacebookFriendPicker", "()V"); }
+bool Ostrel::invitableFacebookFriendPicker() { return call("invitableFacebookFriendPicker", "()V").called; }
 void Ostrel::getFbRequestData() { call("checkForFbGifts", "()V"); }
 
 void Ostrel::sendFbRequest(const std::vector<std::string>& fbIds, const std::string& requestJson) {

@@ -57,7 +57,8 @@ public:
     // ---- friends and Facebook requests ----
     static void getAllFbFriends();
     static void getInAppFbFriends();
-    static void invitableFacebookFriendPicker();
+    // False when the Java side has no picker to open (no answer will come).
+    static bool invitableFacebookFriendPicker();
     static void getFbRequestData();
     // The ids joined with ","; an id that itself holds "," is dropped with a log line.
     static void sendFbRequest(const std::vector<std::string>& fbIds, const std::string& requestJson);

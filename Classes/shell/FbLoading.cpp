@@ -1,7 +1,6 @@
 #include "shell/FbLoading.h"
 
 #include "engine/Log.h"
-#include "shell/FbLoadingLoader.h"
 
 const ui::Members<FbLoading> FbLoading::members = {
     {"fbColor", &FbLoading::fbColor},

@@ -5,13 +5,11 @@
 // start to wait and "Out" when the data is in.
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "ui/Screen.h"
-
-class FbLoadingLoader;
 
 class FbLoading : public engine::Layer, public ui::Screen<FbLoading> {
 public:
-    using Loader = FbLoadingLoader;
     static constexpr ui::LayoutInfo layout{"FbLoading", "FbLoading", ui::Scale::Design, nullptr};
     static const ui::Members<FbLoading> members;
     static const ui::Callbacks<FbLoading> callbacks;
@@ -26,3 +24,6 @@ public:
     engine::Ref<engine::ColorLayer> fbColor;
     engine::Ref<engine::Label> loadingText;
 };
+
+// Makes the wait overlay for the layout reader (registered as "FbLoading").
+using FbLoadingLoader = engine::LoaderOf<FbLoading>;

@@ -3,7 +3,6 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Stage.h"
-#include "shell/GameQuitLoader.h"
 
 const ui::Members<GameQuit> GameQuit::members = {
     {"quitConfirmationNode", &GameQuit::quitConfirmationNode},

@@ -3,13 +3,11 @@
 // once, parks it with "Normal" and opens it with the back key ("In", isOpen set); "no" closes
 // it, "yes" ends the app.
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "ui/Screen.h"
-
-class GameQuitLoader;
 
 class GameQuit : public engine::Layer, public ui::Screen<GameQuit> {
 public:
-    using Loader = GameQuitLoader;
     static constexpr ui::LayoutInfo layout{"GameQuit", "QuitConfirmation", ui::Scale::Design, nullptr};
     static const ui::Members<GameQuit> members;
     static const ui::Callbacks<GameQuit> callbacks;
@@ -29,3 +27,6 @@ public:
     engine::Ref<engine::Node> quitConfirmationNode;
     bool isOpen = false;  // the pop-up is showing
 };
+
+// Makes the quit pop-up for the layout reader (registered as "QuitConfirmation").
+using GameQuitLoader = engine::LoaderOf<GameQuit>;

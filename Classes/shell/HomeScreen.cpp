@@ -23,7 +23,6 @@
 #include "platform/Ostrel.h"
 #include "shell/FbLoading.h"
 #include "shell/GameQuit.h"
-#include "shell/HomeScreenLoader.h"
 #include "ui/ClickSound.h"
 #include "ui/LoadingScreen.h"
 

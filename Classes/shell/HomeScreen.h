@@ -17,6 +17,7 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
+#include "engine/NodeLoader.h"
 #include "engine/SequencePlayer.h"
 #include "engine/Sprite.h"
 #include "engine/Weak.h"
@@ -34,7 +35,6 @@ class DailyReward;
 class FbLoading;
 class FriendsMFS;
 class GameQuit;
-class HomeScreenLoader;
 class LoadingScreen;
 class SettingsScreen;
 class TicketCounterUI;
@@ -51,7 +51,6 @@ class HomeScreen : public engine::Layer,
                    public FriendsPopUpHost,
                    public ui::PopUpHost<HomeScreen> {
 public:
-    using Loader = HomeScreenLoader;
     // The hub's own layout runs no sequence when it is read.
     static constexpr ui::LayoutInfo layout{"HomeScreen", "HomeScreen", ui::Scale::Design, nullptr};
     static const ui::Members<HomeScreen> members;
@@ -204,3 +203,6 @@ private:
     // "Loading.Please wait...", or the internet check when offline.
     void networkToast();
 };
+
+// Makes the home hub for the layout reader (registered as "HomeScreen").
+using HomeScreenLoader = engine::LoaderOf<HomeScreen>;

@@ -21,7 +21,6 @@
 #include "platform/Ostrel.h"
 #include "shell/AreaUnlockRules.h"
 #include "shell/FbLoading.h"
-#include "shell/MainMenuLoader.h"
 #include "shell/MapPanelRules.h"
 #include "shell/MapWithCells.h"
 #include "ui/ClickSound.h"

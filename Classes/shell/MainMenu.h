@@ -12,6 +12,7 @@
 #include "economy/FriendsPopUpHost.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "engine/SequencePlayer.h"
 #include "engine/Sprite.h"
 #include "engine/Weak.h"
@@ -23,7 +24,6 @@
 
 class FbLoading;
 class LoadingScreen;
-class MainMenuLoader;
 class MapWithCells;
 class PreGameScreen;
 class TicketCounterUI;
@@ -38,7 +38,6 @@ class MainMenu : public engine::Layer,
                  public FriendsPopUpHost,
                  public ui::PopUpHost<MainMenu> {
 public:
-    using Loader = MainMenuLoader;
     static constexpr ui::LayoutInfo layout{"MainMenu", "LevelSelection", ui::Scale::None, nullptr};
     static const ui::Members<MainMenu> members;
     static const ui::Callbacks<MainMenu> callbacks;
@@ -161,3 +160,6 @@ private:
     void tapHandler();
     bool touchRegistered_ = false;
 };
+
+// Makes the level map for the layout reader (registered as "LevelSelection").
+using MainMenuLoader = engine::LoaderOf<MainMenu>;

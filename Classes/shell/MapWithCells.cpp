@@ -18,7 +18,6 @@
 #include "shell/AreaUnlockRules.h"
 #include "shell/HomeScreen.h"
 #include "shell/MainMenu.h"
-#include "shell/MapWithCellsLoader.h"
 #include "ui/ClickSound.h"
 
 namespace {

@@ -11,19 +11,17 @@
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "shell/LifeTimerRules.h"
 #include "ui/Screen.h"
 
 class MainMenu;
-class MapWithCellsLoader;
-
 // The fifteen cells of a page, for the member tables.
 #define MAP_CELLS(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14) X(15)
 
 class MapWithCells : public engine::Layer, public ui::Screen<MapWithCells> {
 public:
-    using Loader = MapWithCellsLoader;
     static constexpr ui::LayoutInfo layout{"MapWithCells", "LevelSelection", ui::Scale::Design, nullptr};
     static const ui::Members<MapWithCells> members;
     static const ui::Callbacks<MapWithCells> callbacks;
@@ -138,3 +136,6 @@ private:
     void openLevel(int level);
     void noTickets();
 };
+
+// Makes the level map's page for the layout reader (registered as "LevelSelection").
+using MapWithCellsLoader = engine::LoaderOf<MapWithCells>;

@@ -6,7 +6,6 @@
 #include "gameplay/GameSharedData.h"
 #include "platform/AppLinks.h"
 #include "platform/Inventory.h"
-#include "shell/RateUsLoader.h"
 
 const ui::Members<RateUs> RateUs::members = {
     {"rateUsNode", &RateUs::rateUsNode},

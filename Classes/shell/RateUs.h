@@ -3,13 +3,11 @@
 // it as its child, hidden after "Out", and shows it ("In") after every tenth won level until the
 // player has once said "sure" (stored "RateIsClicked").
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "ui/Screen.h"
-
-class RateUsLoader;
 
 class RateUs : public engine::Layer, public ui::Screen<RateUs> {
 public:
-    using Loader = RateUsLoader;
     static constexpr ui::LayoutInfo layout{"RateUs", "RateUs", ui::Scale::None, nullptr};
     static const ui::Members<RateUs> members;
     static const ui::Callbacks<RateUs> callbacks;
@@ -33,3 +31,6 @@ private:
     // Enables the host's "replayButtonMenu" and "nextButtonMenu" (the result screen's).
     void enableHostMenus();
 };
+
+// Makes the rate pop-up for the layout reader (registered as "RateUs").
+using RateUsLoader = engine::LoaderOf<RateUs>;

@@ -4,7 +4,6 @@
 
 #include "engine/Stage.h"
 #include "gameplay/GameSharedData.h"
-#include "ui/LoadingScreenLoader.h"
 
 const ui::Members<LoadingScreen> LoadingScreen::members = {
     {"colorGradient", &LoadingScreen::colorGradient},

@@ -10,14 +10,12 @@
 #include "engine/ClipPlayer.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/NodeLoader.h"
 #include "engine/Sprite.h"
 #include "ui/Screen.h"
 
-class LoadingScreenLoader;
-
 class LoadingScreen : public engine::Layer, public ui::Screen<LoadingScreen>, public engine::ClipListener {
 public:
-    using Loader = LoadingScreenLoader;
     static constexpr ui::LayoutInfo layout{"LoadingScreen", "LoadingUI", ui::Scale::None, nullptr};
     static const ui::Members<LoadingScreen> members;
     static const ui::Callbacks<LoadingScreen> callbacks;
@@ -55,3 +53,6 @@ public:
     std::vector<std::string> tips;
     bool isShowing = false;  // set by the first showing, never cleared
 };
+
+// Makes the loading overlay for the layout reader (registered as "LoadingUI").
+using LoadingScreenLoader = engine::LoaderOf<LoadingScreen>;

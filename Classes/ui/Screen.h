@@ -46,6 +46,10 @@ namespace ui {
 // GameSharedData::designScale, GameSharedData::maxScale, or no call.
 enum class Scale { None, Design, Max };
 
+// Which sequences open a pop-up that keeps open flags: "In", or "In" and "Idle"; "Out" and
+// "Normal" close it; any other sequence leaves its flags as they are.
+enum class Opens { In, InOrIdle };
+
 // What loadLayout needs to know of a screen class.
 struct LayoutInfo {
     const char* screen;  // the class, as reports name it
@@ -115,6 +119,16 @@ public:
             then();
         });
         animationManager->run(name);
+    }
+    // The playAnimation of a pop-up that keeps open flags (isOpen, isShown): the flags follow the
+    // sequence (set by the ones that open it, cleared by "Out" and "Normal"), then it runs.
+    template <class... Flags>
+    void runKeepingOpen(const std::string& name, Opens opens, Flags&... flags) {
+        if (name == "In" || (opens == Opens::InOrIdle && name == "Idle"))
+            ((flags = true), ...);
+        else if (name == "Out" || name == "Normal")
+            ((flags = false), ...);
+        runSequence(name);
     }
     // The usual pair of a pop-up.
     void playIn(std::function<void()> then = {}) { runSequence("In", std::move(then)); }
@@ -199,8 +213,9 @@ private:
     std::set<std::string> reported_;
 };
 
-// The loader class of a screen: T::Loader when the screen names one (as "PauseScreenLoader"),
-// else engine::LoaderOf<T>.
+// The loader class of a screen: T::Loader when the screen names one, else engine::LoaderOf<T>.
+// A loader that only makes its screen is an alias in the screen's header
+// (`using PauseScreenLoader = engine::LoaderOf<PauseScreen>;`).
 template <class T, class = void>
 struct LoaderOfScreen {
     using type = engine::LoaderOf<T>;

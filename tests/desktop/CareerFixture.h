@@ -49,7 +49,7 @@ inline engine::testing::HarnessOptions onFolder(const std::string& folder) {
 
 // The desktop's Java side on the folder's lives file, installed as the engine's Java backend.
 inline DesktopJavaSide* installJava(const std::string& folder) {
-    auto java = std::make_unique<DesktopJavaSide>(folder + kLivesFile);
+    auto java = std::make_unique<DesktopJavaSide>(folder + kLivesFile, folder);
     java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
     DesktopJavaSide* side = java.get();
     engine::Jni::setBackend(std::move(java));

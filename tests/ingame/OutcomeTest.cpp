@@ -230,6 +230,30 @@ TEST(OutcomeTest, TheCaptionAndTheRunsLabelFollowTheChallengeMode) {
     }
 }
 
+TEST(OutcomeTest, TheScoreBoardShowsTheRunsItIsGiven) {
+    Harness h;
+    InGameUI* hud = hudOnStage(h);
+    ScoreBoard* board = hud->scoreBoard.get();
+    ScoreManager* score = ScoreManager::getInstance();
+    score->runsToWin = 13;
+    score->runs = 7;
+    score->ballsLeft = 6;
+    score->wicketsLeft = 2;
+    const std::string sound = "Sound/ui_sounds/runslabel_updated.wav";
+    const size_t before = effectsOf(h, sound);
+    hud->flashText->scoreBoardTextAnimation(42);
+    EXPECT_EQ(board->toWin->text(), "42") << "the runs given, not the score's";
+    EXPECT_EQ(board->toWinShadow->text(), "42");
+    EXPECT_EQ(board->ballsLeft->text(), "6");
+    EXPECT_EQ(board->wktsLeft->text(), "2");
+    EXPECT_EQ(effectsOf(h, sound), before + 1);
+    h.advance(1);
+    hud->flashText->scoreBoardTextAnimation(FlashText::kRunsLabelKept);
+    EXPECT_EQ(board->toWin->text(), "42");
+    EXPECT_EQ(effectsOf(h, sound), before + 1) << "a label left alone makes no sound";
+    EXPECT_EQ(board->animationManager->running(), "Runs");
+}
+
 TEST(OutcomeTest, ResetEmptiesTheNumbersAndKeepsTheCaptions) {
     Harness h;
     InGameUI* hud = hudOnStage(h);

@@ -262,13 +262,22 @@ TEST_F(HubFlows, BackIsIgnoredOnceTheLoadingOverlayShowsAndDoesNotSeeTheGiftsPop
     EXPECT_FALSE(hub->m_quitPopUp()->isOpen);
 }
 
-TEST_F(HubFlows, ChallengeShowsThePopUpOfTheFirstMissingCondition) {
+TEST_F(HubFlows, ChallengeShowsThePopUpOfTheFirstMissingConditionOrGoesOn) {
     struct Case {
         const char* what;
         bool challenges, network, fb;
+        const char* shown;  // the pop-up that opens, or null: the challenge screens
+        bool toast;         // "Internet is not active"
     };
-    for (const Case c : {Case{"switch off", false, true, true}, Case{"offline", true, false, true},
-                         Case{"logged out", true, true, false}}) {
+    const Case table[] = {
+        {"mode off", false, true, true, "update", false},
+        {"mode off and offline", false, false, false, "update", false},
+        {"offline", true, false, true, "offline", true},
+        {"offline and logged out", true, false, false, "offline", true},
+        {"logged out", true, true, false, "login", false},
+        {"logged in", true, true, true, nullptr, false},
+    };
+    for (const Case& c : table) {
         SCOPED_TRACE(c.what);
         java.challenges = c.challenges;
         java.network = c.network;
@@ -282,12 +291,19 @@ TEST_F(HubFlows, ChallengeShowsThePopUpOfTheFirstMissingCondition) {
         EXPECT_TRUE(ChallengeEngine::isChallengeMode);
         EXPECT_TRUE(PlayerProfile::getInstance()->userInfo);
         EXPECT_EQ(clicks(), before + 1);
-        EXPECT_EQ(hub->m_challengeUpdate()->visible(), !c.challenges);
-        EXPECT_EQ(hub->m_challengeOfflineNotif()->visible(), c.challenges && !c.network);
-        EXPECT_EQ(hub->m_challengeFbLogin()->visible(), c.challenges && c.network && !c.fb);
-        EXPECT_EQ(java.toasts(), c.challenges && !c.network ? std::vector<std::string>{"Internet is not active"}
-                                                            : std::vector<std::string>{});
-        EXPECT_TRUE(stillOnHub());
+        const std::string shown = c.shown ? c.shown : "";
+        EXPECT_EQ(hub->m_challengeUpdate()->updateNode->visible(), shown == "update");
+        EXPECT_EQ(hub->m_challengeOfflineNotif()->offlineNode->visible(), shown == "offline");
+        EXPECT_EQ(hub->m_challengeFbLogin()->offlineNode->visible(), shown == "login");
+        EXPECT_EQ(java.toasts(),
+                  c.toast ? std::vector<std::string>{"Internet is not active"} : std::vector<std::string>{});
+        if (c.shown) {
+            h.advance(1);
+            EXPECT_TRUE(stillOnHub());
+        } else {
+            h.advance(1);
+            EXPECT_NE(running<ChallengesInvite>(), nullptr) << "the first visit: the first-time screen";
+        }
     }
 }
 

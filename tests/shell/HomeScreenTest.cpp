@@ -114,8 +114,9 @@ TEST_F(Hub, IsBuiltFromItsLayoutWithEveryPopUpInItsPlace) {
          {hub->m_challengeFbLoginAnimationManager(), hub->m_challengeOfflineAnimationManager(),
           hub->m_challengeUpdateAnimationManager(), hub->m_loadingAnimationManager()})
         EXPECT_NE(m, nullptr);
-    EXPECT_FALSE(hub->m_challengeFbLogin()->visible());
-    EXPECT_FALSE(hub->m_challengeUpdate()->visible());
+    EXPECT_FALSE(hub->m_challengeFbLogin()->offlineNode->visible());
+    EXPECT_FALSE(hub->m_challengeOfflineNotif()->offlineNode->visible());
+    EXPECT_FALSE(hub->m_challengeUpdate()->updateNode->visible());
 
     // The quit pop-up stands in the middle of the window.
     EXPECT_EQ(hub->m_quitPopUp()->position(), engine::Point(320, 480));

@@ -137,6 +137,37 @@ TEST_F(ScreenScaffoldTest, ASequenceCompletionRunsOnceAfterItsDurationAndIsClear
     EXPECT_EQ(screen->animationManager->running(), "");
 }
 
+TEST_F(ScreenScaffoldTest, APopUpsOpenFlagsFollowTheSequencesThatOpenAndCloseIt) {
+    ScaffoldScreen* screen = shown();
+    ASSERT_NE(screen, nullptr);
+    struct Step {
+        const char* sequence;
+        ui::Opens opens;
+        bool open;  // both flags after it
+    };
+    // "Idle" opens only a pop-up whose rule says so; neither rule opens on another name.
+    const Step steps[] = {{"In", ui::Opens::In, true},          {"Out", ui::Opens::In, false},
+                          {"Idle", ui::Opens::In, false},       {"Idle", ui::Opens::InOrIdle, true},
+                          {"Shake", ui::Opens::InOrIdle, true}, {"Normal", ui::Opens::InOrIdle, false}};
+    bool isOpen = false, isShown = false;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.sequence);
+        // The flags alone: the layout has none of the other names, so no sequence runs for them.
+        const std::string name = s.sequence;
+        if (name == "In" || name == "Out" || name == "Normal") {
+            screen->runKeepingOpen(name, s.opens, isOpen, isShown);
+            EXPECT_EQ(screen->animationManager->running(), name);
+        } else {
+            engine::Ref<engine::SequencePlayer> kept(screen->animationManager.get());
+            screen->animationManager = nullptr;
+            screen->runKeepingOpen(name, s.opens, isOpen, isShown);
+            screen->animationManager = kept;
+        }
+        EXPECT_EQ(isOpen, s.open);
+        EXPECT_EQ(isShown, s.open);
+    }
+}
+
 TEST_F(ScreenScaffoldTest, PressTapsTheBoundButtonThroughTheTouchRouter) {
     ScaffoldScreen* screen = shown();
     ASSERT_NE(screen, nullptr);

@@ -189,8 +189,8 @@ std::string medianText(double m) {
 }
 
 // The two win rates across the levels: a point and a line per player, the areas as bands.
-std::string figure(const std::map<int, std::map<std::string, Rates>>& rates,
-                   const std::map<int, LevelNumbers>& levels, int seeds) {
+std::string figure(const std::map<int, std::map<std::string, Rates>>& rates, const std::map<int, LevelNumbers>& levels,
+                   int seeds) {
     const int left = 60, right = 20, top = 60, bottom = 60, width = 900, height = 400;
     const int plotW = width - left - right, plotH = height - top - bottom;
     const int count = levels.empty() ? 1 : levels.rbegin()->first;
@@ -298,7 +298,7 @@ int report(const std::string& playsFile, const std::string& docs) {
     md << "# The level curve\n\n"
        << wrapped(
               "Every shipped level played headless from seeds 1 to " + std::to_string(seeds) +
-              " by each of the two players of `tools/support`, as `tolvaro_play --level N --seed S --player "
+              " by each of the two players of `desktop/support`, as `tolvaro_play --level N --seed S --player "
               "greedy|plan` "
               "plays it: the greedy player draws the longest chain on the board for every ball; the planning player "
               "draws the chain that scores best now while keeping good groups for the next balls, knowing only what a "

@@ -17,6 +17,12 @@
 // line. With --data DIR the stored files live (and stay) there, so a second run continues the
 // career; otherwise in a temporary folder as above. The engine's warnings and errors go to the
 // error stream, the rest of its log nowhere.
+//
+// With --app --challenges it plays the challenge road instead (ChallengeRoad) against the
+// desktop's loopback social side: the login, the first-time screen and a bot, a friend, an
+// accepted challenge and the stats screen on a first run; an accepted challenge and a bot and a
+// friend on a later run of the same --data folder. It prints the scene lines and at the end
+// "challenges: sent S, answered A, settled T, won W, lost L, xp X, level V".
 #include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -30,6 +36,7 @@
 #include <vector>
 
 #include "CareerPlayer.h"
+#include "ChallengeRoad.h"
 #include "DesktopJavaSide.h"
 #include "HeadlessLevelDriver.h"
 #include "challenges/ChallengeEngine.h"
@@ -46,11 +53,13 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: tolvaro_play [--level N] [--seed S] [--pictures DIR] [--player greedy|plan]\n"
-                 "       tolvaro_play --app [--levels N] [--data DIR] [--player greedy|plan]\n");
+                 "       tolvaro_play --app [--levels N] [--data DIR] [--player greedy|plan]\n"
+                 "       tolvaro_play --app --challenges [--data DIR] [--player greedy|plan]\n");
 }
 
 struct Args {
     bool app = false;
+    bool challenges = false;
     int level = 1;
     int levels = 3;
     long seed = 0;
@@ -73,6 +82,10 @@ bool parseArgs(int argc, char** argv, Args& args) {
         const std::string a = argv[i];
         if (a == "--app") {
             args.app = appMode = true;
+            continue;
+        }
+        if (a == "--challenges") {
+            args.challenges = appMode = true;
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -173,7 +186,7 @@ void warnOnErrorStream(const std::string& line) { std::fprintf(stderr, "tolvaro_
 
 // The career from the app's start; the engine is set up on `writable`. The exit status.
 int playCareer(int levels, HeadlessLevelDriver::Player player, const std::string& writable) {
-    auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist");
+    auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist", writable);
     java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
     DesktopJavaSide* lives = java.get();
     engine::Jni::setBackend(std::move(java));
@@ -194,6 +207,31 @@ int playCareer(int levels, HeadlessLevelDriver::Player player, const std::string
     HeadlessLevelDriver::shutDownEngine();
     engine::Jni::setBackend(nullptr);
     // The app lives as long as the run (on a phone, the process).
+    delete engine::App::shared();
+    return s.finished ? 0 : 1;
+}
+
+// The challenge road from the app's start; the engine is set up on `writable`. The exit status.
+int playChallengeRoad(HeadlessLevelDriver::Player player, const std::string& writable) {
+    auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist", writable);
+    java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
+    DesktopJavaSide* side = java.get();
+    engine::Jni::setBackend(std::move(java));
+
+    ChallengeRoad::Options o;
+    o.player = player;
+    o.print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    o.everyFrame = [side] { side->update(); };
+    o.answersOnTheirWay = [side] { return side->social().waitingAnswers(); };
+    ChallengeRoad road(o);
+    const ChallengeRoad::Summary s = road.run();
+    std::printf("%s\n", ChallengeRoad::describe(s).c_str());
+    if (!s.finished) std::fprintf(stderr, "tolvaro_play: the challenge road stopped: %s\n", s.stopped.c_str());
+
+    engine::Settings::shared().flush();
+    engine::setWarningSink({});
+    HeadlessLevelDriver::shutDownEngine();
+    engine::Jni::setBackend(nullptr);
     delete engine::App::shared();
     return s.finished ? 0 : 1;
 }
@@ -242,7 +280,8 @@ int main(int argc, char** argv) {
     if (args.app) {
         engine::setAlertSink(
             [](const std::string& text, const std::string& title) { warnOnErrorStream("[" + title + "] " + text); });
-        const int status = playCareer(args.levels, args.player, writable);
+        const int status =
+            args.challenges ? playChallengeRoad(args.player, writable) : playCareer(args.levels, args.player, writable);
         if (args.data.empty()) {
             std::error_code ec;
             std::filesystem::remove_all(writable, ec);

@@ -266,6 +266,8 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
     const bool shown = n->opacity() > 0;
     float sx = 1, sy = 1;
     worldScale(n, sx, sy);
+    // Shrunk to nothing (a sequence's first key), it is not seen, nor anything on it.
+    if (sx < 0.01f || sy < 0.01f) return;
     const float magnified = std::max(sx, sy);
     const Rect box = n->worldBoundingBox();
     auto captionCheck = [&](const std::string& picture, const std::string& what) {

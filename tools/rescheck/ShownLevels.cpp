@@ -16,10 +16,12 @@
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/SequencePlayer.h"
+#include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "engine/Touch.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/LevelState.h"
+#include "gameplay/ObjectiveRules.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/ScoreManager.h"
 #include "ingame/Card.h"
@@ -173,6 +175,39 @@ std::vector<ShownProblem> checkShownLevels(const std::vector<std::string>& resou
         step(6);
         look("in the tutorial of level 1");
         driver.leave();
+    }
+    // A tutorial level lost: the result screen shows the level's tip (its own messages were
+    // answered while it was played).
+    if (driver.start(8)) {
+        step(6);
+        if (InGameUI* hud = InGameUI::current())
+            if (hud->ftuePopUp) hud->ftuePopUp->setVisible(false);
+        endInnings(false);
+        step(9.5);
+        look("on the result screen of a lost tutorial level");
+        driver.leave();
+    }
+    // A win that opens new power-up cards: every star of levels 1 to 15 kept, the rainbow and the
+    // cleaner still locked.
+    {
+        engine::Settings& st = engine::Settings::shared();
+        const std::string optObj = st.textOf("OptObj", emptyOptObj());
+        const int progress = st.intOf("CurrentProgress", 0);
+        std::string kept = emptyOptObj();
+        for (int l = 1; l <= 15; ++l)
+            for (int i = 3; i < 6; ++i) setOptObjDigit(kept, l, i, true);
+        st.setText("OptObj", kept);
+        st.setInt("CurrentProgress", 15);
+        Inventory::setItemState(Inventory::Items(2), uint32_t(Inventory::STATE_LOCKED));
+        Inventory::setItemState(Inventory::Items(3), uint32_t(Inventory::STATE_LOCKED));
+        if (driver.start(15) && stepUntil(boardOpen, 30)) {
+            endInnings(true);
+            step(5.5);
+            look("on the result screen of a win that opens a power-up card");
+            driver.leave();
+        }
+        st.setText("OptObj", optObj);
+        st.setInt("CurrentProgress", progress);
     }
     // The store with a card to buy and a locked one, as the hub opens it (its static states are
     // checked on the hub too, so it is not taken off the static list).

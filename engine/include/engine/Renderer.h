@@ -99,6 +99,10 @@ public:
     // stretched to the rectangle's size once it is drawn at that size again (on by default),
     // so later draws copy it without stretching it again; the pixels are the same.
     void setKeepsStretched(bool keep);
+    // Whether the software renderer adds and blends tinted or faded pictures on the off-screen
+    // picture itself, with SDL's own sums (on by default); off, SDL draws every one. The pixels
+    // are the same.
+    void setComposesItself(bool compose);
     void drawCover(float amount, Color3 color);
     void present();
     // What the output holds now.
@@ -106,12 +110,14 @@ public:
 
     // Work of the last frame, and text rasterisations since the renderer was made.
     struct Stats {
-        int nodes = 0;    // nodes visited
-        int quads = 0;    // textured or coloured rectangles drawn
-        int batches = 0;  // draw calls handed to SDL
-        int hidden = 0;   // quads left out: a later opaque one covers them
-        int kept = 0;     // quads the kept picture held
+        int nodes = 0;      // nodes visited
+        int quads = 0;      // textured or coloured rectangles drawn
+        int batches = 0;    // draw calls handed to SDL
+        int hidden = 0;     // quads left out: a later opaque one covers them
+        int kept = 0;       // quads the kept picture held
         int stretched = 0;  // quads drawn from a picture kept stretched
+        int added = 0;      // of those, additive ones the renderer added to the output itself
+        int blended = 0;    // tinted or faded pictures the renderer blended on the output itself
         long textRasters = 0;
     };
     const Stats& stats() const;

@@ -93,6 +93,7 @@ void Renderer::Impl::destroy(SDL_Texture* tex) {
     // Items of the frame being made never outlive it, and nothing destroys a texture while one
     // is made; the serial goes, so a new texture at the same address is never taken for it.
     serials.erase(tex);
+    known.erase(tex);
     for (auto k = stretched.begin(); k != stretched.end();) {
         if (k->first.tex != tex) {
             ++k;
@@ -232,7 +233,8 @@ const Renderer::Stats& Renderer::stats() const { return impl_->stats; }
 void Renderer::begin(Color4 clear) {
     Impl& m = *impl_;
     m.mapView();
-    m.stats.nodes = m.stats.quads = m.stats.batches = m.stats.hidden = m.stats.kept = m.stats.stretched = 0;
+    m.stats.nodes = m.stats.quads = m.stats.batches = m.stats.hidden = m.stats.kept = m.stats.stretched =
+        m.stats.added = m.stats.blended = 0;
     if (++m.frames % 60 == 0) m.forgetStretched(true);
     m.items.clear();
     m.clearColor = clear;
@@ -261,6 +263,8 @@ void Renderer::setKeepsStill(bool keep) {
     impl_->keepStill = keep;
     impl_->stillValid = false;
 }
+
+void Renderer::setComposesItself(bool compose) { impl_->composeItself = compose; }
 
 void Renderer::setKeepsStretched(bool keep) {
     impl_->keepStretched = keep;
@@ -377,8 +381,29 @@ void Renderer::Impl::drawItems(const std::vector<const Item*>& given) {
     }
     bool clipSet = false;
     SDL_Rect clipNow{0, 0, 0, 0};
+    bool queued = true;  // SDL may hold draws not yet made on the output
     for (size_t i = 0; i < list.size();) {
         const Item& a = *list[i];
+        if (a.from) {
+            if (queued) SDL_RenderFlush(sdl);
+            queued = false;
+            if (addStretched(a)) {
+                ++stats.added;
+                ++i;
+                continue;
+            }
+        } else if (a.blend == SDL_BLENDMODE_BLEND && a.tex && a.vertexCount == 4 &&
+                   (a.v[0].color.a != 255 || a.v[0].color.r != 255 || a.v[0].color.g != 255 || a.v[0].color.b != 255) &&
+                   known.count(a.tex)) {
+            if (queued) SDL_RenderFlush(sdl);
+            queued = false;
+            if (blendTinted(a)) {
+                ++stats.blended;
+                ++i;
+                continue;
+            }
+        }
+        queued = true;
         if (!clipSet || !sameRect(clipNow, a.clip)) {
             SDL_RenderSetClipRect(sdl, &a.clip);
             clipNow = a.clip;
@@ -437,13 +462,13 @@ const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::v
     const StretchKey key{it.tex, it.serial, dw, dh};
     auto found = stretched.find(key);
     if (found == stretched.end()) {
-        stretched.emplace(key, Stretched{nullptr, frames});  // once is not yet worth keeping
+        stretched.emplace(key, Stretched{nullptr, frames, {}, 0, {}});  // once is not yet worth keeping
         return &it;
     }
     Stretched& kept = found->second;
     kept.frame = frames;
     if (!kept.tex) {
-        const long long pixels = (long long)(dw) * dh;
+        const long long pixels = (long long)(dw)*dh;
         if (stretchedPixels + pixels > kStretchedPixels) return &it;
         kept.tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dw, dh);
         SDL_Texture* target = SDL_GetRenderTarget(sdl);
@@ -469,9 +494,162 @@ const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::v
         SDL_SetRenderTarget(sdl, target);
         stretchedPixels += pixels;
     }
+    if (it.blend == SDL_BLENDMODE_ADD && kept.pixels.empty() && directOutput()) {
+        // Read back once, for the added items drawn from it (addStretched).
+        std::vector<uint32_t> px(size_t(dw) * size_t(dh));
+        SDL_Texture* target = SDL_GetRenderTarget(sdl);
+        if (SDL_SetRenderTarget(sdl, kept.tex) == 0 &&
+            SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), dw * 4) == 0)
+            kept.pixels = std::move(px);
+        SDL_SetRenderTarget(sdl, target);
+    }
     out.push_back(it);
     out.back().tex = kept.tex;
+    if (it.blend == SDL_BLENDMODE_ADD && !kept.pixels.empty()) out.back().from = &kept;
     return &out.back();
+}
+
+namespace {
+
+// x * y / 255 in whole numbers, as SDL's blits reckon it, for every x and y below 256.
+const uint8_t* timesTable() {
+    static const std::vector<uint8_t> times = [] {
+        std::vector<uint8_t> t(256 * 256);
+        for (unsigned x = 0; x < 256; ++x)
+            for (unsigned y = 0; y < 256; ++y) t[x * 256 + y] = uint8_t(x * y / 255);
+        return t;
+    }();
+    return times.data();
+}
+
+uint32_t packed(SDL_Color m) { return uint32_t(m.r) << 24 | uint32_t(m.g) << 16 | uint32_t(m.b) << 8 | m.a; }
+
+// SDL's first sums for a tinted, faded copy: the colour tinted, the alpha faded, the colour
+// times that alpha (which leaves it when the alpha is full). The alpha byte is that alpha, or 0.
+void tintPixels(const std::vector<uint32_t>& px, SDL_Color m, bool withAlpha, std::vector<uint32_t>& out) {
+    const uint8_t* times = timesTable();
+    const uint8_t *byR = &times[m.r * 256u], *byG = &times[m.g * 256u], *byB = &times[m.b * 256u],
+                  *byA = &times[m.a * 256u];
+    out.resize(px.size());
+    for (size_t i = 0; i < px.size(); ++i) {
+        const uint32_t p = px[i];
+        const uint8_t a = byA[p >> 24];
+        const uint8_t* byAlpha = &times[a * 256u];
+        out[i] = (withAlpha ? uint32_t(a) << 24 : 0u) | uint32_t(byAlpha[byR[(p >> 16) & 255]]) << 16 |
+                 uint32_t(byAlpha[byG[(p >> 8) & 255]]) << 8 | byAlpha[byB[p & 255]];
+    }
+}
+
+// The whole pixels an upright item whose picture runs the right way fills: its corner's and its
+// size's, each cut down (as SDL copies a rectangle). False when it is not such an item.
+bool uprightWhole(const SDL_Vertex* v, int& dx, int& dy, int& w, int& h) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& k = v[i];
+        if (!((k.position.x == x0 && k.tex_coord.x == 0) || (k.position.x == x1 && k.tex_coord.x == 1))) return false;
+        if (!((k.position.y == y0 && k.tex_coord.y == 0) || (k.position.y == y1 && k.tex_coord.y == 1))) return false;
+        if (std::memcmp(&k.color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    }
+    if (!(x0 >= 0 && y0 >= 0 && x1 < 1e6f && y1 < 1e6f)) return false;
+    dx = int(x0);
+    dy = int(y0);
+    w = int(x1 - x0);
+    h = int(y1 - y0);
+    return w > 0 && h > 0;
+}
+
+}  // namespace
+
+void Renderer::Impl::know(const SDL_Texture* tex, int w, int h, const uint8_t* argb) {
+    if (!software || !surface || !tex) return;  // only the off-screen picture is blended on directly
+    Known& k = known[tex];
+    k.w = w;
+    k.h = h;
+    k.pixels.resize(size_t(w) * size_t(h));
+    std::memcpy(k.pixels.data(), argb, k.pixels.size() * 4);
+    k.tinted.clear();
+}
+
+bool Renderer::Impl::blendTinted(const Item& it) {
+    SDL_Surface* out = directOutput();
+    auto found = known.find(it.tex);
+    if (!out || found == known.end()) return false;
+    Known& k = found->second;
+    int dx = 0, dy = 0, w = 0, h = 0;
+    if (!uprightWhole(it.v, dx, dy, w, h) || w != k.w || h != k.h || dx + w > out->w || dy + h > out->h) return false;
+    const SDL_Rect& c = it.clip;
+    if (dx < c.x || dy < c.y || dx + w > c.x + c.w || dy + h > c.y + c.h) return false;
+    const SDL_Color m = it.v[0].color;
+    if (k.tinted.size() != k.pixels.size() || k.tint != packed(m)) {
+        tintPixels(k.pixels, m, true, k.tinted);
+        k.tint = packed(m);
+    }
+    // Then the output times what the alpha leaves, added: the alpha likewise.
+    const uint8_t* times = timesTable();
+    for (int y = 0; y < h; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + size_t(dy + y) * size_t(out->pitch)) + dx;
+        const uint32_t* s = k.tinted.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = s[x];
+            const unsigned a = p >> 24;
+            if (a == 0) continue;  // adds nothing and leaves the output whole
+            const uint8_t* left = &times[(255 - a) * 256u];
+            const uint32_t d = row[x];
+            row[x] = (a + left[d >> 24]) << 24 | (((p >> 16) & 255) + left[(d >> 16) & 255]) << 16 |
+                     (((p >> 8) & 255) + left[(d >> 8) & 255]) << 8 | ((p & 255) + left[d & 255]);
+        }
+    }
+    return true;
+}
+
+SDL_Surface* Renderer::Impl::directOutput() const {
+    if (!composeItself || !surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface))
+        return nullptr;
+    return SDL_GetRenderTarget(sdl) ? nullptr : surface;
+}
+
+bool Renderer::Impl::addStretched(const Item& it) {
+    SDL_Surface* out = directOutput();
+    Stretched* k = it.from;
+    if (!out || !k || k->pixels.empty()) return false;
+    // Where SDL copies it (as stretchedItem found it): the corner's and the size's whole pixels.
+    float x0 = it.v[0].position.x, x1 = x0, y0 = it.v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, it.v[i].position.x);
+        x1 = std::max(x1, it.v[i].position.x);
+        y0 = std::min(y0, it.v[i].position.y);
+        y1 = std::max(y1, it.v[i].position.y);
+    }
+    const int dx = int(x0), dy = int(y0), w = int(x1 - x0), h = int(y1 - y0);
+    if (size_t(w) * size_t(h) != k->pixels.size() || dx < 0 || dy < 0 || dx + w > out->w || dy + h > out->h)
+        return false;
+    const SDL_Rect& c = it.clip;
+    if (dx < c.x || dy < c.y || dx + w > c.x + c.w || dy + h > c.y + c.h) return false;
+    const SDL_Color m = it.v[0].color;
+    const uint32_t tint = packed(m);
+    if (k->added.size() != k->pixels.size() || k->addedTint != tint) {
+        tintPixels(k->pixels, m, false, k->added);
+        k->addedTint = tint;
+    }
+    // Each byte added and held at 255; the alpha bytes added are 0, so the output's alpha stays.
+    const auto* src = reinterpret_cast<const uint8_t*>(k->added.data());
+    const size_t rowBytes = size_t(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(out->pixels) + size_t(dy + y) * size_t(out->pitch) + size_t(dx) * 4;
+        const uint8_t* s = src + size_t(y) * rowBytes;
+        for (size_t x = 0; x < rowBytes; ++x) {
+            const unsigned v = unsigned(row[x]) + s[x];
+            row[x] = uint8_t(v > 255 ? 255 : v);
+        }
+    }
+    return true;
 }
 
 std::vector<const Renderer::Impl::Item*> Renderer::Impl::shown() {
@@ -747,6 +925,7 @@ SDL_Texture* Renderer::Impl::texture(Texture* t) {
                       w * 4);
     SDL_UpdateTexture(p.tex, nullptr, argb.data(), w * 4);
     changed(p.tex);
+    know(p.tex, w, h, argb.data());
     p.version = t->version();
     p.w = w;
     p.h = h;

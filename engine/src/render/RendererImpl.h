@@ -43,6 +43,7 @@ struct Renderer::Impl {
     Transform toPixels;
     void mapView();
 
+    struct Stretched;
     // What a frame draws, in order: one item per quad, drawn once the walk is over (drawn
     // together when they share a texture, a blend mode and a clip, one draw call each run).
     struct Item {
@@ -59,6 +60,8 @@ struct Renderer::Impl {
         SDL_Rect covers{0, 0, 0, 0};
         const void* owner = nullptr;
         int part = 0;
+        // Drawn from a kept stretch whose pixels were read back (see addStretched), else null.
+        Stretched* from = nullptr;
         bool sameDrawing(const Item& o) const;
     };
     std::vector<Item> items;
@@ -121,10 +124,15 @@ struct Renderer::Impl {
         }
     };
     struct Stretched {
-        SDL_Texture* tex = nullptr;  // owned, once asked for twice
+        SDL_Texture* tex = nullptr;    // owned, once asked for twice
         unsigned long long frame = 0;  // the last frame that drew it
+        std::vector<uint32_t> pixels;  // its pixels read back (ARGB), once an added item uses it
+        // What an added item of one tint (r, g, b, a packed) adds: each channel tinted and times
+        // the tinted alpha, the alpha byte 0; made again when an item of another tint comes.
+        uint32_t addedTint = 0;
+        std::vector<uint32_t> added;
     };
-    static constexpr long long kStretchedPixels = 4 << 20;  // at most 16 MiB kept stretched
+    static constexpr long long kStretchedPixels = 4 << 20;       // at most 16 MiB kept stretched
     static constexpr unsigned long long kStretchedFrames = 120;  // forgotten when unused that long
     bool software = false;
     bool keepStretched = true;
@@ -135,6 +143,30 @@ struct Renderer::Impl {
     // from a kept stretch.
     const Item* stretchedItem(const Item& it, std::vector<Item>& out);
     void forgetStretched(bool unusedOnly);
+    // An added (SDL_BLENDMODE_ADD) item drawn from a kept stretch, unscaled, inside its clip, on
+    // the off-screen picture: SDL copies it pixel by pixel (the tint and opacity applied, the
+    // colour times its alpha, each channel added and held at 255, the alpha left), one call and
+    // one blit set-up per item; the same sums over the read-back stretch give the same pixels
+    // at a fraction of the cost. Returns false when the item can't be drawn so.
+    bool addStretched(const Item& it);
+    SDL_Surface* directOutput() const;
+    // With the off-screen picture, the pixels of every picture and text texture (ARGB), so that an
+    // upright item drawn unscaled with a tint or an opacity below full, blended, is blended by
+    // the renderer itself with SDL's own sums for that copy (the general blit SDL takes for a
+    // tinted or faded blend: the colour tinted and times the faded alpha, then the output times
+    // what the alpha leaves, in whole numbers, x * y / 255); the same pixels without SDL's
+    // per-pixel branches. (An untinted blend at full opacity is left to SDL, whose own blitter
+    // for it sums differently.)
+    struct Known {
+        int w = 0, h = 0;
+        std::vector<uint32_t> pixels;
+        uint32_t tint = 0;             // of `tinted`
+        std::vector<uint32_t> tinted;  // each pixel's colour tinted and times its tinted alpha
+    };
+    std::unordered_map<const SDL_Texture*, Known> known;
+    bool composeItself = true;
+    void know(const SDL_Texture* tex, int w, int h, const uint8_t* argb);
+    bool blendTinted(const Item& it);
 
     std::vector<SDL_Rect> clips;  // the top is in force
     // Returns false (pushing nothing) when the intersection is empty.

@@ -172,6 +172,7 @@ void Renderer::Impl::drawLabel(Label* l, const Transform& t, float opacity) {
                 SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
                 SDL_UpdateTexture(e.tex, nullptr, argb.data(), img.width * 4);
                 changed(e.tex);
+                know(e.tex, img.width, img.height, argb.data());
             }
         }
     }

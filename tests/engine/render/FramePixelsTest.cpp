@@ -277,7 +277,8 @@ TEST_F(RenderTest, PicturesKeptStretchedDrawTheSamePixelsAsPicturesStretchedEach
         view->container()->add(sp);
     }
     textFile("spark.plist", std::string(R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
-<key>texture</key><string>)") + soft + R"(</string>
+<key>texture</key><string>)") + soft +
+                                R"(</string>
 <key>duration</key><real>-1</real><key>maxParticles</key><integer>40</integer><key>rate</key><real>30</real>
 <key>life</key><real>3</real><key>speed</key><real>20</real><key>angleVariance</key><real>180</real>
 <key>startSize</key><real>20</real><key>startSizeVariance</key><real>12</real><key>endSize</key><real>8</real>
@@ -294,7 +295,8 @@ TEST_F(RenderTest, PicturesKeptStretchedDrawTheSamePixelsAsPicturesStretchedEach
     loose->setKeepsStill(false);
     drawing->setKeepsStill(false);
     drawing->setKeepsStretched(false);
-    int stretched = 0;
+    drawing->setComposesItself(false);
+    int stretched = 0, added = 0;
     for (int frame = 0; frame < 90; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         // Sizes come back now and then; positions move by fractions of a pixel.
@@ -307,7 +309,62 @@ TEST_F(RenderTest, PicturesKeptStretchedDrawTheSamePixelsAsPicturesStretchedEach
         ASSERT_TRUE(samePixels(loose->capture(s), want));
         ASSERT_TRUE(samePixels(keeping->capture(s), want));
         stretched = std::max(stretched, loose->stats().stretched);
+        added = std::max(added, keeping->stats().added);
         EXPECT_EQ(drawing->stats().stretched, 0);
     }
     EXPECT_GT(stretched, 10) << "the stretches drawn again were kept";
+    EXPECT_GT(added, 5) << "the additive particles were added from their kept stretches";
+}
+
+// Unscaled pictures and labels, tinted, faded or both, over a half-transparent background (so the
+// output's alpha is blended too), moving by fractions of a pixel, across the window's edges and
+// inside a clipping view: a renderer that blends them itself draws every frame byte for byte as
+// SDL does.
+TEST_F(RenderTest, TintedAndFadedPicturesBlendedByTheRendererMatchSdlsBlending) {
+    engine::Scene* s = scene(kClear);
+    ColorLayer* under = ColorLayer::make({200, 90, 30, 120}, Size(100, 100));
+    s->add(under, -2);
+    const std::string soft = picture("soft.png", 16, 16, [](int x, int y) {
+        return Color4{uint8_t(x * 15), uint8_t(255 - y * 13), uint8_t(x * y), uint8_t((x * 37 + y * 11) % 256)};
+    });
+    const std::string solid = picture("solid.png", 10, 12, [](int x, int y) {
+        return Color4{uint8_t(x * 25), 90, uint8_t(y * 20), 255};
+    });
+    std::vector<engine::Sprite*> sprites;
+    for (int i = 0; i < 12; ++i) {
+        engine::Sprite* sp = engine::Sprite::fromFile(i % 4 == 3 ? solid : soft);
+        sp->setPosition(float(i * 9 % 100) + 0.37f * float(i), float(i * 17 % 100) + 0.21f * float(i));
+        if (i % 3 != 0) sp->setColor({uint8_t(90 + i * 13), uint8_t(255 - i * 11), uint8_t(40 + i * 7)});
+        if (i % 2 == 0) sp->setOpacity(uint8_t(60 + i * 15));
+        s->add(sp);
+        sprites.push_back(sp);
+    }
+    ScrollView* view = clippingView(Rect(20, 25, 40, 30), kGreen, true);
+    s->add(view);
+    engine::Sprite* inView = engine::Sprite::fromFile(soft);
+    inView->setPosition(38.4f, 12.6f);
+    inView->setColor({255, 120, 60});
+    view->container()->add(inView);
+    engine::Label* label = engine::Label::make("Aa", "", 18);
+    label->setPosition(40.3f, 70.6f);
+    label->setColor({250, 210, 40});
+    s->add(label);
+
+    auto composing = engine::Renderer::offscreen({100, 100});
+    auto sdl = engine::Renderer::offscreen({100, 100});
+    sdl->setComposesItself(false);
+    int blended = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            sprites[i]->setPosition(sprites[i]->position() + engine::Point(0.31f * float(i % 3), -0.17f));
+            if (i % 2 == 0) sprites[i]->setOpacity(uint8_t((60 + int(i) * 15 + frame * 7) % 256));
+        }
+        label->setOpacity(uint8_t(255 - frame * 3));
+        h.step();
+        ASSERT_TRUE(samePixels(composing->capture(s), sdl->capture(s)));
+        blended = std::max(blended, composing->stats().blended);
+        EXPECT_EQ(sdl->stats().blended, 0);
+    }
+    EXPECT_GE(blended, 5) << "the tinted and faded pictures were blended by the renderer";
 }
