@@ -115,7 +115,7 @@ void ChallengeDiffSelector::checkIfFtue() {
 void ChallengeDiffSelector::loadLevelBasedOnProgression() {
     ChallengeEngine* challenges = ChallengeEngine::getInstance();
     challenges->setDifficultyBasedOnLevel(challenges->levelIndex);
-    if (GamePlay::startLevel(6, GamePlay::Road::challengeGame(std::nullopt))) return;
+    if (GamePlay::startLevel(6, GamePlay::Road::challengeGame(std::nullopt, true))) return;
     // Nothing started: the selector is the player's again.
     engine::warn("The challenge level %d can't be started: the difficulty can be picked again",
                  int(challenges->levelIndex));

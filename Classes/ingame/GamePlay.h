@@ -39,7 +39,8 @@ public:
         bool challenge = false;
         // A challenge's own target in place of the level's "RunsToScore".
         std::optional<int> runsToScore = std::nullopt;
-        // The level number stays the current level's (a revenge).
+        // The level number stays the current level's (every challenge start but the rematch of a
+        // won challenge, which makes it 6).
         bool keepCurrentLevel = false;
         static Road fadeIn(float seconds) { return {Fade, seconds}; }
         static Road afterLoading() { return {Loading, 0.5f}; }

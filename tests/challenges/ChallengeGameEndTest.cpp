@@ -18,6 +18,7 @@ using challengegame::Received;
 namespace {
 
 constexpr const char* kClick = "Sound/ui_sounds/ui_generic_click_1.wav";
+constexpr const char* kActivity = "com/qor/games/tolvaro/Tolvaro";
 
 std::string text(engine::Label* label) { return label ? label->text() : std::string("(no label)"); }
 
@@ -54,6 +55,8 @@ TEST_F(ChallengeGame, ANewChallengeIsSentToFriendAndBotAndTheSentPopUpComesIn) {
     ChallengeSentPopUp* sent = popUp<ChallengeSentPopUp>();
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->z(), 5010);
+    const float laidOut1 = sent->picNode1->position().x, laidOut2 = sent->picNode2->position().x;
+    const float quarter = sent->pic1->boundingBox().size.width / 4;
     EXPECT_EQ(text(sent->runsToScore.get()), "43");
     EXPECT_EQ(text(sent->ballsLeft.get()), "20");
     EXPECT_EQ(sent->pic2->pictureName(), "Bots/2.png");
@@ -66,6 +69,9 @@ TEST_F(ChallengeGame, ANewChallengeIsSentToFriendAndBotAndTheSentPopUpComesIn) {
     EXPECT_TRUE(sent->picNode1->visible());
     EXPECT_TRUE(sent->picNode2->visible());
     EXPECT_FALSE(sent->picNode3->visible());
+    EXPECT_GT(quarter, 0);
+    EXPECT_FLOAT_EQ(sent->picNode1->position().x, laidOut1 + quarter);
+    EXPECT_FLOAT_EQ(sent->picNode2->position().x, laidOut2 + quarter);
     h.screenshot("challenge_sent_popup.png");
 
     h.sound()->clear();
@@ -142,7 +148,8 @@ TEST_F(ChallengeGame, AWonAnswerIsSentSettledOnceAndShowsTheWonPopUp) {
     h.screenshot("challenge_won_popup.png");
 }
 
-// Lost: the answer says so, the career counts one loss, and the lost pop-up comes in.
+// Lost: the answer says so, the career counts one loss, and the lost pop-up comes in; its brag
+// shares a snapshot.
 TEST_F(ChallengeGame, ALostAnswerCountsALossAndShowsTheLostPopUp) {
     challenges->currentIndex = receive(kFriendChallenge);
     challenges->mode = ACCEPT_CHALLENGE;
@@ -162,6 +169,29 @@ TEST_F(ChallengeGame, ALostAnswerCountsALossAndShowsTheLostPopUp) {
     EXPECT_TRUE(lost->isOpen);
     h.advance(0.5);
     h.screenshot("challenge_lost_popup.png");
+
+    // Brag: the snapshot is shared with "bgLayer" in place of the brag button, and the pop-up
+    // looks as before once it is.
+    const std::string folder = h.writable() + "shared";
+    std::filesystem::create_directories(folder);
+    Ostrel::externalPath = folder;
+    h.java()->answer(kActivity, "isLoggedInFB", "()Z", engine::JavaResult::ofBool(true));
+    int shares = 0;
+    bool bgShown = false, buttonShown = true;
+    h.java()->on(kActivity, "sharePhotoOnFB", "(Ljava/lang/String;)V", [&](const std::vector<engine::JavaArg>&) {
+        ++shares;
+        bgShown = lost->bgLayer->visible();
+        buttonShown = lost->bragOnFbNode->visible();
+        return engine::JavaResult::ofVoid();
+    });
+    ASSERT_TRUE(h.press("bragOnFbClicked"));
+    Ostrel::externalPath.clear();
+    EXPECT_EQ(shares, 1);
+    EXPECT_TRUE(bgShown);
+    EXPECT_FALSE(buttonShown);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/lost.png"));
+    EXPECT_FALSE(lost->bgLayer->visible());
+    EXPECT_TRUE(lost->bragOnFbNode->visible());
 }
 
 // A bot's challenge is not answered: nothing goes to the Java side and the career counts stay,

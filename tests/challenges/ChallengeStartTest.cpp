@@ -180,6 +180,7 @@ TEST_F(ChallengeStart, MediumShowsTheVersusScreenStartsTheLevelAndEndsInTheSentP
 }
 
 // Easy always plays challenge level 1 without a draw; hard one of 21 to 30 from the hard list.
+// The level map's current level is left as it was.
 TEST_F(ChallengeStart, EasyAlwaysPlaysLevelOneAndHardALevelOfTheHardList) {
     struct Case {
         const char* button;
@@ -193,6 +194,7 @@ TEST_F(ChallengeStart, EasyAlwaysPlaysLevelOneAndHardALevelOfTheHardList) {
         SCOPED_TRACE(std::string(c.button) + " seed " + std::to_string(c.seed));
         challenges->fbIds = {"FB|a"};
         challenges->botIds.clear();
+        LevelManager::getInstance()->currentLevel = 23;
         openSelector(1);
         gameplay_test::Drand48 model(c.seed);
         const int expected = c.first ? c.first + int(model.next() % 10) : 1;
@@ -204,6 +206,7 @@ TEST_F(ChallengeStart, EasyAlwaysPlaysLevelOneAndHardALevelOfTheHardList) {
         ASSERT_NE(PuzzleLayer::current(), nullptr);
         EXPECT_EQ(challenges->levelFile, c.list);
         EXPECT_EQ(LevelManager::getInstance()->levelId, expected);
+        EXPECT_EQ(LevelManager::getInstance()->currentLevel, 23);  // the map's level stays
         GamePlay::leaveLevel();
     }
 }
@@ -378,4 +381,50 @@ TEST_F(ChallengeStart, DeclineDropsOnlyTheShownRecordAndSendsNothing) {
     h.advance(0.5);
     ASSERT_TRUE(h.press("declineClicked"));
     EXPECT_EQ(challenges->records.size(), 1u);
+}
+
+// More opponents than the three slots (a list the picker never makes): the versus screen and the
+// sent pop-up fill three and leave the rest out, and the pop-up's pictures stay as laid out.
+TEST_F(ChallengeStart, OpponentsBeyondTheThreeSlotsAreLeftOut) {
+    addOpponent("fb7", "Oto", "http://p/oto.png");
+    challenges->fbIds = {"FB|a", "fb9", "fb7"};
+    challenges->botIds = {"Bots 2"};
+    ChallengeDiffSelector* selector = openSelector(3);
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(h.press("easyClicked"));
+    ChallengeLoading* versus = selector->loadingScreen.get();
+    ASSERT_NE(versus, nullptr);
+    EXPECT_EQ(text(versus->opponentName3.get()), "Oto");
+    EXPECT_EQ(running(versus->animationManager.get()), "3Player_Loading");
+    h.advance(6.5);
+    ASSERT_NE(PuzzleLayer::current(), nullptr);
+    end(12, 8, false);
+    EXPECT_EQ(calls("sendGcmWithFbIds").size(), 1u);
+    ChallengeSentPopUp* sent = popUp<ChallengeSentPopUp>();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->pic3->pictureName(), "GameUI/Challenges/player_placeholder.png");
+    h.advance(1.5);
+    EXPECT_TRUE(h.logged("Not possible"));
+}
+
+// A challenge level that cannot be loaded when its time comes starts nothing: the versus screen
+// goes and the selector is the player's again.
+TEST_F(ChallengeStart, ALevelThatCannotStartGivesTheSelectorBack) {
+    h.setStrict(false);  // the level asked for is missing from its list on purpose
+    challenges->fbIds = {"FB|a"};
+    challenges->setDifficultyBasedOnLevel(14);
+    ChallengeDiffSelector* selector = openSelector(1);
+    ASSERT_NE(selector, nullptr);
+    engine::Scene* selectorScene = engine::Stage::shared().running();
+    ASSERT_TRUE(h.press("mediumClicked"));
+    challenges->levelIndex = 7;  // no level of the medium list
+    h.advance(3.5);
+    EXPECT_EQ(engine::Stage::shared().running(), selectorScene);
+    EXPECT_EQ(PuzzleLayer::current(), nullptr);
+    EXPECT_FALSE(selector->isBusy);
+    EXPECT_EQ(selector->loadingScreen.get(), nullptr);
+    EXPECT_EQ(versusOn(selector), nullptr);
+    ASSERT_TRUE(h.press("hardClicked"));
+    h.advance(3.3);
+    EXPECT_NE(PuzzleLayer::current(), nullptr);
 }
