@@ -62,11 +62,10 @@ namespace {
 void logEvent(const char* name) { Ostrel::logCounter("event_log", Ostrel::qorid, name, "", "", "", "", "", "", ""); }
 
 template <class P>
-void addPopUp(ChallengeHomeScreen* hub, P* popUp, engine::Ref<P>& slot, engine::Ref<engine::SequencePlayer>& player) {
+void addPopUp(ChallengeHomeScreen* hub, P* popUp, engine::Ref<P>& slot) {
     if (!popUp) return;
     hub->add(popUp, 0);
     slot = popUp;
-    player = popUp->animationManager;
     popUp->playAnimation("Normal");
 }
 
@@ -93,7 +92,6 @@ ChallengeHomeScreen* ChallengeHomeScreen::getChallengeHomeScreen() {
     if (ChallengeScreen* list = ChallengeScreen::createGiftPopUp()) {
         hub->add(list, 0);
         hub->notificationScreen = list;
-        hub->listAnimationManager = list->animationManager;
         list->playAnimation("Normal");
         list->setVisible(false);
     }
@@ -103,10 +101,9 @@ ChallengeHomeScreen* ChallengeHomeScreen::getChallengeHomeScreen() {
         hub->friendsScroller = picker;
         picker->playAnimation("Idle");
     }
-    addPopUp(hub, ChallengeRecievedPopUp::getChallengeRecievedPopUp(), hub->m_challengeRecievedPopUp,
-             hub->recievedAnimationManager);
-    addPopUp(hub, ChallengeLostPopUp::getChallengeLostPopUp(), hub->m_challengeLostPopUp, hub->lostAnimationManager);
-    addPopUp(hub, ChallengeWonPopUp::getChallengeWonPopUp(), hub->m_challengeWonPopUp, hub->wonAnimationManager);
+    addPopUp(hub, ChallengeRecievedPopUp::getChallengeRecievedPopUp(), hub->m_challengeRecievedPopUp);
+    addPopUp(hub, ChallengeLostPopUp::getChallengeLostPopUp(), hub->m_challengeLostPopUp);
+    addPopUp(hub, ChallengeWonPopUp::getChallengeWonPopUp(), hub->m_challengeWonPopUp);
 
     hub->processTabToShow();
     hub->setTouchEnabled(true);
@@ -289,8 +286,6 @@ void ChallengeHomeScreen::doCleanUp() {
         observingPicker = false;
     }
     animationManager = nullptr;
-    listAnimationManager = nullptr;
-    recievedAnimationManager = nullptr;
     removeDelegate();
 }
 
@@ -304,6 +299,15 @@ void ChallengeHomeScreen::addRemoveLostPop() {
 }
 
 // ---- what the list's cells open ----
+
+void ChallengeHomeScreen::popUpSequenceStarts(const std::string& name) {
+    if (name == "In") {
+        if (notificationScreen) notificationScreen->disableAllTheMenus();
+    } else if (name == "Out") {
+        ChallengeMenuState = true;
+        if (notificationScreen) notificationScreen->enableAllTheMenus();
+    }
+}
 
 void ChallengeHomeScreen::showWonPopUp(int index) {
     if (!m_challengeWonPopUp) return;

@@ -95,6 +95,9 @@ public:
     void showWonPopUp(int index);
     void showLostPopUp(int index);
     void showRecievedPopUp(int index);
+    // A received, won or lost pop-up's sequence starts: "In" turns the list's menus off, "Out"
+    // turns them and the cells' taps on again.
+    void popUpSequenceStarts(const std::string& name);
 
     void homeButtonClicked(engine::Counted* sender);
     void addFriendsButtonClicked(engine::Counted* sender);
@@ -168,10 +171,6 @@ public:
     bool canGoBack = true;
     // The sequence players kept for the clean-up: the hub's (animationManager), the list's and the
     // three pop-ups'.
-    engine::Ref<engine::SequencePlayer> listAnimationManager;
-    engine::Ref<engine::SequencePlayer> recievedAnimationManager;
-    engine::Ref<engine::SequencePlayer> wonAnimationManager;
-    engine::Ref<engine::SequencePlayer> lostAnimationManager;
     ui::SwipeRecogniser recogniser;
 
 private:

@@ -91,20 +91,9 @@ void ChallengeRecievedPopUp::declineClicked(engine::Counted*) {
 }
 
 void ChallengeRecievedPopUp::playAnimation(const std::string& name) {
-    ChallengeHomeScreen* h = hub();
-    ChallengeScreen* list = h ? h->notificationScreen.get() : nullptr;
-    if (name == "In") {
-        if (list) list->disableAllTheMenus();
-        isOpen = true;
-        hasActed = false;
-    } else if (name == "Out") {
-        isOpen = false;
-        ChallengeHomeScreen::ChallengeMenuState = true;
-        if (list) list->enableAllTheMenus();
-    } else if (name == "Normal") {
-        isOpen = false;
-    }
-    runSequence(name);
+    if (name == "In") hasActed = false;
+    if (ChallengeHomeScreen* h = hub()) h->popUpSequenceStarts(name);
+    runKeepingOpen(name, ui::Opens::In, isOpen);
 }
 
 void ChallengeRecievedPopUp::downLoadImgFromUrl(const std::string& url) { challengepicture::fetchInto(this, url, ""); }

@@ -81,19 +81,9 @@ public:
     }
 
     void playAnimation(const std::string& name) {
-        ChallengeScreen* list = hub() ? hub()->notificationScreen.get() : nullptr;
-        if (name == "In") {
-            if (list) list->disableAllTheMenus();
-            isOpen = true;
-            hasActed = false;  // the hub opens the same pop-up again for another record
-        } else if (name == "Out") {
-            isOpen = false;
-            ChallengeHomeScreen::ChallengeMenuState = true;
-            if (list) list->enableAllTheMenus();
-        } else if (name == "Normal") {
-            isOpen = false;
-        }
-        this->runSequence(name);
+        if (name == "In") hasActed = false;  // the hub opens the same pop-up again for another record
+        if (ChallengeHomeScreen* h = hub()) h->popUpSequenceStarts(name);
+        this->runKeepingOpen(name, ui::Opens::In, isOpen);
     }
     void closeActionHandling() override { playAnimation("Out"); }
 
