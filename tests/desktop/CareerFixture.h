@@ -2,8 +2,12 @@
 // A career of the whole app in the strict harness: a launch on a folder of its own, with the
 // desktop's Java side keeping the lives in that folder, played by the career player.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,6 +102,52 @@ inline std::string transcript(const Played& p) {
     std::string all;
     for (const std::string& l : p.lines) all += l + "\n";
     return all;
+}
+
+// A launch in a child process of its own, which writes its lines to the pipe it is given; the line
+// "kill" makes the test kill it at once with SIGKILL, as a phone may.
+struct Launch {
+    std::vector<std::string> lines;
+    bool killed = false;  // by the test's SIGKILL
+    int exitCode = -1;    // when it ended by itself
+};
+
+inline Launch runKillable(const std::function<void(int fd)>& child) {
+    Launch out;
+    int p[2];
+    if (pipe(p) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return out;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "no fork";
+        return out;
+    }
+    if (pid == 0) {
+        close(p[0]);
+        child(p[1]);
+        _exit(0);
+    }
+    close(p[1]);
+    FILE* in = fdopen(p[0], "r");
+    char buf[1024];
+    while (in && std::fgets(buf, sizeof buf, in)) {
+        std::string line(buf);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        out.lines.push_back(line);
+        if (line == "kill") {
+            kill(pid, SIGKILL);
+            break;
+        }
+    }
+    if (in) std::fclose(in);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    out.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (WIFEXITED(status)) out.exitCode = WEXITSTATUS(status);
+    return out;
 }
 
 }  // namespace career_test

@@ -76,48 +76,8 @@ void runChild(int fd, const std::string& folder, long killAt, int levels) {
     report(fd, p.summary.finished && p.alerts.empty() ? "ended" : "stopped " + p.summary.stopped);
 }
 
-struct Launch {
-    std::vector<std::string> lines;
-    bool killed = false;  // by the test's SIGKILL
-    int exitCode = -1;    // when it ended by itself
-};
-
 Launch launch(const std::string& folder, long killAt, int levels) {
-    Launch out;
-    int p[2];
-    if (pipe(p) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return out;
-    }
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) {
-        ADD_FAILURE() << "no fork";
-        return out;
-    }
-    if (pid == 0) {
-        close(p[0]);
-        runChild(p[1], folder, killAt, levels);
-        _exit(0);
-    }
-    close(p[1]);
-    FILE* in = fdopen(p[0], "r");
-    char buf[512];
-    while (in && std::fgets(buf, sizeof buf, in)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        out.lines.push_back(line);
-        if (line == "kill") {
-            kill(pid, SIGKILL);
-            break;
-        }
-    }
-    if (in) std::fclose(in);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    out.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    if (WIFEXITED(status)) out.exitCode = WEXITSTATUS(status);
-    return out;
+    return career_test::runKillable([&](int fd) { runChild(fd, folder, killAt, levels); });
 }
 
 std::string joined(const std::vector<std::string>& lines) {

@@ -52,42 +52,8 @@ void runChild(int fd, const std::string& folder, long killAt) {
     report(fd, result);
 }
 
-struct Launch {
-    std::vector<std::string> lines;
-    bool killed = false;
-    int exitCode = -1;
-};
-
 Launch launch(const std::string& folder, long killAt) {
-    Launch out;
-    int p[2];
-    if (pipe(p) != 0) return out;
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) return out;
-    if (pid == 0) {
-        close(p[0]);
-        runChild(p[1], folder, killAt);
-        _exit(0);
-    }
-    close(p[1]);
-    FILE* in = fdopen(p[0], "r");
-    char buf[1024];
-    while (in && std::fgets(buf, sizeof buf, in)) {
-        std::string line(buf);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        out.lines.push_back(line);
-        if (line == "kill") {
-            kill(pid, SIGKILL);
-            break;
-        }
-    }
-    if (in) std::fclose(in);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    out.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    if (WIFEXITED(status)) out.exitCode = WEXITSTATUS(status);
-    return out;
+    return career_test::runKillable([&](int fd) { runChild(fd, folder, killAt); });
 }
 
 // The player's challenge matches as "UserPlayerInfo.xml" stores them (0 before the first).
