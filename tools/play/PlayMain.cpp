@@ -184,12 +184,31 @@ std::string tempPattern() {
 
 void warnOnErrorStream(const std::string& line) { std::fprintf(stderr, "tolvaro_play: %s\n", line.c_str()); }
 
-// The career from the app's start; the engine is set up on `writable`. The exit status.
-int playCareer(int levels, HeadlessLevelDriver::Player player, const std::string& writable) {
+// The desktop's Java side, keeping the lives (and playing the social side) in `writable`, as the
+// engine's Java backend.
+DesktopJavaSide* installJavaSide(const std::string& writable) {
     auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist", writable);
     java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
-    DesktopJavaSide* lives = java.get();
+    DesktopJavaSide* side = java.get();
     engine::Jni::setBackend(std::move(java));
+    return side;
+}
+
+// The end of a run of the whole app: its settings written, the engine shut down and the app let
+// go (it lives as long as the run, as on a phone the process). The exit status.
+int endTheApp(bool finished) {
+    engine::Settings::shared().flush();
+    // The engine's log goes back to the error stream whole as it shuts down.
+    engine::setWarningSink({});
+    HeadlessLevelDriver::shutDownEngine();
+    engine::Jni::setBackend(nullptr);
+    delete engine::App::shared();
+    return finished ? 0 : 1;
+}
+
+// The career from the app's start; the engine is set up on `writable`. The exit status.
+int playCareer(int levels, HeadlessLevelDriver::Player player, const std::string& writable) {
+    DesktopJavaSide* lives = installJavaSide(writable);
 
     CareerPlayer::Options o;
     o.levels = levels;
@@ -201,22 +220,12 @@ int playCareer(int levels, HeadlessLevelDriver::Player player, const std::string
     std::printf("%s\n", CareerPlayer::describe(s).c_str());
     if (!s.finished) std::fprintf(stderr, "tolvaro_play: the career stopped: %s\n", s.stopped.c_str());
 
-    engine::Settings::shared().flush();
-    // The engine's log goes back to the error stream whole as it shuts down.
-    engine::setWarningSink({});
-    HeadlessLevelDriver::shutDownEngine();
-    engine::Jni::setBackend(nullptr);
-    // The app lives as long as the run (on a phone, the process).
-    delete engine::App::shared();
-    return s.finished ? 0 : 1;
+    return endTheApp(s.finished);
 }
 
 // The challenge road from the app's start; the engine is set up on `writable`. The exit status.
 int playChallengeRoad(HeadlessLevelDriver::Player player, const std::string& writable) {
-    auto java = std::make_unique<DesktopJavaSide>(writable + "desktop_lives.plist", writable);
-    java->setOnLivesChanged([] { Ostrel::onLifesUpdated(); });
-    DesktopJavaSide* side = java.get();
-    engine::Jni::setBackend(std::move(java));
+    DesktopJavaSide* side = installJavaSide(writable);
 
     ChallengeRoad::Options o;
     o.player = player;
@@ -228,12 +237,7 @@ int playChallengeRoad(HeadlessLevelDriver::Player player, const std::string& wri
     std::printf("%s\n", ChallengeRoad::describe(s).c_str());
     if (!s.finished) std::fprintf(stderr, "tolvaro_play: the challenge road stopped: %s\n", s.stopped.c_str());
 
-    engine::Settings::shared().flush();
-    engine::setWarningSink({});
-    HeadlessLevelDriver::shutDownEngine();
-    engine::Jni::setBackend(nullptr);
-    delete engine::App::shared();
-    return s.finished ? 0 : 1;
+    return endTheApp(s.finished);
 }
 
 }  // namespace
