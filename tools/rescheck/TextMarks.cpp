@@ -59,13 +59,6 @@ std::string quoted(const std::string& text) {
     return "\"" + t + "\"";
 }
 
-// A picture of something, which shows wherever it lies; a surface (a panel, a button, a plate, a
-// fill, a gradient) shows only through its icon and caption.
-bool depicts(const art::Picture& p) {
-    static const std::set<std::string> things = {"figure", "portrait", "ground", "stand", "ball", "seam", "icon"};
-    return things.count(p.shape) > 0;
-}
-
 }  // namespace
 
 struct TextMarks::Shown {
@@ -143,16 +136,6 @@ const TextMarks::Painted& TextMarks::paintedOf(const art::Picture& p) {
     out.alpha.resize(size_t(c.width() * c.height()));
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) out.alpha[size_t(y * c.width() + x)] = uint8_t(c.at(x, y).a * 255 + 0.5f);
-    for (const art::Box& b : out.marks.captions) {
-        int glass = 0, all = 0;
-        for (int y = int(b.y); y < int(b.y + b.h) && y < c.height(); ++y)
-            for (int x = int(b.x); x < int(b.x + b.w) && x < c.width(); ++x) {
-                const float a = c.at(x, y).a;
-                ++all;
-                if (a >= kClear && a < kOpaque) ++glass;
-            }
-        out.onGlass.push_back(all > 0 && float(glass) >= kGlassShare * float(all));
-    }
     return out;
 }
 
@@ -276,8 +259,7 @@ std::vector<std::string> TextMarks::check(const Node* root, Size window, const N
             }
             continue;
         }
-        // A caption: what is drawn over it, and what shows through its body under it.
-        const Painted& painted = paintedOf(*t.picture);
+        // A caption: what is drawn over it.
         for (size_t k = 0; k < t.captions.size(); ++k) {
             const Rect& c = t.captions[k];
             const std::string caption = t.layout + ": the caption " + quoted(t.picture->label) + " of the " + t.name;
@@ -303,18 +285,6 @@ std::vector<std::string> TextMarks::check(const Node* root, Size window, const N
                 if (mark)
                     out.push_back(caption + " is covered by the " + mark + " of the " + p.name + of(p, t) +
                                   common(c, on));
-            }
-            const bool glass = k < painted.onGlass.size() && painted.onGlass[k];
-            if (!glass) continue;
-            for (size_t j = first; j < i; ++j) {
-                const Shown& p = shown[j];
-                if (p.kind != Shown::Picture || !meets(c, p.box)) continue;
-                Rect on;
-                bool shows = depicts(*p.picture) || onIcon(p, c, on);
-                for (const Rect& m : p.captions) shows = shows || meets(c, m);
-                if (shows)
-                    out.push_back(t.layout + ": the " + p.name + of(p, t) + " shows through the " + t.name +
-                                  " under its caption " + quoted(t.picture->label));
             }
         }
     }

@@ -5,11 +5,10 @@
 //   card's own lock), nor under the icon or caption of a picture drawn after it that does not
 //   hide what is under it (a solid one is the covered-by rule's).
 // - A picture's caption is a text too: no solid picture is drawn over it, nor another picture's
-//   icon or caption; and where the caption stands on a body that lets through what is under it
-//   (a translucent plate, a greyed picture) no picture drawn before it shows under the
-//   letters. What shows is a picture of something (a pitch and its stumps, a figure, a ball, an
-//   icon) or a surface's own icon or caption; a surface's plain body (a panel, a button, a fill,
-//   a gradient) does not.
+//   icon or caption. A layout may hide a caption of its own under a whole cover (a greyed
+//   button's cover) when the cover does hide it; through a see-through cover its icon and
+//   caption are what a player reads on the caption. (What shows through a see-through plate
+//   under a caption is the plate rules' matter.)
 // A text or caption with a full-window shade drawn after it is out of play (a pop-up's dimmed
 // host), and what lies under a shade drawn before it is not weighed against it.
 #include <cstdint>
@@ -31,10 +30,8 @@ class Lettering;
 
 class TextMarks {
 public:
-    // A caption's box is translucent when at least this share of its pixels lets some of what is
-    // under it through (alpha between kClear and kOpaque).
-    static constexpr float kGlassShare = 0.25f;
-    static constexpr float kClear = 0.1f, kOpaque = 0.9f;
+    // A cover hides a caption when nearly all its pixels there are at least this opaque.
+    static constexpr float kOpaque = 0.9f;
     // A text lies on an icon when the icon's ink covers this share of its letters' box, and at
     // least kIconPixels window pixels (an icon's rim brushing a letter is no fault).
     static constexpr float kIconShare = 0.03f, kIconPixels = 12;
@@ -52,7 +49,6 @@ public:
 private:
     struct Painted {
         art::Marks marks;
-        std::vector<bool> onGlass;   // per caption: its box is translucent
         std::vector<uint8_t> alpha;  // per pixel, rows top down
     };
     struct Shown;
