@@ -6,6 +6,8 @@
 // text is drawn larger than its pixels (it would be blurred). The captions drawn into the
 // placeholder pictures count as texts (their size is what the art generator writes them at).
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
+// Its texts keep the game's wording (LayoutWords.h) and two buttons that answer one question
+// differ in colour (LayoutColours.h).
 #include <functional>
 #include <map>
 #include <string>
