@@ -13,6 +13,7 @@
 #include "gameplay/GameSharedData.h"
 #include "gameplay/LevelFileStarter.h"
 #include "gameplay/PowerUpManager.h"
+#include "gameplay/ScoreManager.h"
 #include "ingame/FtuePopUpNew.h"
 #include "ingame/InGameUI.h"
 #include "ingame/PostGameScreen.h"
@@ -50,7 +51,7 @@ TEST(PostGameScreenTest, LoadBindsBothHalvesScalesAndKeepsEverySequence) {
     for (engine::Node* n : std::initializer_list<engine::Node*>{
              s->node1.get(), s->node2.get(), s->node3.get(), s->baseElements.get(), s->nodeForStars.get(),
              s->card2Sprite.get(), s->gift.get(), s->ticketNode.get(), s->rewardDoneNode.get(), s->objective3.get(),
-             s->objective3_Copy.get(), s->explosionNode.get(), s->mapBtn.get(), s->retryBtn.get()})
+             s->objective3_Copy.get(), s->explosionNode.get(), s->mapBtn.get(), s->retryBtn.get(), s->runsText.get()})
         EXPECT_NE(n, nullptr);
     ASSERT_EQ(s->tutorialPopUps.size(), 10u);
     for (const char* name : PostGameScreen::kTutorialPopUps) EXPECT_NE(s->tutorialPopUps[name], nullptr) << name;
@@ -230,6 +231,9 @@ TEST(PostGameScreenTest, StarsTakeTheirPlacesInOrderAtMostThree) {
 TEST(PostGameScreenTest, PictureOfAWonLevelWithThreeStars) {
     Harness h;
     levelend::LevelEnd level(h, 5);
+    ScoreManager* sm = ScoreManager::getInstance();
+    sm->target = 44;
+    sm->runs = 47;
     level.win(true, true);
     level.at(9.5);  // the buttons are in, the stars settled
     PostGameScreen* s = level.screen();
@@ -248,6 +252,8 @@ TEST(PostGameScreenTest, PictureOfAWonLevelWithThreeStars) {
     EXPECT_GT(panel.r, 170);
     EXPECT_GT(panel.g, 160);
     EXPECT_GT(panel.b, 130);
+    EXPECT_EQ(s->runsText->text(), "47 runs scored, 45 to win");
+    EXPECT_TRUE(s->runsText->visibleInTree());
     EXPECT_FALSE(h.screenshot("result_won_three_stars.png").empty());
 }
 
