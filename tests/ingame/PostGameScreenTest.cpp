@@ -7,6 +7,7 @@
 
 #include "LevelEndFixture.h"
 #include "engine/Label.h"
+#include "engine/Menu.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Harness.h"
@@ -26,6 +27,18 @@ namespace {
 
 std::string textOf(const engine::Ref<engine::Label>& l) { return l ? l->text() : "(none)"; }
 bool shown(engine::Node* n) { return n && n->visible(); }
+
+// A picture, a text or a button under `n` is on screen.
+bool drawsSomething(const engine::Node* n) {
+    if (!n->visibleInTree()) return false;
+    if ((dynamic_cast<const engine::Sprite*>(n) || dynamic_cast<const engine::Label*>(n) ||
+         dynamic_cast<const engine::MenuItem*>(n)) &&
+        n->opacity() > 0)
+        return true;
+    for (const engine::Node* c : n->children())
+        if (drawsSomething(c)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -303,4 +316,41 @@ TEST(PostGameScreenTest, PictureOfALostTutorialLevelWithItsTutorialPopUp) {
     EXPECT_TRUE(s->tutorialPopUps["8"]->visibleInTree());
     EXPECT_FALSE(s->node1->visibleInTree());
     EXPECT_FALSE(h.screenshot("result_lost_tutorial.png").empty());
+}
+
+// Nothing of a panel is drawn before its sequence brings it in: on the sequence's first frame
+// the panel stands at the first key's scale, and the close button comes with it.
+TEST(PostGameScreenTest, EachPanelComesInFromItsSequencesFirstKey) {
+    struct Case {
+        bool won;
+        const char* sequence;
+    };
+    for (const Case& c : {Case{false, "GameLost"}, Case{true, "GameWonAppear"}}) {
+        SCOPED_TRACE(c.sequence);
+        Harness h;
+        levelend::Tickets tickets(h, 3);
+        levelend::LevelEnd level(h, 5);
+        if (c.won)
+            level.win(true, false);
+        else
+            level.lose(12, 0, 1);
+        PostGameScreen* s = level.screen();
+        ASSERT_NE(s, nullptr);
+        engine::Node* panel = c.won ? s->node2.get() : s->node1.get();
+        ASSERT_FALSE(panel->children().empty());
+        engine::Node* body = panel->children().front();
+        int frame = 0;
+        for (; level.running() != c.sequence && frame < 120; ++frame) {
+            EXPECT_FALSE(drawsSomething(panel)) << "frame " << frame;
+            EXPECT_FALSE(drawsSomething(s->baseElements.get())) << "frame " << frame;
+            level.at((frame + 1) / 60.0);
+        }
+        ASSERT_EQ(level.running(), c.sequence);
+        EXPECT_GT(frame, 30);  // it waited for its moment
+        EXPECT_TRUE(body->visibleInTree());
+        EXPECT_FLOAT_EQ(body->scale(), 0.2f);
+        level.at(frame / 60.0 + 0.6);
+        EXPECT_FLOAT_EQ(body->scale(), 1.0f);
+        EXPECT_TRUE(drawsSomething(s->baseElements.get()));  // the close button
+    }
 }
