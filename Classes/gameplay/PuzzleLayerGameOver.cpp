@@ -177,6 +177,7 @@ void PuzzleLayer::startGameOverFlow() {
     Inventory::save();
     engine::log("--Save the inventory");
     hud->setPauseButtonEnabled(false);
+    hud->setButtonsEnabled(false);
 
     std::vector<engine::Action*> actions;
     if (ScoreManager::getInstance()->isWon)
@@ -413,6 +414,7 @@ void PuzzleLayer::playExplosionAnimation() {
 void PuzzleLayer::startChallengeGameOver(int mode, const char* name) {
     recordStart(this, name);
     engine::log("++PuzzleLayer::%s", name);
+    if (hud) hud->setButtonsEnabled(false);
     engine::Weak<engine::Node> popUp(ChallengeGameOver::finish(mode));
     if (popUp) {
         // The pop-up stands on the HUD; should the level go within the second, so does it.

@@ -241,6 +241,21 @@ TEST(PostGameScreenTest, StarsTakeTheirPlacesInOrderAtMostThree) {
     for (const auto& star : s->stars) EXPECT_EQ(star->animationManager->running(), "Idle");
 }
 
+// Under the result screen the HUD's home button is dimmed: a tap on it does nothing (the
+// screen's own buttons lead on).
+TEST(PostGameScreenTest, TheHudsHomeButtonDimmedUnderTheResultDoesNothing) {
+    Harness h;
+    levelend::LevelEnd level(h, 5);
+    level.win(true, true);
+    level.at(9.5);
+    PuzzleLayer* board = PuzzleLayer::current();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(h.press("homeButtonClicked"));
+    h.advance(2.0);
+    ASSERT_EQ(PuzzleLayer::current(), board);
+    EXPECT_NE(level.screen(), nullptr);
+}
+
 TEST(PostGameScreenTest, PictureOfAWonLevelWithThreeStars) {
     Harness h;
     levelend::LevelEnd level(h, 5);
