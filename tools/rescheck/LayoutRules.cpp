@@ -114,11 +114,14 @@ struct LayoutRules::Seen {
     std::vector<std::string> problems;
 };
 
-LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* lettering) : lettering_(lettering) {
+LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* lettering)
+    : lettering_(lettering), marks_(manifest, lettering) {
     for (const art::Picture& p : manifest.pictures) pictures_[p.path] = &p;
     for (const art::Sheet& s : manifest.sheets)
         for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
 }
+
+bool LayoutRules::hides(const art::Picture& p) { return solid(p); }
 
 std::string LayoutRules::layoutOf(const Node* n) {
     auto* player = dynamic_cast<const engine::SequencePlayer*>(n->userObject());
@@ -252,6 +255,7 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
             }
         }
     }
+    for (const std::string& p : marks_.check(root, window, namer_ ? namer_ : LayoutNamer(layoutOf))) out.push_back(p);
     // The wording of its texts and the colours of the answers to one question.
     const std::vector<ShownItem> items = shownItems(root, window, namer_ ? namer_ : layoutOf, pictures_);
     for (const auto& problems : {words::problemsOf(items, pictures_), colours::problemsOf(items, pictures_)})

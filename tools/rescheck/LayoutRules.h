@@ -4,7 +4,8 @@
 // the window; nothing to be read is smaller than kMinTextPixels; every pressable button lies in
 // the window; a text or button that stands on a pop-up's panel stays inside it; no picture or
 // text is drawn larger than its pixels (it would be blurred). The captions drawn into the
-// placeholder pictures count as texts (their size is what the art generator writes them at).
+// placeholder pictures count as texts (their size is what the art generator writes them at), and
+// the icons and captions drawn into them are checked against the texts on them (TextMarks.h).
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
 // Its texts keep the game's wording (LayoutWords.h) and two buttons that answer one question
 // differ in colour (LayoutColours.h).
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "ArtManifest.h"
+#include "TextMarks.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -36,6 +38,8 @@ public:
     using LayoutNamer = std::function<std::string(const engine::Node*)>;
     void setLayoutNamer(LayoutNamer namer) { namer_ = std::move(namer); }
     static std::string layoutOf(const engine::Node* n);  // the default
+    // The picture hides what is under it (not a clear box, a soft glow, a gradient, a highlight).
+    static bool hides(const art::Picture& p);
 
     // The problems of the tree under `root` shown in a window of `window` points (one point one
     // pixel), each "<layout>: <what>", the layout being the file the node was read from.
@@ -51,4 +55,5 @@ private:
     std::map<std::string, int> captions_;
     engine::Size window_;
     LayoutNamer namer_;
+    TextMarks marks_;
 };
