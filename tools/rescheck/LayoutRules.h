@@ -7,6 +7,8 @@
 // placeholder pictures count as texts (their size is what the art generator writes them at), and
 // the icons and captions drawn into them are checked against the texts on them (TextMarks.h).
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
+// Its texts keep the game's wording (LayoutWords.h) and two buttons that answer one question
+// differ in colour (LayoutColours.h).
 #include <functional>
 #include <map>
 #include <string>
