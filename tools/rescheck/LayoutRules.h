@@ -5,6 +5,8 @@
 // the window; a text or button that stands on a pop-up's panel stays inside it; no picture or
 // text is drawn larger than its pixels (it would be blurred). The captions drawn into the
 // placeholder pictures count as texts (their size is what the art generator writes them at).
+// What stands on a plate (PlateRules): a see-through plate shows no picture behind its texts and
+// buttons, and no figure lies across a plate's edge.
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
 #include <functional>
 #include <map>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "ArtManifest.h"
+#include "PlateRules.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -49,4 +52,5 @@ private:
     std::map<std::string, int> captions_;
     engine::Size window_;
     LayoutNamer namer_;
+    PlateRules plates_;
 };
