@@ -1,5 +1,6 @@
 #include "Lettering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -51,6 +52,21 @@ Mask grown(const Mask& m, int r) {
     return g;
 }
 
+// The pixels a line's letters cover at (x, y), grown by its outline; empty for a blank line.
+Area inkOf(const Mask& m, int x, int y, int edge) {
+    Area a{m.w, m.h, -1, -1};
+    for (int my = 0; my < m.h; ++my)
+        for (int mx = 0; mx < m.w; ++mx)
+            if (m.a[size_t(my * m.w + mx)] >= 0.5f) {
+                a.x0 = std::min(a.x0, mx);
+                a.y0 = std::min(a.y0, my);
+                a.x1 = std::max(a.x1, mx + 1);
+                a.y1 = std::max(a.y1, my + 1);
+            }
+    if (a.x1 < 0) return Area{0, 0, 0, 0};
+    return Area{x + a.x0 - edge, y + a.y0 - edge, x + a.x1 + edge, y + a.y1 + edge};
+}
+
 void stamp(Canvas& c, const Mask& m, int x, int y, Rgba colour) {
     for (int my = 0; my < m.h; ++my)
         for (int mx = 0; mx < m.w; ++mx) {
@@ -82,9 +98,10 @@ TTF_Font* Lettering::font(int size, bool bold) {
     return f;
 }
 
-void Lettering::write(Canvas& canvas, const std::string& text, float x, float y, float w, float h,
+Area Lettering::write(Canvas& canvas, const std::string& text, float x, float y, float w, float h,
                       const TextStyle& style) {
-    if (!ready_ || text.empty() || w < 2 || h < 2) return;
+    Area ink{0, 0, 0, 0};
+    if (!ready_ || text.empty() || w < 2 || h < 2) return ink;
     std::vector<std::string> lines;
     std::stringstream in(text);
     for (std::string line; std::getline(in, line, '\n');) lines.push_back(line);
@@ -98,13 +115,13 @@ void Lettering::write(Canvas& canvas, const std::string& text, float x, float y,
     int cap = 0;
     for (;; --size) {
         f = font(size, style.bold);
-        if (!f) return;
+        if (!f) return ink;
         int minx = 0, maxx = 0, miny = 0, advance = 0;
         if (TTF_GlyphMetrics(f, 'H', &minx, &maxx, &miny, &cap, &advance) != 0) cap = int(size * 0.73f);
         bool fits = cap <= (lineH - 2 * edge) * 0.7f;
         for (const std::string& l : lines) {
             int tw = 0, th = 0;
-            if (TTF_SizeUTF8(f, l.c_str(), &tw, &th) != 0) return;
+            if (TTF_SizeUTF8(f, l.c_str(), &tw, &th) != 0) return ink;
             fits = fits && tw <= roomW;
         }
         if (fits || size <= kSmallest) break;
@@ -123,9 +140,23 @@ void Lettering::write(Canvas& canvas, const std::string& text, float x, float y,
             const int ly = int(std::lround(baseline - float(TTF_FontAscent(f))));
             if (edge > 0) stamp(canvas, grown(m, edge), lx - edge, ly - edge, style.edge);
             stamp(canvas, m, lx, ly, style.ink);
+            const Area line = inkOf(m, lx, ly, edge);
+            if (line.x1 > line.x0) {
+                const bool first = ink.x1 <= ink.x0;
+                ink.x0 = first ? line.x0 : std::min(ink.x0, line.x0);
+                ink.y0 = first ? line.y0 : std::min(ink.y0, line.y0);
+                ink.x1 = std::max(ink.x1, line.x1);
+                ink.y1 = std::max(ink.y1, line.y1);
+            }
         }
         slot += lineH;
     }
+    ink.x0 = std::max(ink.x0, 0);
+    ink.y0 = std::max(ink.y0, 0);
+    ink.x1 = std::min(ink.x1, canvas.width());
+    ink.y1 = std::min(ink.y1, canvas.height());
+    if (ink.x1 <= ink.x0 || ink.y1 <= ink.y0) ink = Area{0, 0, 0, 0};
+    return ink;
 }
 
 }  // namespace art

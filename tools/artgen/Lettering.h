@@ -28,8 +28,9 @@ public:
     Lettering& operator=(const Lettering&) = delete;
 
     bool available() const { return ready_; }
-    // Writes `text` (lines split at '\n') centred in the box (x, y, w, h).
-    void write(Canvas& canvas, const std::string& text, float x, float y, float w, float h, const TextStyle& style);
+    // Writes `text` (lines split at '\n') centred in the box (x, y, w, h); answers the pixels its
+    // letters and their outline cover (an empty area when nothing was written).
+    Area write(Canvas& canvas, const std::string& text, float x, float y, float w, float h, const TextStyle& style);
     // The smallest font size (pixels to the em) a caption was written at since the last
     // forgetSizes(); 0 when none was written (the layout check reads how large a caption is).
     int smallestWritten() const { return smallest_; }

@@ -22,6 +22,30 @@ struct Job {
     Lettering& text;
     Rgba colour;  // the entry's or the shape's own
     float w, h;
+    Marks* marks;  // where the icon and the captions went, when asked
+
+    // Notes the ink of the icon drawn as given (painted again alone to find it).
+    void noteIcon(const std::string& name, float cx, float cy, float side, const IconStyle& s) const {
+        if (!marks) return;
+        Canvas alone(c.width(), c.height());
+        drawIcon(alone, name, cx, cy, side, s);
+        int x0 = alone.width(), y0 = alone.height(), x1 = -1, y1 = -1;
+        marks->iconInk.resize(size_t(alone.width() * alone.height()), 0);
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (alone.at(x, y).a >= 0.5f) {
+                    marks->iconInk[size_t(y * alone.width() + x)] = 1;
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 >= x0) marks->icons.push_back({float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)});
+    }
+    void noteCaption(const Area& ink) const {
+        if (marks && ink.x1 > ink.x0 && ink.y1 > ink.y0)
+            marks->captions.push_back({float(ink.x0), float(ink.y0), float(ink.x1 - ink.x0), float(ink.y1 - ink.y0)});
+    }
 
     Rgba ink(Rgba background) const { return p.ink ? rgba(*p.ink) : contrastInk(background); }
     Rgba accent(Rgba fallback) const { return p.accent ? rgba(*p.accent) : fallback; }
@@ -32,7 +56,7 @@ struct Job {
         t.ink = ink(background);
         t.edge = luminance(t.ink) > 0.5f ? withAlpha(darker(background, 0.62f), 0.95f) : Rgba{1, 1, 1, 0.55f};
         t.edgeWidth = edge;
-        text.write(c, p.label, x, y, bw, bh, t);
+        noteCaption(text.write(c, p.label, x, y, bw, bh, t));
     }
     // The icon as a one-colour glyph with a rim, for faces of buttons and plates.
     void glyph(float cx, float cy, float side, Rgba background) const {
@@ -42,6 +66,7 @@ struct Job {
         s.edge = luminance(s.ink) > 0.5f ? withAlpha(darker(background, 0.6f), 0.9f) : Rgba{1, 1, 1, 0.5f};
         s.edgeWidth = 0.09f;
         drawIcon(c, p.icon, cx, cy, side, s);
+        noteIcon(p.icon, cx, cy, side, s);
     }
     // The icon in its own colours (the entry's ink makes it one colour).
     void icon(float cx, float cy, float side) const {
@@ -53,6 +78,7 @@ struct Job {
         }
         if (p.colour && p.shape == "icon") s.main = colour;
         drawIcon(c, p.icon, cx, cy, side, s);
+        noteIcon(p.icon, cx, cy, side, s);
     }
     // The icon, or the caption, or the icon left of the caption, in the box.
     void iconAndCaption(float x, float y, float bw, float bh, Rgba background) const {
@@ -143,6 +169,7 @@ void ball(const Job& j) {
             s.edgeWidth = 0.06f;
             s.strokeWidth = 0.1f;
             drawIcon(j.c, j.p.icon, cx, cy, r * 1.16f, s);
+            j.noteIcon(j.p.icon, cx, cy, r * 1.16f, s);
         } else {
             j.icon(cx, cy, r * 1.25f);
         }
@@ -290,6 +317,7 @@ void plate(const Job& j) {
         const float side = h * 0.9f;
         IconStyle s;
         drawIcon(j.c, j.p.icon, h * 0.5f, h / 2, side * 0.92f, s);
+        j.noteIcon(j.p.icon, h * 0.5f, h / 2, side * 0.92f, s);
         left = side + h * 0.1f;
     }
     if (!j.p.label.empty()) {
@@ -297,7 +325,7 @@ void plate(const Job& j) {
         t.ink = j.ink(Rgba{0, 0, 0, 1});
         t.edge = {0, 0, 0, 0.6f};
         t.edgeWidth = std::max(1.0f, h * 0.04f);
-        j.text.write(j.c, j.p.label, left, h * 0.1f, w - left - h * 0.2f, h * 0.8f, t);
+        j.noteCaption(j.text.write(j.c, j.p.label, left, h * 0.1f, w - left - h * 0.2f, h * 0.8f, t));
     }
 }
 
@@ -389,9 +417,10 @@ PanelParts panelParts(const Picture& p) {
     return parts;
 }
 
-Canvas paintCanvas(const Picture& p, Lettering& text) {
+Canvas paintCanvas(const Picture& p, Lettering& text, Marks* marks) {
     Canvas c(p.width, p.height);
-    const Job j{p, c, text, defaultColour(p), float(p.width), float(p.height)};
+    if (marks) *marks = {};
+    const Job j{p, c, text, defaultColour(p), float(p.width), float(p.height), marks};
     using Painter = void (*)(const Job&);
     static const std::map<std::string, Painter> painters = {
         {"circle", flat},       {"rect", flat},   {"rounded", flat},   {"box", flat},      {"ball", ball},

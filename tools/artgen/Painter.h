@@ -3,6 +3,7 @@
 // packs sheet frames.
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "ArtManifest.h"
@@ -11,8 +12,19 @@
 
 namespace art {
 
-// The picture: its shape, icon and caption, in its state.
-Canvas paintCanvas(const Picture& p, Lettering& text);
+// Where a picture's icon and captions were drawn, in its pixels (y down): the boxes round their
+// ink (a caption's outline included).
+struct Box {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+struct Marks {
+    std::vector<Box> icons, captions;
+    std::vector<uint8_t> iconInk;  // per pixel (rows top down): 1 where an icon's ink is
+};
+
+// The picture: its shape, icon and caption, in its state; `marks` (when given) gets where its
+// icon and captions went.
+Canvas paintCanvas(const Picture& p, Lettering& text, Marks* marks = nullptr);
 // The same as a new RGBA32 surface (nullptr when SDL refuses).
 SDL_Surface* paint(const Picture& p, Lettering& text);
 

@@ -12,6 +12,7 @@
 #include "LayoutShows.h"
 #include "Lettering.h"
 #include "ShownLevels.h"
+#include "ShownScreens.h"
 #include "engine/Counted.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
@@ -88,6 +89,8 @@ void Checker::checkLooksOfLayouts() {
         for (const ShownProblem& p : checkShownLevels({fs::absolute(root_).string(), generatedRoot_}, rules, shownLive))
             if (reported.insert(p.layout + p.what).second)
                 problem(p.layout.empty() ? "(the level scene)" : p.layout, p.moment, p.what);
+        for (const ShownProblem& p : checkShownScreens({fs::absolute(root_).string(), generatedRoot_}, rules))
+            problem(p.layout.empty() ? "(the splash)" : p.layout, p.moment, p.what);
         setLogSink([this](const std::string& line) { lastLog_ = line; });
         Files::shared().setResourceRoots({fs::absolute(root_).string(), generatedRoot_});
         Stage::shared().setView(kWindow);

@@ -114,11 +114,13 @@ struct LayoutRules::Seen {
 };
 
 LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* lettering)
-    : lettering_(lettering), plates_(lettering) {
+    : lettering_(lettering), plates_(lettering), marks_(manifest, lettering) {
     for (const art::Picture& p : manifest.pictures) pictures_[p.path] = &p;
     for (const art::Sheet& s : manifest.sheets)
         for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
 }
+
+bool LayoutRules::hides(const art::Picture& p) { return solid(p); }
 
 std::string LayoutRules::layoutOf(const Node* n) {
     auto* player = dynamic_cast<const engine::SequencePlayer*>(n->userObject());
@@ -253,6 +255,7 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
         }
     }
     for (std::string& p : plates_.check(seen.shown)) out.push_back(std::move(p));
+    for (const std::string& p : marks_.check(root, window, namer_ ? namer_ : LayoutNamer(layoutOf))) out.push_back(p);
     // A layout is often met several times (a pop-up in each of its states): one line per fault.
     std::vector<std::string> unique;
     std::set<std::string> had;

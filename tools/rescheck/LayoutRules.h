@@ -4,9 +4,10 @@
 // the window; nothing to be read is smaller than kMinTextPixels; every pressable button lies in
 // the window; a text or button that stands on a pop-up's panel stays inside it; no picture or
 // text is drawn larger than its pixels (it would be blurred). The captions drawn into the
-// placeholder pictures count as texts (their size is what the art generator writes them at).
-// What stands on a plate (PlateRules): a see-through plate shows no picture behind its texts and
-// buttons, and no figure lies across a plate's edge.
+// placeholder pictures count as texts (their size is what the art generator writes them at), and
+// the icons and captions drawn into them are checked against the texts on them (TextMarks.h).
+// What stands on a plate (PlateRules.h): a see-through plate shows no picture behind its texts,
+// buttons and caption, and no figure lies across a plate's edge.
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "ArtManifest.h"
 #include "PlateRules.h"
+#include "TextMarks.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -37,6 +39,8 @@ public:
     using LayoutNamer = std::function<std::string(const engine::Node*)>;
     void setLayoutNamer(LayoutNamer namer) { namer_ = std::move(namer); }
     static std::string layoutOf(const engine::Node* n);  // the default
+    // The picture hides what is under it (not a clear box, a soft glow, a gradient, a highlight).
+    static bool hides(const art::Picture& p);
 
     // The problems of the tree under `root` shown in a window of `window` points (one point one
     // pixel), each "<layout>: <what>", the layout being the file the node was read from.
@@ -53,4 +57,5 @@ private:
     engine::Size window_;
     LayoutNamer namer_;
     PlateRules plates_;
+    TextMarks marks_;
 };
