@@ -25,7 +25,7 @@ screens=(
   "pause_screen|ingame_tests|PauseScreenTest.PictureDarkensTheLevelAndMarksEachObjectiveAsItStandsAtEachPause|Pause|The pause pop-up with the level's bonus stars and the volume sliders."
   "pause_help|ingame_tests|PauseScreenTest.HelpThenBackThenQuitThenNoComesBackToThePausedLevel|How to play|The pause pop-up's help page."
   "pause_quit|ingame_tests|PauseScreenTest.HelpThenBackThenQuitThenNoComesBackToThePausedLevel|Quit level|The question before a level is left."
-  "result_won_three_stars|ingame_tests|PostGameScreenTest.PictureOfAWonLevelWithThreeStars|Level won|The result of a won level: stars, the reward, map, replay and next."
+  "result_won_three_stars|ingame_tests|PostGameScreenTest.PictureOfAWonLevelWithThreeStars|Level won|The result of a won level: stars, the runs scored, the reward, map, replay and next."
   "result_card_unlocked|ingame_tests|PostGameScreenTest.PictureOfAPowerUpCardUnlockedByTheWin|New power-up|A win that opens a new power-up card, shown over the result."
   "result_lost|ingame_tests|PostGameScreenTest.PictureOfALostLevel|Level lost|The result of a lost level: what was still needed, map, replay and next."
   "result_lost_tutorial|ingame_tests|PostGameScreenTest.PictureOfALostTutorialLevelWithItsTutorialPopUp|Tip after a lost tutorial level|A lost tutorial level: the level's tip, map and replay."

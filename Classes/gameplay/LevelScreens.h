@@ -122,4 +122,6 @@ public:
     virtual ResultScreen* loadResultScreen() { return nullptr; }
     // The pause button reacts (or not).
     virtual void setPauseButtonEnabled(bool enabled) { (void)enabled; }
+    // The HUD's own buttons react (or not): off while a pop-up stands over the level.
+    virtual void setButtonsEnabled(bool enabled) { (void)enabled; }
 };

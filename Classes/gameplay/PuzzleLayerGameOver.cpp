@@ -147,6 +147,14 @@ void fillLossPanel(ResultScreen* screen) {
     }
 }
 
+// The win panel: the runs scored against the runs the level asked for, as the level start
+// pop-up and the score board showed them ("To win": one more than the level's target).
+void fillWinPanel(ResultScreen* screen) {
+    const ScoreManager* sm = ScoreManager::getInstance();
+    setText(screen->runsText.get(),
+            num(sm->runs) + (sm->runs == 1 ? " run" : " runs") + " scored, " + num(sm->target + 1) + " to win");
+}
+
 }  // namespace
 
 void PuzzleLayer::startGameOverFlow() {
@@ -169,6 +177,7 @@ void PuzzleLayer::startGameOverFlow() {
     Inventory::save();
     engine::log("--Save the inventory");
     hud->setPauseButtonEnabled(false);
+    hud->setButtonsEnabled(false);
 
     std::vector<engine::Action*> actions;
     if (ScoreManager::getInstance()->isWon)
@@ -267,6 +276,7 @@ void PuzzleLayer::buildWinSequence(ResultScreen* screen, int level, std::vector<
         show(screen->falseIcon(i), false);
     }
     screen->setObjective();
+    fillWinPanel(screen);
     show(screen->node1.get(), false);
     show(screen->node2.get(), true);
 
@@ -404,6 +414,7 @@ void PuzzleLayer::playExplosionAnimation() {
 void PuzzleLayer::startChallengeGameOver(int mode, const char* name) {
     recordStart(this, name);
     engine::log("++PuzzleLayer::%s", name);
+    if (hud) hud->setButtonsEnabled(false);
     engine::Weak<engine::Node> popUp(ChallengeGameOver::finish(mode));
     if (popUp) {
         // The pop-up stands on the HUD; should the level go within the second, so does it.

@@ -55,6 +55,7 @@ public:
     engine::Ref<engine::Node> objective1_Copy, objective2_Copy, objective3_Copy;
     engine::Ref<engine::Node> star1, star2, star3;
     engine::Ref<engine::Label> m_ballsText, leftText, rightText;
+    engine::Ref<engine::Label> runsText;  // the win panel: the runs scored and the runs that won
     engine::Ref<engine::Menu> replayButtonMenu, nextButtonMenu;
 
     // Member number i (0 to 2) of a group; null outside it.

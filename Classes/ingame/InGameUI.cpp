@@ -167,6 +167,7 @@ InGameUI::~InGameUI() {
     m_color = nullptr;
     appealNode = noBallAppealNode = m_powerUpExit = m_powerUpEntry = m_pauseButton = nullptr;
     cardButton = m_pauseMenu = nullptr;
+    m_heldMenus.clear();
     engine::TextureCache::shared().dropUnused();
 }
 

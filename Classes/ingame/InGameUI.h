@@ -162,6 +162,8 @@ public:
     engine::Ref<engine::Menu> cardButton;
     engine::Ref<engine::Node> m_pauseButton;
     engine::Ref<engine::Menu> m_pauseMenu;
+    // The menus setButtonsEnabled(false) turned off, to be turned on again.
+    std::vector<engine::Ref<engine::Menu>> m_heldMenus;
 
     // Layout buttons.
     void homeButtonClicked(engine::Counted* sender);
@@ -183,6 +185,10 @@ public:
     // Pauses the HUD and the board and sets game state 3.
     void pauseButtonCallBack(engine::Counted* sender);
     void setPauseButtonEnabled(bool enabled) override;
+    // The HUD's own buttons (home, pause, the power-up button) go out of play while a pop-up
+    // stands over the level (the pause screen, the result screen, a challenge's pop-up), so a
+    // tap on one dimmed under it does nothing; back on, each is as it was.
+    void setButtonsEnabled(bool enabled) override;
 
     // What the board uses of the HUD: the touch hand-over (none of them takes the touch from
     // the board). Touches in the board band (below the grid box and the score board) are the

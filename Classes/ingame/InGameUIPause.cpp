@@ -21,6 +21,7 @@
 
 void InGameUI::pauseButtonClicked(engine::Counted*) {
     pause();
+    setButtonsEnabled(false);
     if (!Inventory::isS2) engine::Audio::shared().playEffect("Sound/ui_sounds/ui_generic_click_1.wav");
     if (PuzzleLayer* board = PuzzleLayer::current()) {
         board->pause();
@@ -35,11 +36,13 @@ void InGameUI::pauseButtonClicked(engine::Counted*) {
 
 void InGameUI::resumeButtonCallBack(engine::Counted*) {
     resume();
+    setButtonsEnabled(true);
     if (PuzzleLayer* board = PuzzleLayer::current()) board->resume();
 }
 
 void InGameUI::pauseButtonCallBack(engine::Counted*) {
     pause();
+    setButtonsEnabled(false);
     if (PuzzleLayer* board = PuzzleLayer::current()) {
         board->pause();
         board->setGameState(GAME_STATE_PAUSED);
@@ -49,6 +52,20 @@ void InGameUI::pauseButtonCallBack(engine::Counted*) {
 
 void InGameUI::setPauseButtonEnabled(bool enabled) {
     if (m_pauseMenu) m_pauseMenu->setEnabled(enabled);
+}
+
+void InGameUI::setButtonsEnabled(bool enabled) {
+    if (enabled) {
+        for (const engine::Ref<engine::Menu>& menu : m_heldMenus) menu->setEnabled(true);
+        m_heldMenus.clear();
+        return;
+    }
+    auto* home = dynamic_cast<engine::Menu*>(findByName("homeMenu"));
+    for (engine::Menu* menu : {home, m_pauseMenu.get(), cardButton.get()})
+        if (menu && menu->enabled()) {
+            menu->setEnabled(false);
+            m_heldMenus.emplace_back(menu);
+        }
 }
 
 void InGameUI::homeButtonClicked(engine::Counted*) {

@@ -30,8 +30,8 @@
 
 // The first half binds the panels, the objective lines' texts and marks, the star places, the
 // loss texts, the button menus, the unlocked-card panel and the card reward; the second half the
-// ticket and next-reward parts, the objective line nodes, the confetti anchor and the tutorial
-// pop-ups' buttons (the pop-ups themselves go by name, bindOtherMember).
+// ticket and next-reward parts, the objective line nodes, the confetti anchor, the tutorial
+// pop-ups' buttons and the win's runs (the pop-ups themselves go by name, bindOtherMember).
 const ui::Members<PostGameScreen> PostGameScreen::members = {
     {"node1", &PostGameScreen::node1},
     {"node2", &PostGameScreen::node2},
@@ -92,6 +92,7 @@ const ui::Members<PostGameScreen> PostGameScreen::members = {
     {"explosionNode", &PostGameScreen::explosionNode},
     {"mapBtn", &PostGameScreen::mapBtn},
     {"retryBtn", &PostGameScreen::retryBtn},
+    {"runsText", &PostGameScreen::runsText},
 };
 
 const ui::Callbacks<PostGameScreen> PostGameScreen::callbacks = {

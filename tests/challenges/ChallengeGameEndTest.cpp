@@ -146,6 +146,13 @@ TEST_F(ChallengeGame, AWonAnswerIsSentSettledOnceAndShowsTheWonPopUp) {
     EXPECT_EQ(running(won->animationManager.get()), "In");
     h.advance(0.5);
     h.screenshot("challenge_won_popup.png");
+
+    // The HUD's home button, dimmed under the pop-up, does nothing.
+    PuzzleLayer* board = PuzzleLayer::current();
+    ASSERT_TRUE(h.press("homeButtonClicked"));
+    h.advance(1.0);
+    ASSERT_EQ(PuzzleLayer::current(), board);
+    EXPECT_TRUE(won->isOpen);
 }
 
 // Lost: the answer says so, the career counts one loss, and the lost pop-up comes in; its brag

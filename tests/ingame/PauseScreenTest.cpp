@@ -307,6 +307,29 @@ TEST(PauseScreenTest, WhilePausedTheBoardStandsStillAndResumeGoesOnWhereItStoppe
     }
 }
 
+// The HUD's home and pause buttons stay in sight, dimmed, under the pause pop-up: a tap on one
+// there does nothing (home would leave the level without the quit question). Resumed, they work.
+TEST(PauseScreenTest, TheHudsButtonsDimmedUnderThePauseDoNothingUntilTheLevelIsResumed) {
+    PausedWithTickets paused(3, 12);
+    Harness& h = paused.h;
+    PuzzleLayer* board = PuzzleLayer::current();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(h.press("homeButtonClicked"));
+    ASSERT_TRUE(h.press("pauseButtonClicked"));
+    h.advance(2.0);
+    EXPECT_EQ(paused.mapsOpened, 0);
+    EXPECT_EQ(paused.tickets.consumed, 0);
+    ASSERT_EQ(PuzzleLayer::current(), board);
+    EXPECT_EQ(board->getGameState(), GAME_STATE_PAUSED);
+
+    ASSERT_TRUE(h.press("resumeButtonClicked"));
+    paused.level.settle();
+    EXPECT_EQ(board->getGameState(), GAME_STATE_PLAYING);
+    ASSERT_TRUE(h.press("homeButtonClicked"));
+    h.advance(2.0);
+    EXPECT_EQ(paused.mapsOpened, 1);
+}
+
 TEST(PauseScreenTest, HelpThenBackThenQuitThenNoComesBackToThePausedLevel) {
     Harness h;
     PausedLevel level(h);

@@ -7,12 +7,14 @@
 
 #include "LevelEndFixture.h"
 #include "engine/Label.h"
+#include "engine/Menu.h"
 #include "engine/Settings.h"
 #include "engine/Sprite.h"
 #include "engine/testing/Harness.h"
 #include "gameplay/GameSharedData.h"
 #include "gameplay/LevelFileStarter.h"
 #include "gameplay/PowerUpManager.h"
+#include "gameplay/ScoreManager.h"
 #include "ingame/FtuePopUpNew.h"
 #include "ingame/InGameUI.h"
 #include "ingame/PostGameScreen.h"
@@ -25,6 +27,18 @@ namespace {
 
 std::string textOf(const engine::Ref<engine::Label>& l) { return l ? l->text() : "(none)"; }
 bool shown(engine::Node* n) { return n && n->visible(); }
+
+// A picture, a text or a button under `n` is on screen.
+bool drawsSomething(const engine::Node* n) {
+    if (!n->visibleInTree()) return false;
+    if ((dynamic_cast<const engine::Sprite*>(n) || dynamic_cast<const engine::Label*>(n) ||
+         dynamic_cast<const engine::MenuItem*>(n)) &&
+        n->opacity() > 0)
+        return true;
+    for (const engine::Node* c : n->children())
+        if (drawsSomething(c)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -50,7 +64,7 @@ TEST(PostGameScreenTest, LoadBindsBothHalvesScalesAndKeepsEverySequence) {
     for (engine::Node* n : std::initializer_list<engine::Node*>{
              s->node1.get(), s->node2.get(), s->node3.get(), s->baseElements.get(), s->nodeForStars.get(),
              s->card2Sprite.get(), s->gift.get(), s->ticketNode.get(), s->rewardDoneNode.get(), s->objective3.get(),
-             s->objective3_Copy.get(), s->explosionNode.get(), s->mapBtn.get(), s->retryBtn.get()})
+             s->objective3_Copy.get(), s->explosionNode.get(), s->mapBtn.get(), s->retryBtn.get(), s->runsText.get()})
         EXPECT_NE(n, nullptr);
     ASSERT_EQ(s->tutorialPopUps.size(), 10u);
     for (const char* name : PostGameScreen::kTutorialPopUps) EXPECT_NE(s->tutorialPopUps[name], nullptr) << name;
@@ -227,9 +241,27 @@ TEST(PostGameScreenTest, StarsTakeTheirPlacesInOrderAtMostThree) {
     for (const auto& star : s->stars) EXPECT_EQ(star->animationManager->running(), "Idle");
 }
 
+// Under the result screen the HUD's home button is dimmed: a tap on it does nothing (the
+// screen's own buttons lead on).
+TEST(PostGameScreenTest, TheHudsHomeButtonDimmedUnderTheResultDoesNothing) {
+    Harness h;
+    levelend::LevelEnd level(h, 5);
+    level.win(true, true);
+    level.at(9.5);
+    PuzzleLayer* board = PuzzleLayer::current();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(h.press("homeButtonClicked"));
+    h.advance(2.0);
+    ASSERT_EQ(PuzzleLayer::current(), board);
+    EXPECT_NE(level.screen(), nullptr);
+}
+
 TEST(PostGameScreenTest, PictureOfAWonLevelWithThreeStars) {
     Harness h;
     levelend::LevelEnd level(h, 5);
+    ScoreManager* sm = ScoreManager::getInstance();
+    sm->target = 44;
+    sm->runs = 47;
     level.win(true, true);
     level.at(9.5);  // the buttons are in, the stars settled
     PostGameScreen* s = level.screen();
@@ -248,6 +280,8 @@ TEST(PostGameScreenTest, PictureOfAWonLevelWithThreeStars) {
     EXPECT_GT(panel.r, 170);
     EXPECT_GT(panel.g, 160);
     EXPECT_GT(panel.b, 130);
+    EXPECT_EQ(s->runsText->text(), "47 runs scored, 45 to win");
+    EXPECT_TRUE(s->runsText->visibleInTree());
     EXPECT_FALSE(h.screenshot("result_won_three_stars.png").empty());
 }
 
@@ -297,4 +331,41 @@ TEST(PostGameScreenTest, PictureOfALostTutorialLevelWithItsTutorialPopUp) {
     EXPECT_TRUE(s->tutorialPopUps["8"]->visibleInTree());
     EXPECT_FALSE(s->node1->visibleInTree());
     EXPECT_FALSE(h.screenshot("result_lost_tutorial.png").empty());
+}
+
+// Nothing of a panel is drawn before its sequence brings it in: on the sequence's first frame
+// the panel stands at the first key's scale, and the close button comes with it.
+TEST(PostGameScreenTest, EachPanelComesInFromItsSequencesFirstKey) {
+    struct Case {
+        bool won;
+        const char* sequence;
+    };
+    for (const Case& c : {Case{false, "GameLost"}, Case{true, "GameWonAppear"}}) {
+        SCOPED_TRACE(c.sequence);
+        Harness h;
+        levelend::Tickets tickets(h, 3);
+        levelend::LevelEnd level(h, 5);
+        if (c.won)
+            level.win(true, false);
+        else
+            level.lose(12, 0, 1);
+        PostGameScreen* s = level.screen();
+        ASSERT_NE(s, nullptr);
+        engine::Node* panel = c.won ? s->node2.get() : s->node1.get();
+        ASSERT_FALSE(panel->children().empty());
+        engine::Node* body = panel->children().front();
+        int frame = 0;
+        for (; level.running() != c.sequence && frame < 120; ++frame) {
+            EXPECT_FALSE(drawsSomething(panel)) << "frame " << frame;
+            EXPECT_FALSE(drawsSomething(s->baseElements.get())) << "frame " << frame;
+            level.at((frame + 1) / 60.0);
+        }
+        ASSERT_EQ(level.running(), c.sequence);
+        EXPECT_GT(frame, 30);  // it waited for its moment
+        EXPECT_TRUE(body->visibleInTree());
+        EXPECT_FLOAT_EQ(body->scale(), 0.2f);
+        level.at(frame / 60.0 + 0.6);
+        EXPECT_FLOAT_EQ(body->scale(), 1.0f);
+        EXPECT_TRUE(drawsSomething(s->baseElements.get()));  // the close button
+    }
 }

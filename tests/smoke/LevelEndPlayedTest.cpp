@@ -64,7 +64,9 @@ TEST(LevelEndPlayedTest, AWonAndALostLevelEndOnTheResultScreenAndStoreWhatTheMap
         engine::Settings::shared().setInt("CurrentProgress", level);
         const int ticketsBefore = tickets;
         ASSERT_TRUE(driver.start(level));
-        const HeadlessLevelDriver::Result r = driver.play();
+        int runsOfTheBalls = 0;  // the runs of every ball bowled, added up here
+        const HeadlessLevelDriver::Result r =
+            driver.play([&](const HeadlessLevelDriver::Ball& b) { runsOfTheBalls += b.value > 0 ? b.value : 0; });
         ASSERT_TRUE(r.finished);
         ++matches;
         // The whole result sequence plays out.
@@ -81,6 +83,11 @@ TEST(LevelEndPlayedTest, AWonAndALostLevelEndOnTheResultScreenAndStoreWhatTheMap
         if (r.won) {
             sawWin = true;
             EXPECT_GE(screen->starCount(), 1);
+            // The win panel says the runs scored against the "to win" the score board started from.
+            ASSERT_TRUE(screen->runsText);
+            EXPECT_TRUE(screen->runsText->visibleInTree());
+            EXPECT_EQ(screen->runsText->text(),
+                      std::to_string(runsOfTheBalls) + " runs scored, " + std::to_string(r.target + 1) + " to win");
             EXPECT_EQ(s.progress, level + 1);
             EXPECT_EQ(s.preGame, level + 1);
             EXPECT_EQ(s.levelBeingPlayed, level);

@@ -421,4 +421,29 @@ TEST(LevelScenePicture, StadiumBoardScoreBoardAndButtonsStandInTheirPlaces) {
     driver.leave();
 }
 
+// Where power-ups are open (level 36 on), the power-up button's deck stands round the lightning
+// button, clear of pause and home. The HUD places them by the window and the grid box alone, so
+// they stand the same on every level.
+TEST(LevelScenePicture, ThePowerUpDeckStandsClearOfPauseAndHome) {
+    Harness h;
+    ChallengeEngine::isChallengeMode = false;
+    HeadlessLevelDriver driver;
+    ASSERT_TRUE(driver.start(36));
+    ASSERT_TRUE(h.stepUntil([] { return PuzzleLayer::current()->acceptsChain(); }, 30));
+    h.advance(0.5);  // the button has come in
+    engine::Node* deck = h.find("powerUpDeck");
+    ASSERT_NE(deck, nullptr);
+    ASSERT_TRUE(deck->visibleInTree());
+    const engine::Rect deckBox = deck->worldBoundingBox();
+    const engine::Rect pause = h.find("m_pauseMenu")->children().at(0)->worldBoundingBox();
+    const engine::Rect home = h.find("homeMenu")->children().at(0)->worldBoundingBox();
+    EXPECT_GT(pause.minY() - deckBox.maxY(), 4) << "a clear gap under the pause button";
+    EXPECT_GT(home.minY() - deckBox.maxY(), 4);
+    // Round the lightning button: their middles within a few pixels.
+    const engine::Rect lightning = h.find("cardButton")->children().at(0)->worldBoundingBox();
+    EXPECT_NEAR(deckBox.midX(), lightning.midX(), 8);
+    EXPECT_NEAR(deckBox.midY(), lightning.midY(), 4);
+    driver.leave();
+}
+
 }  // namespace

@@ -107,6 +107,12 @@ Rgba defaultColour(const Picture& p) {
     return it == colours.end() ? rgb(128, 128, 128) : it->second;
 }
 
+}  // namespace
+
+Rgba faceColour(const Picture& p) { return defaultColour(p); }
+
+namespace {
+
 // ---- the first, flat shapes
 
 void flat(const Job& j) {

@@ -36,6 +36,9 @@ struct PanelParts {
 };
 PanelParts panelParts(const Picture& p);
 
+// The colour the picture is painted in: the entry's own, else its shape's (an icon's: the icon's).
+Rgba faceColour(const Picture& p);
+
 struct Placement {
     int x = 0, y = 0;
 };

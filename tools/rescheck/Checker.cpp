@@ -104,6 +104,7 @@ std::vector<std::string> Checker::run() {
     checkChallengeData();
     ReleasePool::drain();
     if (!generatedRoot_.empty() && problems_.empty()) checkLooksOfLayouts();
+    if (fileSet_.count(manifestFile)) checkCaptionWords();
     return problems_;
 }
 

@@ -29,6 +29,7 @@ private:
     void checkLayout(const std::string& file);
     void checkNode(const std::string& file, const engine::NodeSpec& n);
     void checkLooksOfLayouts();
+    void checkCaptionWords();  // the captions of the art manifest keep the game's wording (LayoutWords.h)
     void checkClip(const std::string& file);
     void checkPlist(const std::string& file);
     void checkSheet(const std::string& file, const engine::Dict* d);

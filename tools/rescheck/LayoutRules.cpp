@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <set>
 
+#include "LayoutColours.h"
+#include "LayoutWords.h"
 #include "Lettering.h"
 #include "Painter.h"
 #include "engine/Label.h"
@@ -256,6 +258,10 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
     }
     for (std::string& p : plates_.check(seen.shown)) out.push_back(std::move(p));
     for (const std::string& p : marks_.check(root, window, namer_ ? namer_ : LayoutNamer(layoutOf))) out.push_back(p);
+    // The wording of its texts and the colours of the answers to one question.
+    const std::vector<ShownItem> items = shownItems(root, window, namer_ ? namer_ : layoutOf, pictures_);
+    for (const auto& problems : {words::problemsOf(items, pictures_), colours::problemsOf(items, pictures_)})
+        out.insert(out.end(), problems.begin(), problems.end());
     // A layout is often met several times (a pop-up in each of its states): one line per fault.
     std::vector<std::string> unique;
     std::set<std::string> had;

@@ -9,6 +9,8 @@
 // What stands on a plate (PlateRules.h): a see-through plate shows no picture behind its texts,
 // buttons and caption, and no figure lies across a plate's edge.
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
+// Its texts keep the game's wording (LayoutWords.h) and two buttons that answer one question
+// differ in colour (LayoutColours.h).
 #include <functional>
 #include <map>
 #include <string>
