@@ -111,11 +111,12 @@ struct LayoutRules::Seen {
         Rect ribbon;       // the title ribbon across its top (empty when untitled)
     };
     std::vector<Panel> panels;
+    std::vector<PlateRules::Shown> shown;  // every picture, text, button and shade, in drawing order
     std::vector<std::string> problems;
 };
 
 LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* lettering)
-    : lettering_(lettering), marks_(manifest, lettering) {
+    : lettering_(lettering), plates_(lettering), marks_(manifest, lettering) {
     for (const art::Picture& p : manifest.pictures) pictures_[p.path] = &p;
     for (const art::Sheet& s : manifest.sheets)
         for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
@@ -255,6 +256,7 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
             }
         }
     }
+    for (std::string& p : plates_.check(seen.shown)) out.push_back(std::move(p));
     for (const std::string& p : marks_.check(root, window, namer_ ? namer_ : LayoutNamer(layoutOf))) out.push_back(p);
     // The wording of its texts and the colours of the answers to one question.
     const std::vector<ShownItem> items = shownItems(root, window, namer_ ? namer_ : layoutOf, pictures_);
@@ -290,6 +292,8 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
         const auto* menu = dynamic_cast<const engine::Menu*>(n->parent());
         const std::string name = "\"" + item->callbackName() + "\"" +
                                  (item->tag() >= 0 ? " (tag " + std::to_string(item->tag()) + ")" : std::string());
+        if (shown && box.size.width > 0 && box.size.height > 0)
+            seen.shown.push_back({PlateRules::Shown::Button, n, here, "button " + name, box, nullptr, false});
         if (item->enabled() && (!menu || menu->enabled()) && box.size.width > 0 && box.size.height > 0) {
             seen.buttons.push_back({n, here, name, box});
             seen.drawn.push_back({seen.buttons.back(), false, true});
@@ -308,6 +312,7 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
         if (shown && !label->text().empty()) {
             const std::string name = quoted(label->text());
             seen.texts.push_back({n, here, name, box});
+            seen.shown.push_back({PlateRules::Shown::Text, n, here, "text " + name, box, nullptr, false});
             seen.drawn.push_back({seen.texts.back(), false, false, true, false});
             const float px = label->fontSize() * std::min(sx, sy);
             if (px < kMinTextPixels - 0.01f)
@@ -338,6 +343,12 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
                 seen.problems.push_back(here + ": picture \"" + picture + "\" is drawn at " + times(magnified) +
                                         " times its pixels (blurred)");
             auto it = pictures_.find(picture);
+            if (it != pictures_.end()) {
+                const Node* up = n->parent();
+                const bool onRoot = up && !(namer_ ? namer_(up) : layoutOf(up)).empty();
+                seen.shown.push_back(
+                    {PlateRules::Shown::Picture, n, here, "picture \"" + picture + "\"", box, it->second, onRoot});
+            }
             // A pop-up's body: a panel that takes a good part of the window.
             if (it != pictures_.end() && it->second->shape == "panel" && n->parent() &&
                 box.size.width * box.size.height >= 0.2f * window_.width * window_.height) {
@@ -359,6 +370,8 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
     if (dynamic_cast<const engine::ColorLayer*>(n)) {
         if (shown && box.size.width >= window_.width - 1 && box.size.height >= window_.height - 1)
             seen.drawn.push_back({{n, here, "shade", box}, true, false, false, false});
+        if (shown && box.size.width >= window_.width - 1 && box.size.height >= window_.height - 1)
+            seen.shown.push_back({PlateRules::Shown::Shade, n, here, "shade", box, nullptr, false});
     }
     // Drawing order: children below zero, the node, the rest.
     for (const Node* c : n->children())

@@ -6,6 +6,8 @@
 // text is drawn larger than its pixels (it would be blurred). The captions drawn into the
 // placeholder pictures count as texts (their size is what the art generator writes them at), and
 // the icons and captions drawn into them are checked against the texts on them (TextMarks.h).
+// What stands on a plate (PlateRules.h): a see-through plate shows no picture behind its texts,
+// buttons and caption, and no figure lies across a plate's edge.
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
 // Its texts keep the game's wording (LayoutWords.h) and two buttons that answer one question
 // differ in colour (LayoutColours.h).
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "ArtManifest.h"
+#include "PlateRules.h"
 #include "TextMarks.h"
 #include "engine/Geometry.h"
 
@@ -55,5 +58,6 @@ private:
     std::map<std::string, int> captions_;
     engine::Size window_;
     LayoutNamer namer_;
+    PlateRules plates_;
     TextMarks marks_;
 };

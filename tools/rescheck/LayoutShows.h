@@ -22,7 +22,8 @@ struct Host {
 
 void disableButtons(engine::Node* root);
 
-// Scales and places the nodes of a freshly read layout as its screen's code does.
+// Scales and places the nodes of a freshly read layout as its screen's code does, with the
+// animations its code adds.
 void showAsTheGameDoes(const std::string& layout, engine::Node* root);
 Host hostOf(const std::string& layout);
 // Puts the pop-up's root where its host adds it.

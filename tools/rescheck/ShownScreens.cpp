@@ -5,21 +5,60 @@
 
 #include "HeadlessLevelDriver.h"
 #include "LayoutRules.h"
+#include "challenges/ChallengesFBLogin.h"
+#include "challenges/ChallengesOfflineNotif.h"
+#include "challenges/ChallengesUpdate.h"
+#include "economy/BuyScreen.h"
+#include "economy/DailyReward.h"
+#include "economy/FriendsMFS.h"
+#include "economy/SettingsScreen.h"
+#include "economy/TicketCounterUI.h"
+#include "economy/ZeltoPopUp.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Layer.h"
+#include "engine/SequencePlayer.h"
 #include "engine/Stage.h"
+#include "shell/GameQuit.h"
+#include "shell/HomeScreen.h"
 #include "shell/SplashLayer.h"
+#include "ui/LoadingScreen.h"
 
 namespace {
 
 // Frames of the 60 Hz clock: the splash's title has come in (its clip's "in" lasts 60) and one
 // round of its wait.
 constexpr int kTitleIn = 56, kWaitRound = 80;
+// The longest round of the hub's and the loading overlay's animations.
+constexpr int kClipRound = 180;
+
+// The screens keep their layout's sequence player as their animation manager.
+template <class... Screens>
+std::string screenLayout(const engine::Node* n) {
+    std::string file;
+    auto one = [&](auto* screen) {
+        if (screen && screen->animationManager && file.empty()) file = screen->animationManager->source();
+    };
+    (one(dynamic_cast<const Screens*>(n)), ...);
+    return file;
+}
 
 // A clip's parts are known by the clip's file; a layout's nodes by the layout's.
 std::string sourceOf(const engine::Node* n) {
     if (auto* clip = dynamic_cast<const engine::ClipPlayer*>(n)) return clip->file();
-    return LayoutRules::layoutOf(n);
+    const std::string screen =
+        screenLayout<HomeScreen, LoadingScreen, SettingsScreen, BuyScreen, FriendsMFS, TicketCounterUI, GameQuit,
+                     DailyReward, ZeltoPopUp, ChallengesOfflineNotif, ChallengesFBLogin, ChallengesUpdate>(n);
+    return screen.empty() ? LayoutRules::layoutOf(n) : screen;
+}
+
+// The clips shown under `n`.
+void clipsIn(engine::Node* n, std::vector<engine::Node*>& out) {
+    if (!n->visible()) return;
+    if (dynamic_cast<engine::ClipPlayer*>(n)) {
+        out.push_back(n);
+        return;
+    }
+    for (engine::Node* c : n->children()) clipsIn(c, out);
 }
 
 SplashLayer* runningSplash() {
@@ -37,15 +76,30 @@ std::vector<ShownProblem> checkShownScreens(const std::vector<std::string>& reso
     const std::string folder = HeadlessLevelDriver::prepareEngineInNewFolder(resourceRoots, "rescheck-screens-");
     if (folder.empty()) return {{"", "the screens built in code", "no folder for the game's files"}};
     std::set<std::string> told;
-    auto look = [&](const std::string& moment) {
+    // `added`: only what the clips the code adds bring (the layouts alone are checked as read).
+    auto look = [&](const std::string& moment, bool added = false) {
         engine::Scene* scene = engine::Stage::shared().running();
         if (!scene) return;
+        std::set<std::string> without;
+        if (added) {
+            std::vector<engine::Node*> clips;
+            clipsIn(scene, clips);
+            for (engine::Node* c : clips) c->setVisible(false);
+            for (const std::string& p : rules.check(scene, engine::Stage::shared().winSize())) without.insert(p);
+            for (engine::Node* c : clips) c->setVisible(true);
+        }
         for (const std::string& p : rules.check(scene, engine::Stage::shared().winSize())) {
+            if (without.count(p)) continue;
             const size_t colon = p.find(": ");
             const std::string layout = colon == std::string::npos || colon == 0 ? std::string() : p.substr(0, colon);
             const std::string what = colon == std::string::npos ? p : p.substr(colon + 2);
-            // A fault seen all through a section is told once, at its first moment.
-            if (told.insert(layout + what).second) out.push_back({layout, moment, what});
+            // A fault seen all through a section is told once, at its first moment (its size in
+            // pixels changes as things move).
+            const size_t size = what.rfind(" (");
+            const bool sized =
+                size != std::string::npos && what.size() > 3 && what.compare(what.size() - 3, 3, "px)") == 0;
+            if (told.insert(layout + (sized ? what.substr(0, size) : what)).second)
+                out.push_back({layout, moment, what});
         }
     };
     rules.setLayoutNamer(sourceOf);
@@ -77,6 +131,18 @@ std::vector<ShownProblem> checkShownScreens(const std::vector<std::string>& reso
             engine::Stage::shared().step();
         }
         if (!waited) out.push_back({"", "the splash", "the splash never came to its wait"});
+    }
+    // The hub and the loading overlay with the animations their code adds, all through a round
+    // of them, every fourth frame: what the animations bring (the layouts alone are checked in
+    // every state of their sequences).
+    const std::pair<const char*, engine::Scene* (*)()> screens[] = {
+        {"on the hub", &HomeScreen::homeScreenScene}, {"on the loading overlay", &LoadingScreen::waitingScene}};
+    for (const auto& [moment, make] : screens) {
+        engine::Stage::shared().replace(make());
+        for (int frame = 0; frame <= kClipRound; ++frame) {
+            engine::Stage::shared().step();
+            if (frame % 4 == 0) look(moment, true);
+        }
     }
     engine::Stage::shared().replace(engine::Scene::make());
     engine::Stage::shared().step();
