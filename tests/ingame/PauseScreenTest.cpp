@@ -522,7 +522,7 @@ TEST(PauseScreenTest, PictureDarkensTheLevelAndMarksEachObjectiveAsItStandsAtEac
     EXPECT_GT(pixelsIn(px, p->objective2False.get(), reddish), 40);
     EXPECT_FALSE(p->objective1False->visible());
     EXPECT_FALSE(p->objective2True->visible());
-    EXPECT_EQ(p->label1->text(), "Keep more than 1 wickets");
+    EXPECT_EQ(p->label1->text(), "Keep at least 2 wickets");
     EXPECT_EQ(p->label2->text(), "Explode at least 1 special tile");
     // Beside the panel the board shows through, darker.
     engine::Point side{10, 100};

@@ -159,7 +159,7 @@ TEST_F(PreGameScreenTest, ShowsTheInningsTheStarsEarnedAndEachObjectiveWithItsTi
         EXPECT_EQ(p->ballsLeft->text(), "8");
         EXPECT_EQ(p->wktsLeft->text(), "4");
         EXPECT_EQ(p->levelCount->text(), "3");
-        EXPECT_EQ(p->optionObjective1->text(), "Keep more than 1 wickets");
+        EXPECT_EQ(p->optionObjective1->text(), "Keep at least 2 wickets");
         EXPECT_EQ(p->optionObjective2->text(), "Explode at least 1 special tile");
         EXPECT_EQ(starsShown(), int(c.kept.size()));
         // Stars show from the first on, whichever entries earned them.
@@ -193,7 +193,7 @@ TEST_F(PreGameScreenTest, ALevelLackingAnObjectiveKeepsThatLinesTextWithItsCross
 
     storeKept(3, {0, 1, 2});
     map->choose(3);
-    EXPECT_EQ(map->popUp->optionObjective1->text(), "Keep more than 1 wickets");
+    EXPECT_EQ(map->popUp->optionObjective1->text(), "Keep at least 2 wickets");
     EXPECT_EQ(map->popUp->optionObjective2->text(), second) << "the missing objective's line keeps its text";
     EXPECT_TRUE(ticked(0));
     EXPECT_FALSE(ticked(1));
@@ -201,7 +201,7 @@ TEST_F(PreGameScreenTest, ALevelLackingAnObjectiveKeepsThatLinesTextWithItsCross
 
     storeKept(5, {0, 1, 2});
     map->choose(5);
-    EXPECT_EQ(map->popUp->optionObjective1->text(), "Keep more than 1 wickets");
+    EXPECT_EQ(map->popUp->optionObjective1->text(), "Keep at least 2 wickets");
     EXPECT_EQ(map->popUp->optionObjective2->text(), second);
     EXPECT_FALSE(ticked(0));
     EXPECT_FALSE(ticked(1));
