@@ -51,14 +51,23 @@ std::string screenLayout(const engine::Node* n) {
     return file;
 }
 
-// A clip's parts are known by the clip's file; a layout's nodes by the layout's.
-std::string sourceOf(const engine::Node* n) {
-    if (auto* clip = dynamic_cast<const engine::ClipPlayer*>(n)) return clip->file();
+std::string layoutOfScreen(const engine::Node* n) {
     const std::string screen =
         screenLayout<HomeScreen, LoadingScreen, SettingsScreen, BuyScreen, FriendsMFS, TicketCounterUI, GameQuit,
                      DailyReward, ZeltoPopUp, ChallengesOfflineNotif, ChallengesFBLogin, ChallengesUpdate, MainMenu,
                      MapWithCells, PreGameScreen, FbLoading>(n);
     return screen.empty() ? LayoutRules::layoutOf(n) : screen;
+}
+
+// A layout's nodes are known by the layout's file, and so is a clip its code added to them (it
+// is that screen's); a clip shown on no layout (the splash) by the clip's file.
+std::string sourceOf(const engine::Node* n) {
+    if (auto* clip = dynamic_cast<const engine::ClipPlayer*>(n)) {
+        for (const engine::Node* a = n->parent(); a; a = a->parent())
+            if (!layoutOfScreen(a).empty()) return std::string();
+        return clip->file();
+    }
+    return layoutOfScreen(n);
 }
 
 // The clips shown under `n`.
