@@ -5,6 +5,7 @@
 
 #include "HeadlessLevelDriver.h"
 #include "LayoutRules.h"
+#include "SceneButtons.h"
 #include "challenges/ChallengesFBLogin.h"
 #include "challenges/ChallengesOfflineNotif.h"
 #include "challenges/ChallengesUpdate.h"
@@ -16,10 +17,18 @@
 #include "economy/ZeltoPopUp.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Layer.h"
+#include "engine/Menu.h"
 #include "engine/SequencePlayer.h"
+#include "engine/Settings.h"
 #include "engine/Stage.h"
+#include "engine/Touch.h"
+#include "gameplay/LevelFileStarter.h"
+#include "ingame/PreGameScreen.h"
+#include "shell/FbLoading.h"
 #include "shell/GameQuit.h"
 #include "shell/HomeScreen.h"
+#include "shell/MainMenu.h"
+#include "shell/MapWithCells.h"
 #include "shell/SplashLayer.h"
 #include "ui/LoadingScreen.h"
 
@@ -42,13 +51,23 @@ std::string screenLayout(const engine::Node* n) {
     return file;
 }
 
-// A clip's parts are known by the clip's file; a layout's nodes by the layout's.
-std::string sourceOf(const engine::Node* n) {
-    if (auto* clip = dynamic_cast<const engine::ClipPlayer*>(n)) return clip->file();
+std::string layoutOfScreen(const engine::Node* n) {
     const std::string screen =
         screenLayout<HomeScreen, LoadingScreen, SettingsScreen, BuyScreen, FriendsMFS, TicketCounterUI, GameQuit,
-                     DailyReward, ZeltoPopUp, ChallengesOfflineNotif, ChallengesFBLogin, ChallengesUpdate>(n);
+                     DailyReward, ZeltoPopUp, ChallengesOfflineNotif, ChallengesFBLogin, ChallengesUpdate, MainMenu,
+                     MapWithCells, PreGameScreen, FbLoading>(n);
     return screen.empty() ? LayoutRules::layoutOf(n) : screen;
+}
+
+// A layout's nodes are known by the layout's file, and so is a clip its code added to them (it
+// is that screen's); a clip shown on no layout (the splash) by the clip's file.
+std::string sourceOf(const engine::Node* n) {
+    if (auto* clip = dynamic_cast<const engine::ClipPlayer*>(n)) {
+        for (const engine::Node* a = n->parent(); a; a = a->parent())
+            if (!layoutOfScreen(a).empty()) return std::string();
+        return clip->file();
+    }
+    return layoutOfScreen(n);
 }
 
 // The clips shown under `n`.
@@ -61,12 +80,30 @@ void clipsIn(engine::Node* n, std::vector<engine::Node*>& out) {
     for (engine::Node* c : n->children()) clipsIn(c, out);
 }
 
-SplashLayer* runningSplash() {
+template <class Screen>
+Screen* runningScreen() {
     engine::Scene* s = engine::Stage::shared().running();
     if (!s) return nullptr;
     for (engine::Node* n : s->children())
-        if (auto* splash = dynamic_cast<SplashLayer*>(n)) return splash;
+        if (auto* screen = dynamic_cast<Screen*>(n)) return screen;
     return nullptr;
+}
+
+void step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Stage::shared().step();
+}
+
+// A tap on the shown button bound to `callback`, as a player's finger.
+bool press(const std::string& callback) {
+    const engine::MenuItem* button = SceneButtons::find(callback);
+    if (!button) return false;
+    const engine::Point p = SceneButtons::centre(button);
+    const engine::Point view{p.x, engine::Stage::shared().winSize().height - p.y};
+    engine::TouchRouter::shared().feed(engine::Phase::Began, 0, view);
+    engine::Stage::shared().step();
+    engine::TouchRouter::shared().feed(engine::Phase::Ended, 0, view);
+    engine::Stage::shared().step();
+    return true;
 }
 
 }  // namespace
@@ -76,17 +113,21 @@ std::vector<ShownProblem> checkShownScreens(const std::vector<std::string>& reso
     const std::string folder = HeadlessLevelDriver::prepareEngineInNewFolder(resourceRoots, "rescheck-screens-");
     if (folder.empty()) return {{"", "the screens built in code", "no folder for the game's files"}};
     std::set<std::string> told;
-    // `added`: only what the clips the code adds bring (the layouts alone are checked as read).
-    auto look = [&](const std::string& moment, bool added = false) {
+    // `parts`: the nodes the code put into the screen; only what they bring is told (with them
+    // hidden the screen is its layouts, each checked alone in every state of its sequences, and
+    // a part that is a layout of its own is checked alone too).
+    auto look = [&](const std::string& moment, const std::vector<engine::Node*>& parts = {}) {
         engine::Scene* scene = engine::Stage::shared().running();
         if (!scene) return;
+        const engine::Size window = engine::Stage::shared().winSize();
         std::set<std::string> without;
-        if (added) {
-            std::vector<engine::Node*> clips;
-            clipsIn(scene, clips);
-            for (engine::Node* c : clips) c->setVisible(false);
-            for (const std::string& p : rules.check(scene, engine::Stage::shared().winSize())) without.insert(p);
-            for (engine::Node* c : clips) c->setVisible(true);
+        if (!parts.empty()) {
+            for (engine::Node* c : parts) c->setVisible(false);
+            for (const std::string& p : rules.check(scene, window)) without.insert(p);
+            for (engine::Node* c : parts) c->setVisible(true);
+            for (engine::Node* c : parts)
+                if (!sourceOf(c).empty() && !dynamic_cast<engine::ClipPlayer*>(c))
+                    for (const std::string& p : rules.check(c, window)) without.insert(p);
         }
         for (const std::string& p : rules.check(scene, engine::Stage::shared().winSize())) {
             if (without.count(p)) continue;
@@ -108,7 +149,7 @@ std::vector<ShownProblem> checkShownScreens(const std::vector<std::string>& reso
     SplashLayer::assetHost.clear();
     engine::Stage::shared().replace(SplashLayer::scene());
     engine::Stage::shared().step();
-    SplashLayer* splash = runningSplash();
+    SplashLayer* splash = runningScreen<SplashLayer>();
     bool waited = false;
     if (!splash || !splash->m_splashAnim) out.push_back({"", "the splash", "the splash shows no clip"});
     if (splash && splash->m_splashAnim) {
@@ -141,8 +182,32 @@ std::vector<ShownProblem> checkShownScreens(const std::vector<std::string>& reso
         engine::Stage::shared().replace(make());
         for (int frame = 0; frame <= kClipRound; ++frame) {
             engine::Stage::shared().step();
-            if (frame % 4 == 0) look(moment, true);
+            if (frame % 4 == 0) {
+                std::vector<engine::Node*> clips;
+                clipsIn(engine::Stage::shared().running(), clips);
+                look(moment, clips);
+            }
         }
+    }
+    // The level map with the page of level cells its code puts on it, on the player's area (as
+    // the hub opens it, with no level start pop-up) and on the next one, reached and locked.
+    // (the bundled level data read as the splash reads it when nothing arrives)
+    LevelFileStarter::getInstance()->processLevelMenuItemData();
+    MainMenu::showPreGameScreen = false;
+    engine::Stage::shared().replace(MainMenu::scene());
+    step(60);
+    if (MainMenu* map = runningScreen<MainMenu>(); map && map->mapWithCells) {
+        look("on the level map", {map->mapWithCells.get()});
+        engine::Settings::shared().setText("SavePanelData", "21");
+        const int area = map->currentPanel;
+        if (press("rightArrowClicked")) step(72);
+        if (map->currentPanel != area + 1 || !map->mapWithCells)
+            out.push_back(
+                {"GameUI/LevelSelection.ccbi", "the level map", "its right arrow never showed the next area"});
+        else
+            look("on the level map's next area", {map->mapWithCells.get()});
+    } else {
+        out.push_back({"GameUI/LevelSelection.ccbi", "the level map", "the map shows no page of level cells"});
     }
     engine::Stage::shared().replace(engine::Scene::make());
     engine::Stage::shared().step();

@@ -1,9 +1,11 @@
 #pragma once
 // What a player reads on the pictures themselves: the icons and captions the art generator draws
 // into them (the painter tells where, art::Marks), for the layout check.
-// - A text standing on a picture does not lie on that picture's icon or caption (a count on the
-//   card's own lock), nor under the icon or caption of a picture drawn after it that does not
-//   hide what is under it (a solid one is the covered-by rule's).
+// - A text standing on a picture of its own layout does not lie on that picture's icon or caption
+//   (a count on the card's own lock), nor under the icon or caption of a picture drawn after it
+//   that does not hide what is under it (a solid one is the covered-by rule's). The icon counts
+//   by its ink, not its box (a number beside a slanted bat is clear of it). A pop-up's text over
+//   its host's pictures is the panel and shade rules' matter.
 // - A picture's caption is a text too: no solid picture is drawn over it, nor another picture's
 //   icon or caption. A layout may hide a caption of its own under a whole cover (a greyed
 //   button's cover) when the cover does hide it; through a see-through cover its icon and

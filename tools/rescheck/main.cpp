@@ -8,7 +8,8 @@
 // rescheck RESOURCES GENERATED: also checks every layout for what a player sees, over the
 // placeholder art the build generated into GENERATED (tools/rescheck/LayoutRules.h): each layout
 // in every state its sequences leave it, alone and on the host it stands on; and the screens the
-// game's code puts together (the level's scenes, the store, the splash), made through that code.
+// game's code puts together (the level's scenes, the store, the splash, the hub's and the
+// loading overlay's animations, the map's page of cells), made through that code.
 #include <cstdio>
 #include <filesystem>
 #include <string>
