@@ -86,7 +86,7 @@ struct LayoutRules::Seen {
 };
 
 LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* lettering)
-    : lettering_(lettering), plates_(lettering), marks_(manifest, lettering) {
+    : lettering_(lettering), plates_(lettering), edges_(lettering), marks_(manifest, lettering) {
     for (const art::Picture& p : manifest.pictures) pictures_[p.path] = &p;
     for (const art::Sheet& s : manifest.sheets)
         for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
@@ -227,6 +227,7 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
         }
     }
     for (std::string& p : plates_.check(seen.shown)) out.push_back(std::move(p));
+    for (std::string& p : edges_.check(seen.shown)) out.push_back(std::move(p));
     for (const std::string& p : marks_.check(root, window, namer_ ? namer_ : LayoutNamer(layoutOf))) out.push_back(p);
     // The wording of its texts and the colours of the answers to one question.
     const std::vector<ShownItem> items = shownItems(root, window, namer_ ? namer_ : layoutOf, pictures_);

@@ -7,7 +7,8 @@
 // placeholder pictures count as texts (their size is what the art generator writes them at), and
 // the icons and captions drawn into them are checked against the texts on them (TextMarks.h).
 // What stands on a plate (PlateRules.h): a see-through plate shows no picture behind its texts,
-// buttons and caption, and no figure lies across a plate's edge.
+// buttons and caption, and no figure lies across a plate's edge; a text lies wholly on the plate
+// it stands on or wholly off it (TextEdges.h).
 // The tree is whatever is shown: one layout, or a scene with its pop-ups on their host.
 // Its texts keep the game's wording (LayoutWords.h) and two buttons that answer one question
 // differ in colour (LayoutColours.h).
@@ -18,6 +19,7 @@
 
 #include "ArtManifest.h"
 #include "PlateRules.h"
+#include "TextEdges.h"
 #include "TextMarks.h"
 #include "engine/Geometry.h"
 
@@ -59,5 +61,6 @@ private:
     engine::Size window_;
     LayoutNamer namer_;
     PlateRules plates_;
+    TextEdges edges_;
     TextMarks marks_;
 };

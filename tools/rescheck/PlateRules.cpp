@@ -65,6 +65,8 @@ bool holds(const Rect& r, float x, float y) {
 
 }  // namespace
 
+bool PlateRules::isPlate(const art::Picture& p) { return surface(p); }
+
 const PlateRules::Alpha& PlateRules::alphaOf(const art::Picture& p) {
     auto known = alphas_.find(p.path);
     if (known != alphas_.end()) return known->second;

@@ -55,6 +55,8 @@ public:
 
     // `lettering` paints the plates to see their pixels (null: see-through plates are not found).
     explicit PlateRules(art::Lettering* lettering) : lettering_(lettering) {}
+    // Something texts and buttons stand on: not a symbol, a figure, a ball, a control or a shading.
+    static bool isPlate(const art::Picture& p);
     // `shown` in drawing order; each problem "<layout>: <what>".
     std::vector<std::string> check(const std::vector<Shown>& shown);
 
