@@ -31,6 +31,12 @@ bool within(const engine::Node* n, const engine::Node* other) {
     return false;
 }
 
+float opacityOf(const engine::Node* n) {
+    float o = 1;
+    for (; n; n = n->parent()) o *= float(n->opacity()) / 255.0f;
+    return o;
+}
+
 std::string number(float v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.0f", double(v));

@@ -1,6 +1,6 @@
 #pragma once
-// The measures the layout check's rules share: how boxes in the window meet, and how a report
-// writes a size and a text.
+// The measures the layout check's rules share: how boxes in the window meet, how opaque a node
+// is drawn, and how a report writes a size and a text.
 #include <string>
 
 #include "engine/Geometry.h"
@@ -20,6 +20,8 @@ bool meets(const engine::Rect& a, const engine::Rect& b);
 bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack);
 // `n` is `other` or one of its descendants.
 bool within(const engine::Node* n, const engine::Node* other);
+// The opacity `n` is drawn at, its ancestors' included (0 to 1).
+float opacityOf(const engine::Node* n);
 
 // A size in whole points, "12".
 std::string number(float v);

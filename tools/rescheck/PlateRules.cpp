@@ -4,10 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "Canvas.h"
 #include "CheckGeometry.h"
 #include "Lettering.h"
-#include "Painter.h"
 #include "engine/Node.h"
 
 using engine::Node;
@@ -44,12 +42,6 @@ std::string of(const std::string& layout, const std::string& than) {
     return layout.empty() ? " (drawn by code)" : " of " + layout;
 }
 
-float opacityOf(const Node* n) {
-    float o = 1;
-    for (; n; n = n->parent()) o *= float(n->opacity()) / 255.0f;
-    return o;
-}
-
 float area(const Rect& r) { return r.size.width * r.size.height; }
 
 Rect common(const Rect& a, const Rect& b) {
@@ -67,24 +59,6 @@ bool holds(const Rect& r, float x, float y) {
 
 bool PlateRules::isPlate(const art::Picture& p) { return surface(p); }
 
-const PlateRules::Alpha& PlateRules::alphaOf(const art::Picture& p) {
-    auto known = alphas_.find(p.path);
-    if (known != alphas_.end()) return known->second;
-    Alpha& out = alphas_[p.path];
-    const art::Canvas c = art::paintCanvas(p, *lettering_);
-    out.width = c.width();
-    out.height = c.height();
-    out.a.resize(size_t(out.width) * size_t(out.height));
-    out.light.resize(out.a.size());
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            const art::Rgba px = c.at(x, y);
-            out.a[size_t(y) * size_t(out.width) + size_t(x)] = px.a;
-            out.light[size_t(y) * size_t(out.width) + size_t(x)] = art::luminance(px);
-        }
-    return out;
-}
-
 // The picture's pixel columns [x0, x1) and rows [y0, y1) under `region` (window points) when it is
 // drawn in `box` (its rows run down, the window's up).
 static void pixelsUnder(const Rect& box, int width, int height, const Rect& region, int& x0, int& x1, int& y0,
@@ -100,7 +74,7 @@ static void pixelsUnder(const Rect& box, int width, int height, const Rect& regi
 }
 
 float PlateRules::seeThrough(const Shown& plate, const Rect& region) {
-    const Alpha& alpha = alphaOf(*plate.picture);
+    const PicturePixels::Pixels& alpha = pixels_.of(*plate.picture);
     const float opacity = opacityOf(plate.node);
     int x0, x1, y0, y1;
     pixelsUnder(plate.box, alpha.width, alpha.height, region, x0, x1, y0, y1);
@@ -116,7 +90,7 @@ float PlateRules::seeThrough(const Shown& plate, const Rect& region) {
 }
 
 bool PlateRules::detailed(const Shown& s, const Rect& region) {
-    const Alpha& pixels = alphaOf(*s.picture);
+    const PicturePixels::Pixels& pixels = pixels_.of(*s.picture);
     int x0, x1, y0, y1;
     pixelsUnder(s.box, pixels.width, pixels.height, region, x0, x1, y0, y1);
     float low = 1, high = 0;
@@ -132,20 +106,7 @@ bool PlateRules::detailed(const Shown& s, const Rect& region) {
 
 Rect PlateRules::drawnPart(const Shown& f) {
     if (!lettering_) return f.box;
-    const Alpha& alpha = alphaOf(*f.picture);
-    int x0 = alpha.width, y0 = alpha.height, x1 = 0, y1 = 0;
-    for (int y = 0; y < alpha.height; ++y)
-        for (int x = 0; x < alpha.width; ++x)
-            if (alpha.a[size_t(y) * size_t(alpha.width) + size_t(x)] >= 0.5f) {
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x + 1);
-                y1 = std::max(y1, y + 1);
-            }
-    if (x1 <= x0 || y1 <= y0) return Rect(f.box.origin, {0, 0});
-    const Rect& b = f.box;
-    const float kx = b.size.width / float(alpha.width), ky = b.size.height / float(alpha.height);
-    return Rect({b.origin.x + x0 * kx, b.origin.y + b.size.height - y1 * ky}, {(x1 - x0) * kx, (y1 - y0) * ky});
+    return pixels_.drawnPart(*f.picture, f.box, 1);
 }
 
 std::vector<std::string> PlateRules::check(const std::vector<Shown>& shown) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "ArtManifest.h"
+#include "PicturePixels.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -54,18 +55,13 @@ public:
     };
 
     // `lettering` paints the plates to see their pixels (null: see-through plates are not found).
-    explicit PlateRules(art::Lettering* lettering) : lettering_(lettering) {}
+    explicit PlateRules(art::Lettering* lettering) : lettering_(lettering), pixels_(lettering) {}
     // Something texts and buttons stand on: not a symbol, a figure, a ball, a control or a shading.
     static bool isPlate(const art::Picture& p);
     // `shown` in drawing order; each problem "<layout>: <what>".
     std::vector<std::string> check(const std::vector<Shown>& shown);
 
 private:
-    struct Alpha {
-        int width = 0, height = 0;
-        std::vector<float> a, light;  // per pixel, rows down
-    };
-    const Alpha& alphaOf(const art::Picture& p);
     // The share of the picture's own pixels in `region` (window points) that let through what is
     // under them, drawn in `box` at `opacity`.
     float seeThrough(const Shown& plate, const engine::Rect& region);
@@ -75,5 +71,5 @@ private:
     engine::Rect drawnPart(const Shown& picture);
 
     art::Lettering* lettering_;
-    std::map<std::string, Alpha> alphas_;
+    PicturePixels pixels_;
 };

@@ -13,10 +13,10 @@
 // caption drawn into a picture is its picture's: it is always read on it. What lies under a
 // full-window shade drawn before the text (a pop-up's dimmed host) is not its background, and a
 // text under a shade drawn after it is out of play.
-#include <map>
 #include <string>
 #include <vector>
 
+#include "PicturePixels.h"
 #include "PlateRules.h"
 
 namespace art {
@@ -29,19 +29,11 @@ public:
     static constexpr float kRim = 2;
 
     // `lettering` paints the plates to see their pixels (null: nothing is checked).
-    explicit TextEdges(art::Lettering* lettering) : lettering_(lettering) {}
+    explicit TextEdges(art::Lettering* lettering) : lettering_(lettering), pixels_(lettering) {}
     // `shown` in drawing order (as PlateRules takes it); each problem "<layout>: <what>".
     std::vector<std::string> check(const std::vector<PlateRules::Shown>& shown);
 
 private:
-    struct Alpha {
-        int width = 0, height = 0;
-        std::vector<float> a;  // per pixel, rows down
-    };
-    const Alpha& alphaOf(const art::Picture& p);
-    // Where the plate's own pixels lie, in the window (its outline: a rounded corner is the plate's).
-    engine::Rect drawnPart(const PlateRules::Shown& p);
-
     art::Lettering* lettering_;
-    std::map<std::string, Alpha> alphas_;
+    PicturePixels pixels_;
 };
