@@ -31,6 +31,19 @@ bool within(const engine::Node* n, const engine::Node* other) {
     return false;
 }
 
+Rect windowBox(const engine::Node* n, float x0, float y0, float x1, float y1) {
+    using engine::Point;
+    const Point corners[] = {n->toWorld({x0, y0}), n->toWorld({x1, y0}), n->toWorld({x0, y1}), n->toWorld({x1, y1})};
+    float lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
+    for (const Point& c : corners) {
+        lx = std::min(lx, c.x);
+        hx = std::max(hx, c.x);
+        ly = std::min(ly, c.y);
+        hy = std::max(hy, c.y);
+    }
+    return Rect({lx, ly}, {hx - lx, hy - ly});
+}
+
 float opacityOf(const engine::Node* n) {
     float o = 1;
     for (; n; n = n->parent()) o *= float(n->opacity()) / 255.0f;

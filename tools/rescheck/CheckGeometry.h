@@ -20,6 +20,9 @@ bool meets(const engine::Rect& a, const engine::Rect& b);
 bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack);
 // `n` is `other` or one of its descendants.
 bool within(const engine::Node* n, const engine::Node* other);
+// The box in the window round the rectangle from (x0, y0) to (x1, y1) in the node's own units,
+// turned and scaled with the node.
+engine::Rect windowBox(const engine::Node* n, float x0, float y0, float x1, float y1);
 // The opacity `n` is drawn at, its ancestors' included (0 to 1).
 float opacityOf(const engine::Node* n);
 

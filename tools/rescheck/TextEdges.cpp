@@ -7,7 +7,6 @@
 #include "engine/Node.h"
 
 using engine::Node;
-using engine::Point;
 using engine::Rect;
 
 namespace {
@@ -18,17 +17,7 @@ using namespace geometry;
 Rect lineOf(const engine::Label& label) {
     const engine::Size box = label.size(), line = label.textSize();
     const float x0 = (box.width - line.width) / 2, y0 = (box.height - line.height) / 2;
-    const float x1 = x0 + line.width, y1 = y0 + line.height;
-    const Point corners[] = {label.toWorld({x0, y0}), label.toWorld({x1, y0}), label.toWorld({x0, y1}),
-                             label.toWorld({x1, y1})};
-    float lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
-    for (const Point& c : corners) {
-        lx = std::min(lx, c.x);
-        hx = std::max(hx, c.x);
-        ly = std::min(ly, c.y);
-        hy = std::max(hy, c.y);
-    }
-    return Rect({lx, ly}, {hx - lx, hy - ly});
+    return windowBox(&label, x0, y0, x0 + line.width, y0 + line.height);
 }
 
 }  // namespace

@@ -164,18 +164,7 @@ void TextMarks::collect(const Node* n, const std::string& layout, const Namer& l
         const Size size = n->size();
         auto toWindow = [&](const art::Box& b) {
             const float kx = size.width / float(p.width), ky = size.height / float(p.height);
-            const Point corners[] = {n->toWorld({b.x * kx, size.height - b.y * ky}),
-                                     n->toWorld({(b.x + b.w) * kx, size.height - b.y * ky}),
-                                     n->toWorld({b.x * kx, size.height - (b.y + b.h) * ky}),
-                                     n->toWorld({(b.x + b.w) * kx, size.height - (b.y + b.h) * ky})};
-            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-            for (const Point& c : corners) {
-                x0 = std::min(x0, c.x);
-                x1 = std::max(x1, c.x);
-                y0 = std::min(y0, c.y);
-                y1 = std::max(y1, c.y);
-            }
-            return Rect({x0, y0}, {x1 - x0, y1 - y0});
+            return windowBox(n, b.x * kx, size.height - b.y * ky, (b.x + b.w) * kx, size.height - (b.y + b.h) * ky);
         };
         if (!p.icon.empty() || !p.label.empty()) {
             s.painted = &paintedOf(p);
