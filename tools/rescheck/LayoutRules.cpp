@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "CheckGeometry.h"
 #include "LayoutColours.h"
 #include "LayoutWords.h"
 #include "Lettering.h"
@@ -24,11 +25,7 @@ using engine::Size;
 
 namespace {
 
-std::string number(float v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", double(v));
-    return b;
-}
+using namespace geometry;
 
 std::string times(float v) {
     char b[32];
@@ -41,20 +38,6 @@ void worldScale(const Node* n, float& sx, float& sy) {
     const Point o = n->toWorld({0, 0}), x = n->toWorld({1, 0}), y = n->toWorld({0, 1});
     sx = std::hypot(x.x - o.x, x.y - o.y);
     sy = std::hypot(y.x - o.x, y.y - o.y);
-}
-
-float overlapW(const Rect& a, const Rect& b) {
-    return std::min(a.origin.x + a.size.width, b.origin.x + b.size.width) - std::max(a.origin.x, b.origin.x);
-}
-float overlapH(const Rect& a, const Rect& b) {
-    return std::min(a.origin.y + a.size.height, b.origin.y + b.size.height) - std::max(a.origin.y, b.origin.y);
-}
-
-// Inside, allowing `slack` points of the edge (anti-aliased rims).
-bool inside(const Rect& inner, const Rect& outer, float slack) {
-    return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
-           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + slack &&
-           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
 }
 
 // A picture that hides what is under it: not a clear box, a soft glow, a gradient or a highlight.
@@ -70,19 +53,6 @@ bool badge(const Rect& mark, const Rect& button) {
     if (mark.size.width * mark.size.height > 0.25f * w * h) return false;
     const Rect middle({button.origin.x + w / 4, button.origin.y + h / 4}, {w / 2, h / 2});
     return overlapW(mark, middle) <= 0 || overlapH(mark, middle) <= 0;
-}
-
-bool within(const Node* n, const Node* other) {
-    for (const Node* a = n; a; a = a->parent())
-        if (a == other) return true;
-    return false;
-}
-
-std::string quoted(const std::string& text) {
-    std::string t = text;
-    std::replace(t.begin(), t.end(), '\n', ' ');
-    if (t.size() > 24) t = t.substr(0, 22) + "..";
-    return "\"" + t + "\"";
 }
 
 }  // namespace

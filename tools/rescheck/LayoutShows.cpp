@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/ClipPlayer.h"
 #include "engine/Menu.h"
 #include "engine/Node.h"
 
@@ -201,19 +200,6 @@ const std::map<std::string, Show>& shows() {
     return table;
 }
 
-// The animations a screen's code adds to its layout's nodes (node name -> clip), seen at their
-// first frame.
-const std::map<std::string, std::vector<std::pair<const char*, const char*>>>& clips() {
-    static const std::map<std::string, std::vector<std::pair<const char*, const char*>>> table = {
-        {"GameUI/HomeScreenUI.ccbi",
-         {{"ballAnimNode", "Animations/HomeScreen/HomeScreenBallAnim.sam"},
-          {"batsManAnimNode", "Animations/HomeScreen/HomeScreenBatsman.sam"}}},
-        {"GameUI/LoadingUI.ccbi",
-         {{"batAnim", "GameUI/LoadingUI/LoadingBatAnim.sam"}, {"loadingAnim", "GameUI/LoadingUI/LoadingTextAnim.sam"}}},
-    };
-    return table;
-}
-
 }  // namespace
 
 void disableButtons(engine::Node* root) {
@@ -222,11 +208,6 @@ void disableButtons(engine::Node* root) {
 }
 
 void showAsTheGameDoes(const std::string& layout, engine::Node* root) {
-    auto clip = clips().find(layout);
-    if (clip != clips().end())
-        for (const auto& [name, file] : clip->second)
-            if (engine::Node* n = root->findByName(name))
-                if (engine::ClipPlayer* player = engine::ClipPlayer::make(file, 0, nullptr)) n->add(player);
     auto it = shows().find(layout);
     if (it != shows().end()) {
         for (const auto& [name, factor] : it->second.scaled)

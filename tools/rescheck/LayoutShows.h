@@ -22,8 +22,9 @@ struct Host {
 
 void disableButtons(engine::Node* root);
 
-// Scales and places the nodes of a freshly read layout as its screen's code does, with the
-// animations its code adds.
+// Scales and places the nodes of a freshly read layout as its screen's code does. The animations
+// some screens add to their layout are seen on those screens made through the game's own code
+// (ShownScreens.h).
 void showAsTheGameDoes(const std::string& layout, engine::Node* root);
 Host hostOf(const std::string& layout);
 // Puts the pop-up's root where its host adds it.

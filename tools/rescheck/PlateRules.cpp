@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Canvas.h"
+#include "CheckGeometry.h"
 #include "Lettering.h"
 #include "Painter.h"
 #include "engine/Node.h"
@@ -13,6 +14,8 @@ using engine::Node;
 using engine::Rect;
 
 namespace {
+
+using namespace geometry;
 
 // A plate lets what is under it through when more than this share of its pixels there do.
 constexpr float kSeeThroughShare = 0.25f;
@@ -47,12 +50,6 @@ float opacityOf(const Node* n) {
     return o;
 }
 
-bool within(const Node* n, const Node* other) {
-    for (const Node* a = n; a; a = a->parent())
-        if (a == other) return true;
-    return false;
-}
-
 float area(const Rect& r) { return r.size.width * r.size.height; }
 
 Rect common(const Rect& a, const Rect& b) {
@@ -60,17 +57,6 @@ Rect common(const Rect& a, const Rect& b) {
     const float x1 = std::min(a.origin.x + a.size.width, b.origin.x + b.size.width);
     const float y1 = std::min(a.origin.y + a.size.height, b.origin.y + b.size.height);
     return Rect({x0, y0}, {std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-    const Rect c = common(a, b);
-    return c.size.width > 2 && c.size.height > 2;
-}
-
-bool inside(const Rect& inner, const Rect& outer, float slack) {
-    return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
-           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + slack &&
-           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
 }
 
 bool holds(const Rect& r, float x, float y) {
@@ -203,7 +189,7 @@ std::vector<std::string> PlateRules::check(const std::vector<Shown>& shown) {
                     const Shown& s = shown[j];
                     if (s.kind == Shown::Shade) break;
                     if (s.kind != Shown::Picture || !s.picture || within(s.node, plate.node) ||
-                        within(plate.node, s.node) || !overlaps(s.box, on.region))
+                        within(plate.node, s.node) || !meets(s.box, on.region))
                         continue;
                     if (detailed(s, on.region) && told.insert({j, p}).second)
                         out.push_back(plate.layout + ": " + s.name + of(s.layout, plate.layout) +
@@ -236,8 +222,8 @@ std::vector<std::string> PlateRules::check(const std::vector<Shown>& shown) {
             if (within(f.node, plate.node) || within(plate.node, f.node) || (backdrop && within(f.node, group)))
                 continue;
             const Rect drawn = drawnPart(f);
-            if (area(drawn) < kMarkShare * area(plate.box) || !overlaps(drawn, plate.box) ||
-                inside(drawn, plate.box, 2) || inside(plate.box, drawn, 2))
+            if (area(drawn) < kMarkShare * area(plate.box) || !meets(drawn, plate.box) || inside(drawn, plate.box, 2) ||
+                inside(plate.box, drawn, 2))
                 continue;
             // A pop-up or an overlay laid over its host covers the host's figures: that is no edge.
             if (j < p && f.layout != plate.layout) continue;

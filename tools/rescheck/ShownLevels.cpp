@@ -9,16 +9,13 @@
 
 #include "HeadlessLevelDriver.h"
 #include "LayoutRules.h"
-#include "SceneButtons.h"
+#include "ShownPlay.h"
 #include "economy/BuyScreen.h"
 #include "economy/PowerUpUIMarket.h"
 #include "engine/Clock.h"
 #include "engine/Layer.h"
-#include "engine/Menu.h"
-#include "engine/SequencePlayer.h"
 #include "engine/Settings.h"
 #include "engine/Stage.h"
-#include "engine/Touch.h"
 #include "gameplay/ConditionManager.h"
 #include "gameplay/LevelState.h"
 #include "gameplay/ObjectiveRules.h"
@@ -39,8 +36,6 @@
 
 namespace {
 
-constexpr int kTouch = 0;
-
 void step(double seconds) {
     const int frames = int(seconds * 60 + 0.5);
     for (int i = 0; i < frames; ++i) engine::Stage::shared().step();
@@ -52,18 +47,6 @@ bool stepUntil(const std::function<bool()>& pred, double seconds) {
         engine::Stage::shared().step();
     }
     return pred();
-}
-
-bool press(const std::string& callback) {
-    const engine::MenuItem* button = SceneButtons::find(callback);
-    if (!button) return false;
-    const engine::Point p = SceneButtons::centre(button);
-    const engine::Point view{p.x, engine::Stage::shared().winSize().height - p.y};
-    engine::TouchRouter::shared().feed(engine::Phase::Began, kTouch, view);
-    engine::Stage::shared().step();
-    engine::TouchRouter::shared().feed(engine::Phase::Ended, kTouch, view);
-    engine::Stage::shared().step();
-    return true;
 }
 
 bool boardOpen() {
@@ -92,20 +75,11 @@ void endInnings(bool won) {
     board->startGameOverFlow();
 }
 
-// The level's screens keep their layout's sequence player as their animation manager.
-template <class... Screens>
-std::string screenLayout(const engine::Node* n) {
-    std::string file;
-    auto one = [&](auto* screen) {
-        if (screen && screen->animationManager && file.empty()) file = screen->animationManager->source();
-    };
-    (one(dynamic_cast<const Screens*>(n)), ...);
-    return file.empty() ? LayoutRules::layoutOf(n) : file;
-}
-
 std::string layoutOfNode(const engine::Node* n) {
-    return screenLayout<InGameUI, PowerUpUI, ScoreBoard, PowerUpButton, PauseScreen, QuitConfirmation, PostGameScreen,
-                        Star, Card, FtuePopUpNew, BuyScreen, PowerUpUIMarket>(n);
+    const std::string file =
+        shown::screenLayout<InGameUI, PowerUpUI, ScoreBoard, PowerUpButton, PauseScreen, QuitConfirmation,
+                            PostGameScreen, Star, Card, FtuePopUpNew, BuyScreen, PowerUpUIMarket>(n);
+    return file.empty() ? LayoutRules::layoutOf(n) : file;
 }
 
 void layoutsOf(const engine::Node* n, std::set<std::string>& seen) {
@@ -125,12 +99,8 @@ std::vector<ShownProblem> checkShownLevels(const std::vector<std::string>& resou
         engine::Scene* scene = engine::Stage::shared().running();
         if (!scene) return;
         layoutsOf(scene, seen);
-        for (const std::string& p : rules.check(scene, engine::Stage::shared().winSize())) {
-            const size_t colon = p.find(": ");
-            std::string layout = colon == std::string::npos || colon == 0 ? std::string() : p.substr(0, colon);
-            const std::string what = colon == std::string::npos ? p : p.substr(colon + 2);
-            out.push_back({layout, moment, what});
-        }
+        for (const std::string& p : rules.check(scene, engine::Stage::shared().winSize()))
+            out.push_back(shown::problemAt(moment, p));
     };
     rules.setLayoutNamer(layoutOfNode);
     // A level of the map with three of every power-up card: the panel shows full pages.
@@ -145,16 +115,16 @@ std::vector<ShownProblem> checkShownLevels(const std::vector<std::string>& resou
     if (driver.start(kLevel) && stepUntil(boardOpen, 30)) {
         step(0.5);
         look("in level " + std::to_string(kLevel));
-        if (press("powerUpButtonClicked")) {
+        if (shown::press("powerUpButtonClicked")) {
             step(0.5);
             look("with the power-up panel open");
-            press("exitPowerUpButtonClicked");
+            shown::press("exitPowerUpButtonClicked");
             stepUntil(boardOpen, 5);
         }
-        if (press("pauseButtonClicked")) {
+        if (shown::press("pauseButtonClicked")) {
             step(0.6);
             look("paused");
-            press("resumeButtonClicked");
+            shown::press("resumeButtonClicked");
             step(0.5);
         }
         endInnings(true);

@@ -5,7 +5,7 @@
 
 #include "HeadlessLevelDriver.h"
 #include "LayoutRules.h"
-#include "SceneButtons.h"
+#include "ShownPlay.h"
 #include "challenges/ChallengesFBLogin.h"
 #include "challenges/ChallengesOfflineNotif.h"
 #include "challenges/ChallengesUpdate.h"
@@ -17,11 +17,8 @@
 #include "economy/ZeltoPopUp.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Layer.h"
-#include "engine/Menu.h"
-#include "engine/SequencePlayer.h"
 #include "engine/Settings.h"
 #include "engine/Stage.h"
-#include "engine/Touch.h"
 #include "gameplay/LevelFileStarter.h"
 #include "ingame/PreGameScreen.h"
 #include "shell/FbLoading.h"
@@ -40,22 +37,11 @@ constexpr int kTitleIn = 56, kWaitRound = 80;
 // The longest round of the hub's and the loading overlay's animations.
 constexpr int kClipRound = 180;
 
-// The screens keep their layout's sequence player as their animation manager.
-template <class... Screens>
-std::string screenLayout(const engine::Node* n) {
-    std::string file;
-    auto one = [&](auto* screen) {
-        if (screen && screen->animationManager && file.empty()) file = screen->animationManager->source();
-    };
-    (one(dynamic_cast<const Screens*>(n)), ...);
-    return file;
-}
-
 std::string layoutOfScreen(const engine::Node* n) {
     const std::string screen =
-        screenLayout<HomeScreen, LoadingScreen, SettingsScreen, BuyScreen, FriendsMFS, TicketCounterUI, GameQuit,
-                     DailyReward, ZeltoPopUp, ChallengesOfflineNotif, ChallengesFBLogin, ChallengesUpdate, MainMenu,
-                     MapWithCells, PreGameScreen, FbLoading>(n);
+        shown::screenLayout<HomeScreen, LoadingScreen, SettingsScreen, BuyScreen, FriendsMFS, TicketCounterUI, GameQuit,
+                            DailyReward, ZeltoPopUp, ChallengesOfflineNotif, ChallengesFBLogin, ChallengesUpdate,
+                            MainMenu, MapWithCells, PreGameScreen, FbLoading>(n);
     return screen.empty() ? LayoutRules::layoutOf(n) : screen;
 }
 
@@ -93,19 +79,6 @@ void step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Stage::shared().step();
 }
 
-// A tap on the shown button bound to `callback`, as a player's finger.
-bool press(const std::string& callback) {
-    const engine::MenuItem* button = SceneButtons::find(callback);
-    if (!button) return false;
-    const engine::Point p = SceneButtons::centre(button);
-    const engine::Point view{p.x, engine::Stage::shared().winSize().height - p.y};
-    engine::TouchRouter::shared().feed(engine::Phase::Began, 0, view);
-    engine::Stage::shared().step();
-    engine::TouchRouter::shared().feed(engine::Phase::Ended, 0, view);
-    engine::Stage::shared().step();
-    return true;
-}
-
 }  // namespace
 
 std::vector<ShownProblem> checkShownScreens(const std::vector<std::string>& resourceRoots, LayoutRules& rules) {
@@ -131,16 +104,14 @@ std::vector<ShownProblem> checkShownScreens(const std::vector<std::string>& reso
         }
         for (const std::string& p : rules.check(scene, engine::Stage::shared().winSize())) {
             if (without.count(p)) continue;
-            const size_t colon = p.find(": ");
-            const std::string layout = colon == std::string::npos || colon == 0 ? std::string() : p.substr(0, colon);
-            const std::string what = colon == std::string::npos ? p : p.substr(colon + 2);
+            const ShownProblem seen = shown::problemAt(moment, p);
+            const std::string& what = seen.what;
             // A fault seen all through a section is told once, at its first moment (its size in
             // pixels changes as things move).
             const size_t size = what.rfind(" (");
             const bool sized =
                 size != std::string::npos && what.size() > 3 && what.compare(what.size() - 3, 3, "px)") == 0;
-            if (told.insert(layout + (sized ? what.substr(0, size) : what)).second)
-                out.push_back({layout, moment, what});
+            if (told.insert(seen.layout + (sized ? what.substr(0, size) : what)).second) out.push_back(seen);
         }
     };
     rules.setLayoutNamer(sourceOf);
@@ -200,7 +171,7 @@ std::vector<ShownProblem> checkShownScreens(const std::vector<std::string>& reso
         look("on the level map", {map->mapWithCells.get()});
         engine::Settings::shared().setText("SavePanelData", "21");
         const int area = map->currentPanel;
-        if (press("rightArrowClicked")) step(72);
+        if (shown::press("rightArrowClicked")) step(72);
         if (map->currentPanel != area + 1 || !map->mapWithCells)
             out.push_back(
                 {"GameUI/LevelSelection.ccbi", "the level map", "its right arrow never showed the next area"});

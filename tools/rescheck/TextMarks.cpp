@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <set>
 
+#include "CheckGeometry.h"
 #include "LayoutRules.h"
 #include "Lettering.h"
 #include "engine/Label.h"
@@ -21,42 +21,11 @@ using engine::Size;
 
 namespace {
 
-float overlapW(const Rect& a, const Rect& b) {
-    return std::min(a.origin.x + a.size.width, b.origin.x + b.size.width) - std::max(a.origin.x, b.origin.x);
-}
-float overlapH(const Rect& a, const Rect& b) {
-    return std::min(a.origin.y + a.size.height, b.origin.y + b.size.height) - std::max(a.origin.y, b.origin.y);
-}
-// More than an anti-aliased rim in common.
-bool meets(const Rect& a, const Rect& b) { return overlapW(a, b) > 2 && overlapH(a, b) > 2; }
+using namespace geometry;
 
-std::string number(float v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.0f", double(v));
-    return b;
-}
 // " (w x h px)" of what two boxes have in common.
 std::string common(const Rect& a, const Rect& b) {
     return " (" + number(overlapW(a, b)) + " x " + number(overlapH(a, b)) + " px)";
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.origin.x >= outer.origin.x - 1 && inner.origin.y >= outer.origin.y - 1 &&
-           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + 1 &&
-           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + 1;
-}
-
-bool within(const Node* n, const Node* other) {
-    for (const Node* a = n; a; a = a->parent())
-        if (a == other) return true;
-    return false;
-}
-
-std::string quoted(const std::string& text) {
-    std::string t = text;
-    std::replace(t.begin(), t.end(), '\n', ' ');
-    if (t.size() > 24) t = t.substr(0, 22) + "..";
-    return "\"" + t + "\"";
 }
 
 }  // namespace
@@ -270,7 +239,7 @@ std::vector<std::string> TextMarks::check(const Node* root, Size window, const N
                     // A layout hides a caption of its own under a whole cover on purpose (a
                     // greyed button's cover), when the cover does hide it; through a see-through
                     // cover its icon and caption are what is read.
-                    const bool cover = p.layout == t.layout && inside(c, p.box);
+                    const bool cover = p.layout == t.layout && inside(c, p.box, 1);
                     if (cover && hidesUnder(p, c)) continue;
                     if (!cover) {
                         out.push_back(caption + " is covered by the " + p.name + of(p, t) + common(c, p.box));
