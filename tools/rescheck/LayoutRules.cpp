@@ -203,7 +203,8 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
             }
             return false;
         };
-        for (size_t j = first; j < seen.drawn.size(); ++j) {
+        bool hidden = false;  // under a whole cover of its own layout: what stands on the cover is not over it
+        for (size_t j = first; j < seen.drawn.size() && !hidden; ++j) {
             const Seen::Drawn& o = seen.drawn[j];
             if (!o.solid || (d.button && o.button) || within(b.node, o.item.node) || within(o.item.node, b.node))
                 continue;
@@ -217,8 +218,12 @@ std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
                 if (d.button && inside(o.item.box, b.box, 1)) continue;
                 if (d.button && badge(o.item.box, b.box)) continue;
                 // A layout hides a text of its own under a whole cover on purpose (a greyed
-                // button's price under its cover).
-                if (d.text && o.item.layout == b.layout && inside(b.box, o.item.box, 1)) continue;
+                // button's price under its cover); a picture drawn later on the cover (a card on
+                // its panel) is not over the text again.
+                if (d.text && o.item.layout == b.layout && inside(b.box, o.item.box, 1)) {
+                    hidden = true;
+                    continue;
+                }
                 out.push_back(b.layout + ": " + what + b.name + " is covered by " + by + of + " (" + number(w) + " x " +
                               number(h) + " px)");
             } else if (d.button && !o.button && !o.idle && !inside(b.box, o.item.box, 1) && !standsOnLater(j, i)) {
