@@ -12,6 +12,7 @@
 #include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "gameplay/GameSharedData.h"
+#include "platform/FriendJson.h"
 #include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "ui/ClickSound.h"
@@ -20,17 +21,6 @@
 namespace {
 
 constexpr const char* kInviteClicked = "inviteFriendsFromFbClicked";
-
-// The texts of the string array `key` of a picked friend, in order (anything else is skipped).
-std::vector<std::string> texts(const rapidjson::Value& element, const char* key) {
-    std::vector<std::string> out;
-    if (!element.IsObject()) return out;
-    auto it = element.FindMember(key);
-    if (it == element.MemberEnd() || !it->value.IsArray()) return out;
-    for (const rapidjson::Value& v : it->value.GetArray())
-        if (v.IsString()) out.emplace_back(v.GetString(), v.GetStringLength());
-    return out;
-}
 
 }  // namespace
 
@@ -209,27 +199,11 @@ void ChallengesInvite::friendSelectorCallBack() {
     picked.clear();
     rapidjson::Document doc;
     Ostrel::fillGameData(doc, Ostrel::pickerAllFbFriendsJson);
-    const bool success = doc.IsObject() && Ostrel::checkAndGetString(doc, "responseStatus") == "SUCCESS";
-    const rapidjson::Value* data = nullptr;
-    if (success) {
-        auto it = doc.FindMember("data");
-        if (it != doc.MemberEnd() && it->value.IsArray()) data = &it->value;
-    }
-    if (data) {
+    if (const rapidjson::Value* data = friendjson::dataArray(doc, "ChallengesInvite: the picked friends")) {
         for (const rapidjson::Value& element : data->GetArray()) {
-            if (!element.IsObject()) {
-                engine::log("ChallengesInvite: a picked friend is not an object; skipped");
-                continue;
-            }
             friendInvitePerson p;
-            p.fname = Ostrel::checkAndGetString(element, "fname");
-            p.fbRequestToken = Ostrel::checkAndGetString(element, "fbRequestToken");
-            p.imageUrl = Ostrel::checkAndGetString(element, "imageUrl");
+            if (!friendjson::readInvitee(element, p)) continue;
             Ostrel::findAndReplace(p.imageUrl, "https", "http");
-            p.lname = Ostrel::checkAndGetString(element, "lname");
-            p.token = texts(element, "token");
-            p.aliases = texts(element, "aliases");
-            p.friendIds = texts(element, "friendIds");
             picked.push_back(std::move(p));
         }
     }
