@@ -1,11 +1,10 @@
 #include "challenges/ChallengesInvite.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "challenges/ChallengeDiffSelector.h"
+#include "challenges/ChallengePictures.h"
 #include "challenges/ChallengesInviteLoader.h"
-#include "economy/FriendPicture.h"
 #include "engine/HttpRequest.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
@@ -155,13 +154,8 @@ void ChallengesInvite::allFriendsLoaded() { setRandomImageOfFriends(); }
 
 void ChallengesInvite::setRandomImageOfFriends() {
     if (Ostrel::inviteFbFriends.size() < kFriendsForPictures) return;
-    for (int j = 0; j < kPictures; ++j) {
-        engine::Weak<ChallengesInvite> self(this);
-        friendpicture::fetch(Ostrel::inviteFbFriends[size_t(j)].imageUrl, std::to_string(j),
-                             [self](engine::HttpReply* reply) {
-                                 if (ChallengesInvite* s = self.get()) s->onImageDataRequestComplete(reply);
-                             });
-    }
+    for (int j = 0; j < kPictures; ++j)
+        challengepicture::fetchInto(this, Ostrel::inviteFbFriends[size_t(j)].imageUrl, std::to_string(j));
 }
 
 engine::Ref<engine::Sprite>* ChallengesInvite::picture(int j) {
@@ -170,28 +164,14 @@ engine::Ref<engine::Sprite>* ChallengesInvite::picture(int j) {
 }
 
 void ChallengesInvite::onImageDataRequestComplete(engine::HttpReply* reply) {
-    engine::Texture* texture = friendpicture::textureOf(reply);  // a failure is logged there
+    engine::Texture* texture = challengepicture::textureOf(reply);  // a failure is logged there
     if (!texture || !reply->request()) return;
-    const std::string& tag = reply->request()->tag();
+    const std::string tag = challengepicture::tagOf(reply);
     char* end = nullptr;
     const long j = std::strtol(tag.c_str(), &end, 10);
     engine::Ref<engine::Sprite>* slot = tag.empty() || *end ? nullptr : picture(int(j));
-    if (!slot || !*slot) return;
     // The friend's picture takes the place and size of the one it replaces.
-    engine::Sprite* was = slot->get();
-    engine::Sprite* shown = engine::Sprite::fromBitmap(texture);
-    engine::Node* holder = was->parent();
-    if (!shown || !holder) return;
-    const engine::Size before = was->boundingBox().size;
-    const engine::Size now = shown->boundingBox().size;
-    if (now.width > 0 && now.height > 0)
-        shown->setScale(std::min(before.width / now.width, before.height / now.height));
-    shown->setPosition(was->position());
-    shown->setAnchor(was->anchor());
-    shown->setName(was->name());
-    holder->add(shown, was->z());
-    was->removeFromParent();
-    *slot = shown;
+    if (slot) challengepicture::replace(*slot, texture);
 }
 
 void ChallengesInvite::friendSelectorCallBack() {
