@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../shell/HubFixture.h"
 #include "challenges/ChallengeEngine.h"
 #include "challenges/ChallengeHomeScreen.h"
 #include "challenges/ChallengeOpeners.h"
@@ -37,16 +38,6 @@ constexpr const char* kActivity = "com/qor/games/tolvaro/Tolvaro";
 inline std::string text(engine::Label* label) { return label ? label->text() : std::string("(no label)"); }
 
 inline std::string running(engine::SequencePlayer* p) { return p ? p->running() : std::string("(none)"); }
-
-// The running scene's child of class T.
-template <class T>
-T* onStage() {
-    engine::Scene* s = engine::Stage::shared().running();
-    if (!s) return nullptr;
-    for (engine::Node* c : s->children())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
 
 inline std::string arg(const engine::FakeJavaSide::Call& c, size_t i) {
     if (const auto* s = std::get_if<std::string>(&c.args.at(i))) return *s;
@@ -170,7 +161,7 @@ protected:
         return n;
     }
 
-    bool onTheHub() const { return onStage<ChallengeHomeScreen>() != nullptr; }
+    bool onTheHub() const { return hubtest::runningLayer<ChallengeHomeScreen>() != nullptr; }
 
     engine::testing::Harness h;
     ChallengeEngine* challenges = ChallengeEngine::getInstance();

@@ -27,10 +27,10 @@
 using challengegame::ChallengeGame;
 using challengegame::kActivity;
 using challengegame::kClick;
-using challengegame::onStage;
 using challengegame::Received;
 using challengegame::running;
 using challengegame::text;
+using hubtest::runningLayer;
 
 namespace {
 
@@ -246,18 +246,18 @@ TEST_F(ChallengeStart, BackLeadsToTheFirstTimeScreenOrTheHubOnce) {
         ASSERT_TRUE(h.press("backButtonClicked"));
         EXPECT_EQ(effects(kClick), 1u);
         h.advance(pressed + 0.2 - engine::Clock::shared().now());
-        EXPECT_NE(onStage<ChallengeDiffSelector>(), nullptr);  // the fade swaps at its middle
+        EXPECT_NE(runningLayer<ChallengeDiffSelector>(), nullptr);  // the fade swaps at its middle
         h.advance(0.4);
         EXPECT_FALSE(engine::Stage::shared().inTransition());
-        EXPECT_EQ(onStage<ChallengesInvite>() != nullptr, firstTime);
-        EXPECT_EQ(onStage<ChallengeHomeScreen>() != nullptr, !firstTime);
+        EXPECT_EQ(runningLayer<ChallengesInvite>() != nullptr, firstTime);
+        EXPECT_EQ(runningLayer<ChallengeHomeScreen>() != nullptr, !firstTime);
         EXPECT_EQ(engine::Settings::shared().boolOf("challengeFtue", true), firstTime);
     }
     // The back key alone does the same.
     openSelector(1);
     h.back();
     h.advance(0.6);
-    EXPECT_NE(onStage<ChallengeHomeScreen>(), nullptr);
+    EXPECT_NE(runningLayer<ChallengeHomeScreen>(), nullptr);
 }
 
 // The leaderboards ask for the sign-in first when the player is not signed in, and open only

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "../shell/HubFixture.h"
 #include "challenges/ChallengeDiffSelector.h"
 #include "challenges/ChallengesInvite.h"
 #include "engine/FakeJavaSide.h"
@@ -28,6 +29,8 @@ using engine::JavaResult;
 using engine::testing::Harness;
 using engine::testing::HarnessOptions;
 
+using hubtest::runningLayer;
+
 namespace {
 
 constexpr const char* kActivity = LeanPlumVariable::kActivityClass;
@@ -37,15 +40,6 @@ class HomeStandIn : public engine::Layer {
 public:
     static HomeStandIn* create() { return engine::create<HomeStandIn>(); }
 };
-
-template <class T>
-T* running() {
-    engine::Scene* s = engine::Stage::shared().running();
-    if (!s) return nullptr;
-    for (engine::Node* c : s->children())
-        if (T* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
 
 HarnessOptions onFolder(const std::string& folder) {
     HarnessOptions o;
@@ -146,7 +140,7 @@ TEST_F(Invite, TheInviteButtonSendsThePickedFriendsOneRequestAndIsRememberedAcro
     // The back key waits for the picker.
     h->back();
     h->advance(1);
-    EXPECT_EQ(running<ChallengesInvite>(), screen);
+    EXPECT_EQ(runningLayer<ChallengesInvite>(), screen);
 
     pickerAnswers(kThreePicked);
     EXPECT_FALSE(screen->isPickerOpen);
@@ -166,7 +160,7 @@ TEST_F(Invite, TheInviteButtonSendsThePickedFriendsOneRequestAndIsRememberedAcro
     // After the answer the back key goes home, through a 0.5 s fade.
     h->back();
     h->advance(0.6);
-    EXPECT_NE(running<HomeStandIn>(), nullptr);
+    EXPECT_NE(runningLayer<HomeStandIn>(), nullptr);
     EXPECT_EQ(engine::Notifications::shared().observerCount(notification::FbPickerAllFriends), 0u);
     EXPECT_EQ(engine::Notifications::shared().observerCount(notification::FbAllFriends), 0u);
 
@@ -214,7 +208,7 @@ TEST_F(Invite, WithoutAPickerToOpenTheBackKeyGoesHomeAtOnce) {
     EXPECT_TRUE(engine::Settings::shared().boolOf("inviteFriendsFromFbClicked", false));
     h->back();
     h->advance(0.6);
-    EXPECT_NE(running<HomeStandIn>(), nullptr);
+    EXPECT_NE(runningLayer<HomeStandIn>(), nullptr);
 }
 
 TEST_F(Invite, SixInvitableFriendsShowNoPicturesSevenShowTheFirstSix) {
@@ -275,14 +269,14 @@ TEST_F(Invite, OpenChallengeGoesToTheDifficultySelectorForOneOpponentAndHomeGoes
     ASSERT_TRUE(h->press("playOpenChallengeClicked"));
     EXPECT_EQ(screen->animationManager, nullptr);
     h->advance(0.6);
-    ChallengeDiffSelector* selector = running<ChallengeDiffSelector>();
+    ChallengeDiffSelector* selector = runningLayer<ChallengeDiffSelector>();
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(engine::Notifications::shared().observerCount(notification::FbPickerAllFriends), 0u);
 
     ASSERT_NE(open(), nullptr);
     ASSERT_TRUE(h->press("homeClicked"));
     h->advance(0.6);
-    EXPECT_NE(running<HomeStandIn>(), nullptr);
+    EXPECT_NE(runningLayer<HomeStandIn>(), nullptr);
 }
 
 TEST_F(Invite, Screenshot) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "../shell/HubFixture.h"
 #include "challenges/ChallengeDiffSelector.h"
 #include "challenges/ChallengeEngine.h"
 #include "challenges/ChallengeHomeScreen.h"
@@ -20,16 +21,9 @@
 #include "engine/testing/Harness.h"
 #include "gameplay/GameSharedData.h"
 
-namespace {
+using hubtest::runningLayer;
 
-template <class T>
-T* running() {
-    engine::Scene* s = engine::Stage::shared().running();
-    if (!s) return nullptr;
-    for (engine::Node* c : s->children())
-        if (T* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
+namespace {
 
 class Stats : public ::testing::Test {
 protected:
@@ -191,8 +185,8 @@ TEST_F(Stats, ATapOnARowsButtonChallengesThatOpponentAgainAndADragOnlyScrolls) {
     // Nothing more fires while the screen leaves.
     ASSERT_TRUE(h.press("backButtonClicked"));
     h.advance(0.6);
-    EXPECT_NE(running<ChallengeDiffSelector>(), nullptr);
-    EXPECT_EQ(running<ChallengeHomeScreen>(), nullptr);
+    EXPECT_NE(runningLayer<ChallengeDiffSelector>(), nullptr);
+    EXPECT_EQ(runningLayer<ChallengeHomeScreen>(), nullptr);
 }
 
 TEST_F(Stats, AFriendsRowChallengesTheFriendAndBackGoesToTheHubOnce) {
@@ -211,7 +205,7 @@ TEST_F(Stats, AFriendsRowChallengesTheFriendAndBackGoesToTheHubOnce) {
     tapWithMove(centre(screen->rows()[0]->challengeMenu->children().front()), 0);
     EXPECT_TRUE(ChallengeEngine::getInstance()->fbIds.empty()) << "the screen is leaving";
     h.advance(0.4);
-    EXPECT_NE(running<ChallengeHomeScreen>(), nullptr);
+    EXPECT_NE(runningLayer<ChallengeHomeScreen>(), nullptr);
 }
 
 TEST_F(Stats, Screenshot) {
