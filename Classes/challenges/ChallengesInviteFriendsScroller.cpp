@@ -8,6 +8,7 @@
 #include "challenges/ChallengeDiffSelector.h"
 #include "challenges/ChallengeEngine.h"
 #include "challenges/ChallengeHomeScreen.h"
+#include "challenges/ChallengePictures.h"
 #include "challenges/PlayerProfile.h"
 #include "economy/FriendPicture.h"
 #include "engine/Action.h"
@@ -229,10 +230,7 @@ void ChallengesInviteFriendsScroller::showNextButton() {
 }
 
 void ChallengesInviteFriendsScroller::downLoadImgFromUrl(const std::string& url, const std::string& tag) {
-    engine::Weak<ChallengesInviteFriendsScroller> self(this);
-    friendpicture::fetch(url, tag, [self](engine::HttpReply* reply) {
-        if (ChallengesInviteFriendsScroller* p = self.get()) p->onImageDataRequestComplete(reply);
-    });
+    challengepicture::fetchInto(this, url, tag);
 }
 
 void ChallengesInviteFriendsScroller::onImageDataRequestComplete(engine::HttpReply* response) {
