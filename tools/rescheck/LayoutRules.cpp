@@ -86,7 +86,11 @@ struct LayoutRules::Seen {
 };
 
 LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* lettering)
-    : lettering_(lettering), plates_(lettering), edges_(lettering), marks_(manifest, lettering) {
+    : lettering_(lettering),
+      pixels_(lettering),
+      plates_(lettering, pixels_),
+      edges_(lettering, pixels_),
+      marks_(manifest, lettering, pixels_) {
     for (const art::Picture& p : manifest.pictures) pictures_[p.path] = &p;
     for (const art::Sheet& s : manifest.sheets)
         for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
@@ -102,11 +106,7 @@ std::string LayoutRules::layoutOf(const Node* n) {
 int LayoutRules::captionPixels(const std::string& picture) {
     auto it = pictures_.find(picture);
     if (it == pictures_.end() || it->second->label.empty() || !lettering_) return 0;
-    auto known = captions_.find(picture);
-    if (known != captions_.end()) return known->second;
-    lettering_->forgetSizes();
-    art::paintCanvas(*it->second, *lettering_);
-    return captions_[picture] = lettering_->smallestWritten();
+    return pixels_.of(*it->second).smallestText;
 }
 
 std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
