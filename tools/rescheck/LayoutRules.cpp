@@ -19,7 +19,6 @@
 #include "engine/SpriteFrame.h"
 
 using engine::Node;
-using engine::Point;
 using engine::Rect;
 using engine::Size;
 
@@ -31,13 +30,6 @@ std::string times(float v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", double(v));
     return b;
-}
-
-// How much the node's own units are enlarged on screen, along x and y.
-void worldScale(const Node* n, float& sx, float& sy) {
-    const Point o = n->toWorld({0, 0}), x = n->toWorld({1, 0}), y = n->toWorld({0, 1});
-    sx = std::hypot(x.x - o.x, x.y - o.y);
-    sy = std::hypot(y.x - o.x, y.y - o.y);
 }
 
 // A picture that hides what is under it: not a clear box, a soft glow, a gradient or a highlight.
@@ -252,10 +244,9 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
     std::string here = namer_ ? namer_(n) : layoutOf(n);
     if (here.empty()) here = layout;
     const bool shown = n->opacity() > 0;
+    if (shrunk(n)) return;
     float sx = 1, sy = 1;
     worldScale(n, sx, sy);
-    // Shrunk to nothing (a sequence's first key), it is not seen, nor anything on it.
-    if (sx < 0.01f || sy < 0.01f) return;
     const float magnified = std::max(sx, sy);
     const Rect box = n->worldBoundingBox();
     auto captionCheck = [&](const std::string& picture, const std::string& what) {

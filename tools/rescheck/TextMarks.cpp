@@ -15,7 +15,6 @@
 #include "engine/SpriteFrame.h"
 
 using engine::Node;
-using engine::Point;
 using engine::Rect;
 using engine::Size;
 
@@ -101,10 +100,7 @@ void TextMarks::collect(const Node* n, const std::string& layout, const Namer& l
     if (!n->visible()) return;
     std::string here = layoutOf ? layoutOf(n) : std::string();
     if (here.empty()) here = layout;
-    const Point o = n->toWorld({0, 0}), x = n->toWorld({1, 0}), y = n->toWorld({0, 1});
-    if (std::max(std::fabs(x.x - o.x), std::fabs(x.y - o.y)) < 0.01f ||
-        std::max(std::fabs(y.x - o.x), std::fabs(y.y - o.y)) < 0.01f)
-        return;  // shrunk to nothing, with all on it
+    if (shrunk(n)) return;  // not seen, nor anything on it
     for (const Node* c : n->children())
         if (c->z() < 0) collect(c, here, layoutOf, out);
     const bool shown = n->opacity() > 0;
