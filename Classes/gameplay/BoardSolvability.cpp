@@ -2,27 +2,9 @@
 
 #include <string>
 
-#include "engine/Counted.h"
-#include "engine/Geometry.h"
-#include "gameplay/Chain.h"
-#include "gameplay/TileType.h"
+#include "gameplay/ProbeTile.h"
 
 namespace {
-
-// A cell as the chain's rules see a tile: its kind, colour id, place and chain flags.
-class ProbeTile : public engine::Counted {
-public:
-    int tileType = TNONE;
-    std::string colorId;
-    bool isInChain = false;
-    bool colourSet = false;  // a rainbow's colour is set
-    engine::Point place;
-
-    engine::Point position() const { return place; }
-    bool* rainbowColourSet() { return tileType == RAINBOW ? &colourSet : nullptr; }
-};
-
-using ProbeChain = Chain<ProbeTile, engine::Counted>;
 
 void looks(ProbeTile& t, int tileType, const char* colorId) {
     t.tileType = tileType;

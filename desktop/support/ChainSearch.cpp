@@ -7,25 +7,11 @@
 #include "engine/Geometry.h"
 #include "gameplay/Chain.h"
 #include "gameplay/Gem.h"
+#include "gameplay/ProbeTile.h"
 #include "gameplay/PuzzleLayer.h"
 #include "gameplay/WicketBomb.h"
 
 namespace {
-
-// A cell as the chain's rule sees a tile: its kind, colour id, place and chain flags.
-class ProbeTile : public engine::Counted {
-public:
-    int tileType = TNONE;
-    std::string colorId;
-    bool isInChain = false;
-    bool colourSet = false;
-    engine::Point place;
-
-    engine::Point position() const { return place; }
-    bool* rainbowColourSet() { return tileType == RAINBOW ? &colourSet : nullptr; }
-};
-
-using ProbeChain = Chain<ProbeTile, engine::Counted>;
 
 // Cells one step apart: a tile at (row, col) stands at (col, -row).
 constexpr float kStep = 1.0f;

@@ -55,11 +55,6 @@ T* runningLayer() {
     return nullptr;
 }
 
-engine::Point centre(const engine::Node* n) {
-    const engine::Rect b = n->worldBoundingBox();
-    return {b.midX(), b.midY()};
-}
-
 // The first button of a shown menu of `menu`.
 const engine::MenuItem* buttonOf(const engine::Menu* menu) {
     if (!menu || !menu->visibleInTree() || !menu->enabled()) return nullptr;
@@ -169,7 +164,7 @@ bool ChallengeRoad::tapInList(const std::function<const engine::MenuItem*()>& fi
         engine::Node* list = hub && hub->notificationScreen ? hub->notificationScreen->scrollView.get() : nullptr;
         if (!button || !list) return false;
         const engine::Rect view = list->worldBoundingBox();
-        const engine::Point at = centre(button);
+        const engine::Point at = SceneButtons::centre(button);
         if (view.contains(at)) {
             tapAt(at);
             return true;
@@ -325,11 +320,11 @@ bool ChallengeRoad::challenge(const std::vector<std::string>& names, const char*
             if (name.empty() ? o.isBot != 0 : (!o.isBot && o.fname == name)) slot = k;
         }
         if (slot < 0) return stuck("the picker's " + (name.empty() ? std::string("bot") : name));
-        tapAt(centre(picker->element[slot].get()));
+        tapAt(SceneButtons::centre(picker->element[slot].get()));
     }
     // The next button's area.
     if (!picker->element[6]) return stuck("the picker's next button");
-    tapAt(centre(picker->element[6].get()));
+    tapAt(SceneButtons::centre(picker->element[6].get()));
     return playChallenge(difficulty);
 }
 
