@@ -15,6 +15,7 @@
 #include "engine/Stage.h"
 #include "engine/Touch.h"
 #include "gameplay/GameSharedData.h"
+#include "platform/FriendJson.h"
 #include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "ui/ClickSound.h"
@@ -206,38 +207,17 @@ void ChallengeHomeScreen::leaderBoardsButtonClicked(engine::Counted*) {
 
 // ---- invitations through the Java friend picker ----
 
-namespace {
-
-std::vector<std::string> textArray(const rapidjson::Value& friendJson, const char* name) {
-    std::vector<std::string> out;
-    if (!friendJson.IsObject() || !friendJson.HasMember(name) || !friendJson[name].IsArray()) return out;
-    for (const rapidjson::Value& v : friendJson[name].GetArray())
-        if (v.IsString()) out.emplace_back(v.GetString(), v.GetStringLength());
-    return out;
-}
-
-}  // namespace
-
 void ChallengeHomeScreen::friendSelectorCallBack() {
     Ostrel::m_selectedFromFriendPicker.clear();
     rapidjson::Document doc;
-    const bool parsed = Ostrel::fillGameData(doc, Ostrel::pickerAllFbFriendsJson);
-    if (parsed && doc.IsObject() && doc.HasMember("responseStatus") && doc["responseStatus"].IsString() &&
-        std::string(doc["responseStatus"].GetString()) == "SUCCESS") {
-        Ostrel::Log("the response code compare:", doc["responseStatus"].GetString());
-        if (doc.HasMember("data") && doc["data"].IsArray()) {
-            for (const rapidjson::Value& f : doc["data"].GetArray()) {
-                if (!f.IsObject()) continue;
+    Ostrel::fillGameData(doc, Ostrel::pickerAllFbFriendsJson);
+    if (friendjson::isSuccess(doc)) {
+        Ostrel::Log("the response code compare:", friendjson::statusOf(doc));
+        // The picture addresses are kept as they came: an https picture stays https.
+        if (const rapidjson::Value* data = friendjson::dataArray(doc, "ChallengeHomeScreen: the picked friends")) {
+            for (const rapidjson::Value& f : data->GetArray()) {
                 friendInvitePerson person;
-                person.fname = Ostrel::checkAndGetString(f, "fname");
-                person.fbRequestToken = Ostrel::checkAndGetString(f, "fbRequestToken");
-                // The address is kept as it came: an https picture stays https.
-                person.imageUrl = Ostrel::checkAndGetString(f, "imageUrl");
-                person.lname = Ostrel::checkAndGetString(f, "lname");
-                person.token = textArray(f, "token");
-                person.aliases = textArray(f, "aliases");
-                person.friendIds = textArray(f, "friendIds");
-                Ostrel::m_selectedFromFriendPicker.push_back(person);
+                if (friendjson::readInvitee(f, person)) Ostrel::m_selectedFromFriendPicker.push_back(person);
             }
         }
     }

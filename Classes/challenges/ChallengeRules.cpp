@@ -76,13 +76,7 @@ ChallengeParams newChallengeOfGame(int mapid, const std::string& senderId, int r
 
 ChallengeParams answerOfGame(int mapid, const std::string& senderId, int target, int balls, int64_t timestamp, int runs,
                              int ballsBowled, bool won) {
-    ChallengeParams p;
-    p.kind = 2;
-    p.mapid = mapid;
-    p.senderId = senderId;
-    p.targetscore = target;
-    p.ball = balls;
-    p.timestamp = timestamp;
+    ChallengeParams p = newChallengeOfGame(mapid, senderId, target, balls, timestamp);
     p.rundiff = std::abs(target - runs);
     p.balldiff = std::abs(balls - ballsBowled);
     p.resultKind = won ? ACCEPTOR_WON : ACCEPTOR_LOST;

@@ -1,17 +1,17 @@
 #include "challenges/ChallengesInvite.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "challenges/ChallengeDiffSelector.h"
+#include "challenges/ChallengePictures.h"
 #include "challenges/ChallengesInviteLoader.h"
-#include "economy/FriendPicture.h"
 #include "engine/HttpRequest.h"
 #include "engine/Log.h"
 #include "engine/Notifications.h"
 #include "engine/Settings.h"
 #include "engine/Stage.h"
 #include "gameplay/GameSharedData.h"
+#include "platform/FriendJson.h"
 #include "platform/NotificationNames.h"
 #include "platform/Ostrel.h"
 #include "ui/ClickSound.h"
@@ -20,17 +20,6 @@
 namespace {
 
 constexpr const char* kInviteClicked = "inviteFriendsFromFbClicked";
-
-// The texts of the string array `key` of a picked friend, in order (anything else is skipped).
-std::vector<std::string> texts(const rapidjson::Value& element, const char* key) {
-    std::vector<std::string> out;
-    if (!element.IsObject()) return out;
-    auto it = element.FindMember(key);
-    if (it == element.MemberEnd() || !it->value.IsArray()) return out;
-    for (const rapidjson::Value& v : it->value.GetArray())
-        if (v.IsString()) out.emplace_back(v.GetString(), v.GetStringLength());
-    return out;
-}
 
 }  // namespace
 
@@ -165,13 +154,8 @@ void ChallengesInvite::allFriendsLoaded() { setRandomImageOfFriends(); }
 
 void ChallengesInvite::setRandomImageOfFriends() {
     if (Ostrel::inviteFbFriends.size() < kFriendsForPictures) return;
-    for (int j = 0; j < kPictures; ++j) {
-        engine::Weak<ChallengesInvite> self(this);
-        friendpicture::fetch(Ostrel::inviteFbFriends[size_t(j)].imageUrl, std::to_string(j),
-                             [self](engine::HttpReply* reply) {
-                                 if (ChallengesInvite* s = self.get()) s->onImageDataRequestComplete(reply);
-                             });
-    }
+    for (int j = 0; j < kPictures; ++j)
+        challengepicture::fetchInto(this, Ostrel::inviteFbFriends[size_t(j)].imageUrl, std::to_string(j));
 }
 
 engine::Ref<engine::Sprite>* ChallengesInvite::picture(int j) {
@@ -180,28 +164,14 @@ engine::Ref<engine::Sprite>* ChallengesInvite::picture(int j) {
 }
 
 void ChallengesInvite::onImageDataRequestComplete(engine::HttpReply* reply) {
-    engine::Texture* texture = friendpicture::textureOf(reply);  // a failure is logged there
+    engine::Texture* texture = challengepicture::textureOf(reply);  // a failure is logged there
     if (!texture || !reply->request()) return;
-    const std::string& tag = reply->request()->tag();
+    const std::string tag = challengepicture::tagOf(reply);
     char* end = nullptr;
     const long j = std::strtol(tag.c_str(), &end, 10);
     engine::Ref<engine::Sprite>* slot = tag.empty() || *end ? nullptr : picture(int(j));
-    if (!slot || !*slot) return;
     // The friend's picture takes the place and size of the one it replaces.
-    engine::Sprite* was = slot->get();
-    engine::Sprite* shown = engine::Sprite::fromBitmap(texture);
-    engine::Node* holder = was->parent();
-    if (!shown || !holder) return;
-    const engine::Size before = was->boundingBox().size;
-    const engine::Size now = shown->boundingBox().size;
-    if (now.width > 0 && now.height > 0)
-        shown->setScale(std::min(before.width / now.width, before.height / now.height));
-    shown->setPosition(was->position());
-    shown->setAnchor(was->anchor());
-    shown->setName(was->name());
-    holder->add(shown, was->z());
-    was->removeFromParent();
-    *slot = shown;
+    if (slot) challengepicture::replace(*slot, texture);
 }
 
 void ChallengesInvite::friendSelectorCallBack() {
@@ -209,27 +179,11 @@ void ChallengesInvite::friendSelectorCallBack() {
     picked.clear();
     rapidjson::Document doc;
     Ostrel::fillGameData(doc, Ostrel::pickerAllFbFriendsJson);
-    const bool success = doc.IsObject() && Ostrel::checkAndGetString(doc, "responseStatus") == "SUCCESS";
-    const rapidjson::Value* data = nullptr;
-    if (success) {
-        auto it = doc.FindMember("data");
-        if (it != doc.MemberEnd() && it->value.IsArray()) data = &it->value;
-    }
-    if (data) {
+    if (const rapidjson::Value* data = friendjson::dataArray(doc, "ChallengesInvite: the picked friends")) {
         for (const rapidjson::Value& element : data->GetArray()) {
-            if (!element.IsObject()) {
-                engine::log("ChallengesInvite: a picked friend is not an object; skipped");
-                continue;
-            }
             friendInvitePerson p;
-            p.fname = Ostrel::checkAndGetString(element, "fname");
-            p.fbRequestToken = Ostrel::checkAndGetString(element, "fbRequestToken");
-            p.imageUrl = Ostrel::checkAndGetString(element, "imageUrl");
+            if (!friendjson::readInvitee(element, p)) continue;
             Ostrel::findAndReplace(p.imageUrl, "https", "http");
-            p.lname = Ostrel::checkAndGetString(element, "lname");
-            p.token = texts(element, "token");
-            p.aliases = texts(element, "aliases");
-            p.friendIds = texts(element, "friendIds");
             picked.push_back(std::move(p));
         }
     }

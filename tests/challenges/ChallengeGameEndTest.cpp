@@ -13,16 +13,13 @@
 #include "challenges/ChallengeWonPopUp.h"
 
 using challengegame::ChallengeGame;
+using challengegame::kActivity;
+using challengegame::kClick;
 using challengegame::Received;
+using challengegame::running;
+using challengegame::text;
 
 namespace {
-
-constexpr const char* kClick = "Sound/ui_sounds/ui_generic_click_1.wav";
-constexpr const char* kActivity = "com/qor/games/tolvaro/Tolvaro";
-
-std::string text(engine::Label* label) { return label ? label->text() : std::string("(no label)"); }
-
-std::string running(engine::SequencePlayer* p) { return p ? p->running() : std::string("(none)"); }
 
 const Received kFriendChallenge{"fb9", "Nia", "http://p/nia.png", "60", "18", "14"};
 const Received kBotChallenge{"Bots 2", "Bots 2", "Bots/2.png", "60", "18", "14"};

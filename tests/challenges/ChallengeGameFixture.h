@@ -14,7 +14,9 @@
 #include "challenges/ChallengeOpeners.h"
 #include "challenges/PlayerProfile.h"
 #include "engine/FakeJavaSide.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
+#include "engine/SequencePlayer.h"
 #include "engine/Stage.h"
 #include "engine/testing/Harness.h"
 #include "gameplay/LevelManager.h"
@@ -29,6 +31,22 @@
 namespace challengegame {
 
 constexpr int64_t kNow = 1798675200;  // the harness's wall clock at frame 0
+constexpr const char* kClick = "Sound/ui_sounds/ui_generic_click_1.wav";
+constexpr const char* kActivity = "com/qor/games/tolvaro/Tolvaro";
+
+inline std::string text(engine::Label* label) { return label ? label->text() : std::string("(no label)"); }
+
+inline std::string running(engine::SequencePlayer* p) { return p ? p->running() : std::string("(none)"); }
+
+// The running scene's child of class T.
+template <class T>
+T* onStage() {
+    engine::Scene* s = engine::Stage::shared().running();
+    if (!s) return nullptr;
+    for (engine::Node* c : s->children())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
 
 inline std::string arg(const engine::FakeJavaSide::Call& c, size_t i) {
     if (const auto* s = std::get_if<std::string>(&c.args.at(i))) return *s;
@@ -152,13 +170,7 @@ protected:
         return n;
     }
 
-    bool onTheHub() const {
-        engine::Scene* s = engine::Stage::shared().running();
-        if (!s) return false;
-        for (engine::Node* c : s->children())
-            if (dynamic_cast<ChallengeHomeScreen*>(c)) return true;
-        return false;
-    }
+    bool onTheHub() const { return onStage<ChallengeHomeScreen>() != nullptr; }
 
     engine::testing::Harness h;
     ChallengeEngine* challenges = ChallengeEngine::getInstance();

@@ -25,25 +25,14 @@
 #include "engine/testing/HttpStub.h"
 
 using challengegame::ChallengeGame;
+using challengegame::kActivity;
+using challengegame::kClick;
+using challengegame::onStage;
 using challengegame::Received;
+using challengegame::running;
+using challengegame::text;
 
 namespace {
-
-constexpr const char* kClick = "Sound/ui_sounds/ui_generic_click_1.wav";
-constexpr const char* kActivity = "com/qor/games/tolvaro/Tolvaro";
-
-std::string text(engine::Label* label) { return label ? label->text() : std::string("(no label)"); }
-
-std::string running(engine::SequencePlayer* p) { return p ? p->running() : std::string("(none)"); }
-
-template <class T>
-T* onStage() {
-    engine::Scene* s = engine::Stage::shared().running();
-    if (!s) return nullptr;
-    for (engine::Node* c : s->children())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
-}
 
 class ChallengeStart : public ChallengeGame {
 protected:
