@@ -1,6 +1,7 @@
 #include "CheckGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Node.h"
@@ -29,6 +30,18 @@ bool within(const engine::Node* n, const engine::Node* other) {
     for (const engine::Node* a = n; a; a = a->parent())
         if (a == other) return true;
     return false;
+}
+
+void worldScale(const engine::Node* n, float& sx, float& sy) {
+    const engine::Point o = n->toWorld({0, 0}), x = n->toWorld({1, 0}), y = n->toWorld({0, 1});
+    sx = std::hypot(x.x - o.x, x.y - o.y);
+    sy = std::hypot(y.x - o.x, y.y - o.y);
+}
+
+bool shrunk(const engine::Node* n) {
+    float sx = 1, sy = 1;
+    worldScale(n, sx, sy);
+    return sx < 0.01f || sy < 0.01f;
 }
 
 Rect windowBox(const engine::Node* n, float x0, float y0, float x1, float y1) {

@@ -19,7 +19,6 @@
 #include "engine/SpriteFrame.h"
 
 using engine::Node;
-using engine::Point;
 using engine::Rect;
 using engine::Size;
 
@@ -31,13 +30,6 @@ std::string times(float v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", double(v));
     return b;
-}
-
-// How much the node's own units are enlarged on screen, along x and y.
-void worldScale(const Node* n, float& sx, float& sy) {
-    const Point o = n->toWorld({0, 0}), x = n->toWorld({1, 0}), y = n->toWorld({0, 1});
-    sx = std::hypot(x.x - o.x, x.y - o.y);
-    sy = std::hypot(y.x - o.x, y.y - o.y);
 }
 
 // A picture that hides what is under it: not a clear box, a soft glow, a gradient or a highlight.
@@ -86,7 +78,11 @@ struct LayoutRules::Seen {
 };
 
 LayoutRules::LayoutRules(const art::Manifest& manifest, art::Lettering* lettering)
-    : lettering_(lettering), plates_(lettering), edges_(lettering), marks_(manifest, lettering) {
+    : lettering_(lettering),
+      pixels_(lettering),
+      plates_(lettering, pixels_),
+      edges_(lettering, pixels_),
+      marks_(manifest, lettering, pixels_) {
     for (const art::Picture& p : manifest.pictures) pictures_[p.path] = &p;
     for (const art::Sheet& s : manifest.sheets)
         for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
@@ -102,11 +98,7 @@ std::string LayoutRules::layoutOf(const Node* n) {
 int LayoutRules::captionPixels(const std::string& picture) {
     auto it = pictures_.find(picture);
     if (it == pictures_.end() || it->second->label.empty() || !lettering_) return 0;
-    auto known = captions_.find(picture);
-    if (known != captions_.end()) return known->second;
-    lettering_->forgetSizes();
-    art::paintCanvas(*it->second, *lettering_);
-    return captions_[picture] = lettering_->smallestWritten();
+    return pixels_.of(*it->second).smallestText;
 }
 
 std::vector<std::string> LayoutRules::check(const Node* root, Size window) {
@@ -252,10 +244,9 @@ void LayoutRules::collect(const Node* n, const std::string& layout, Seen& seen) 
     std::string here = namer_ ? namer_(n) : layoutOf(n);
     if (here.empty()) here = layout;
     const bool shown = n->opacity() > 0;
+    if (shrunk(n)) return;
     float sx = 1, sy = 1;
     worldScale(n, sx, sy);
-    // Shrunk to nothing (a sequence's first key), it is not seen, nor anything on it.
-    if (sx < 0.01f || sy < 0.01f) return;
     const float magnified = std::max(sx, sy);
     const Rect box = n->worldBoundingBox();
     auto captionCheck = [&](const std::string& picture, const std::string& what) {

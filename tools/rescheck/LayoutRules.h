@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ArtManifest.h"
+#include "PicturePixels.h"
 #include "PlateRules.h"
 #include "TextEdges.h"
 #include "TextMarks.h"
@@ -57,9 +58,9 @@ private:
 
     std::map<std::string, const art::Picture*> pictures_;  // by path (a sheet's frames by name)
     art::Lettering* lettering_;
-    std::map<std::string, int> captions_;
     engine::Size window_;
     LayoutNamer namer_;
+    PicturePixels pixels_;  // every picture painted once, for all the rules (before them: they keep it)
     PlateRules plates_;
     TextEdges edges_;
     TextMarks marks_;

@@ -4,7 +4,6 @@
 
 #include "Canvas.h"
 #include "Lettering.h"
-#include "Painter.h"
 
 using engine::Rect;
 
@@ -12,7 +11,9 @@ const PicturePixels::Pixels& PicturePixels::of(const art::Picture& p) {
     auto known = painted_.find(p.path);
     if (known != painted_.end()) return known->second;
     Pixels& out = painted_[p.path];
-    const art::Canvas c = art::paintCanvas(p, *lettering_);
+    lettering_->forgetSizes();
+    const art::Canvas c = art::paintCanvas(p, *lettering_, &out.marks);
+    out.smallestText = lettering_->smallestWritten();
     out.width = c.width();
     out.height = c.height();
     out.a.resize(size_t(out.width) * size_t(out.height));

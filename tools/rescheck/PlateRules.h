@@ -54,8 +54,9 @@ public:
         bool onRoot = false;                    // its parent is a layout's root (not a group)
     };
 
-    // `lettering` paints the plates to see their pixels (null: see-through plates are not found).
-    explicit PlateRules(art::Lettering* lettering) : lettering_(lettering), pixels_(lettering) {}
+    // `lettering` paints the plates to see their pixels into `pixels` (null: see-through plates
+    // are not found).
+    PlateRules(art::Lettering* lettering, PicturePixels& pixels) : lettering_(lettering), pixels_(pixels) {}
     // Something texts and buttons stand on: not a symbol, a figure, a ball, a control or a shading.
     static bool isPlate(const art::Picture& p);
     // `shown` in drawing order; each problem "<layout>: <what>".
@@ -71,5 +72,5 @@ private:
     engine::Rect drawnPart(const Shown& picture);
 
     art::Lettering* lettering_;
-    PicturePixels pixels_;
+    PicturePixels& pixels_;
 };

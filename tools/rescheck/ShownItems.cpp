@@ -1,7 +1,6 @@
 #include "ShownItems.h"
 
-#include <cmath>
-
+#include "CheckGeometry.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -24,9 +23,7 @@ struct Walk {
         if (!n->visible()) return;
         std::string here = layoutOf(n);
         if (here.empty()) here = layout;
-        const engine::Point o = n->toWorld({0, 0}), x = n->toWorld({1, 0}), y = n->toWorld({0, 1});
-        // Shrunk to nothing, it is not seen, nor anything on it.
-        if (std::hypot(x.x - o.x, x.y - o.y) < 0.01f || std::hypot(y.x - o.x, y.y - o.y) < 0.01f) return;
+        if (geometry::shrunk(n)) return;
         const bool shown = n->opacity() > 0;
         const engine::Rect box = n->worldBoundingBox();
         ShownItem item;

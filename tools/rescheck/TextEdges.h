@@ -28,12 +28,12 @@ public:
     // Points of a text's line that may reach over a plate's edge.
     static constexpr float kRim = 2;
 
-    // `lettering` paints the plates to see their pixels (null: nothing is checked).
-    explicit TextEdges(art::Lettering* lettering) : lettering_(lettering), pixels_(lettering) {}
+    // `lettering` paints the plates to see their pixels into `pixels` (null: nothing is checked).
+    TextEdges(art::Lettering* lettering, PicturePixels& pixels) : lettering_(lettering), pixels_(pixels) {}
     // `shown` in drawing order (as PlateRules takes it); each problem "<layout>: <what>".
     std::vector<std::string> check(const std::vector<PlateRules::Shown>& shown);
 
 private:
     art::Lettering* lettering_;
-    PicturePixels pixels_;
+    PicturePixels& pixels_;
 };

@@ -15,7 +15,6 @@
 #include "engine/SpriteFrame.h"
 
 using engine::Node;
-using engine::Point;
 using engine::Rect;
 using engine::Size;
 
@@ -36,16 +35,16 @@ struct TextMarks::Shown {
     std::string layout, name;
     Rect box;
     const art::Picture* picture = nullptr;
-    float opacity = 1;                 // the node's own
-    std::vector<Rect> captions;        // in the window
-    const Painted* painted = nullptr;  // a picture's marks
+    float opacity = 1;                               // the node's own
+    std::vector<Rect> captions;                      // in the window
+    const PicturePixels::Pixels* painted = nullptr;  // a picture's pixels and marks
 };
 
 // Whether the picture hides `r` (in the window): nearly all its pixels there opaque, its node's
 // opacity too. A picture without marks is not painted: it hides as its manifest entry says.
 bool TextMarks::hidesUnder(const Shown& p, const Rect& r) const {
     if (p.opacity < kOpaque) return false;
-    if (!p.painted || p.painted->alpha.empty()) return LayoutRules::hides(*p.picture);
+    if (!p.painted || p.painted->a.empty()) return LayoutRules::hides(*p.picture);
     const int W = p.picture->width, H = p.picture->height;
     const float kx = p.box.size.width / float(W), ky = p.box.size.height / float(H);
     const float top = p.box.origin.y + p.box.size.height;
@@ -57,7 +56,7 @@ bool TextMarks::hidesUnder(const Shown& p, const Rect& r) const {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             ++all;
-            if (p.painted->alpha[size_t(y * W + x)] >= uint8_t(kOpaque * 255)) ++opaque;
+            if (uint8_t(p.painted->a[size_t(y * W + x)] * 255 + 0.5f) >= uint8_t(kOpaque * 255)) ++opaque;
         }
     return all > 0 && float(opaque) >= 0.95f * float(all);
 }
@@ -90,32 +89,18 @@ bool TextMarks::onIcon(const Shown& p, const Rect& r, Rect& where) const {
     return true;
 }
 
-TextMarks::TextMarks(const art::Manifest& manifest, art::Lettering* lettering) : lettering_(lettering) {
+TextMarks::TextMarks(const art::Manifest& manifest, art::Lettering* lettering, PicturePixels& pixels)
+    : lettering_(lettering), pixels_(pixels) {
     for (const art::Picture& p : manifest.pictures) pictures_[p.path] = &p;
     for (const art::Sheet& s : manifest.sheets)
         for (const art::Picture& f : s.frames) pictures_[f.path] = &f;
-}
-
-const TextMarks::Painted& TextMarks::paintedOf(const art::Picture& p) {
-    auto known = painted_.find(p.path);
-    if (known != painted_.end()) return known->second;
-    Painted& out = painted_[p.path];
-    if (!lettering_ || (p.icon.empty() && p.label.empty())) return out;
-    const art::Canvas c = art::paintCanvas(p, *lettering_, &out.marks);
-    out.alpha.resize(size_t(c.width() * c.height()));
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) out.alpha[size_t(y * c.width() + x)] = uint8_t(c.at(x, y).a * 255 + 0.5f);
-    return out;
 }
 
 void TextMarks::collect(const Node* n, const std::string& layout, const Namer& layoutOf, std::vector<Shown>& out) {
     if (!n->visible()) return;
     std::string here = layoutOf ? layoutOf(n) : std::string();
     if (here.empty()) here = layout;
-    const Point o = n->toWorld({0, 0}), x = n->toWorld({1, 0}), y = n->toWorld({0, 1});
-    if (std::max(std::fabs(x.x - o.x), std::fabs(x.y - o.y)) < 0.01f ||
-        std::max(std::fabs(y.x - o.x), std::fabs(y.y - o.y)) < 0.01f)
-        return;  // shrunk to nothing, with all on it
+    if (shrunk(n)) return;  // not seen, nor anything on it
     for (const Node* c : n->children())
         if (c->z() < 0) collect(c, here, layoutOf, out);
     const bool shown = n->opacity() > 0;
@@ -167,7 +152,7 @@ void TextMarks::collect(const Node* n, const std::string& layout, const Namer& l
             return windowBox(n, b.x * kx, size.height - b.y * ky, (b.x + b.w) * kx, size.height - (b.y + b.h) * ky);
         };
         if (!p.icon.empty() || !p.label.empty()) {
-            s.painted = &paintedOf(p);
+            s.painted = &pixels_.of(p);
             for (const art::Box& b : s.painted->marks.captions) s.captions.push_back(toWindow(b));
         }
         out.push_back(s);

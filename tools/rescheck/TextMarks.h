@@ -13,14 +13,13 @@
 //   under a caption is the plate rules' matter.)
 // A text or caption with a full-window shade drawn after it is out of play (a pop-up's dimmed
 // host), and what lies under a shade drawn before it is not weighed against it.
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "ArtManifest.h"
-#include "Painter.h"
+#include "PicturePixels.h"
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -41,26 +40,21 @@ public:
     static constexpr float kLineRoom = 0.15f;
 
     using Namer = std::function<std::string(const engine::Node*)>;
-    // `lettering` paints the pictures to find their marks (null: nothing is checked).
-    TextMarks(const art::Manifest& manifest, art::Lettering* lettering);
+    // `lettering` paints the pictures into `pixels` to find their marks (null: nothing is checked).
+    TextMarks(const art::Manifest& manifest, art::Lettering* lettering, PicturePixels& pixels);
 
     // The problems of the tree under `root` in a window of `window` points, each
     // "<layout>: <what>", `layoutOf` naming the layout a node is the root of (empty for none).
     std::vector<std::string> check(const engine::Node* root, engine::Size window, const Namer& layoutOf);
 
 private:
-    struct Painted {
-        art::Marks marks;
-        std::vector<uint8_t> alpha;  // per pixel, rows top down
-    };
     struct Shown;
-    const Painted& paintedOf(const art::Picture& p);
     bool onIcon(const Shown& p, const engine::Rect& r, engine::Rect& where) const;
     bool hidesUnder(const Shown& p, const engine::Rect& r) const;
     void collect(const engine::Node* n, const std::string& layout, const Namer& layoutOf, std::vector<Shown>& out);
 
     std::map<std::string, const art::Picture*> pictures_;
     art::Lettering* lettering_;
-    std::map<std::string, Painted> painted_;
+    PicturePixels& pixels_;
     engine::Size window_;
 };

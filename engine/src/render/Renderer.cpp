@@ -432,11 +432,11 @@ void Renderer::Impl::drawItems(const std::vector<const Item*>& given) {
     indices.clear();
 }
 
-const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::vector<Item>& out) {
-    if (!software || !keepStretched || !it.tex || it.vertexCount != 4) return &it;
-    const SDL_Vertex* v = it.v;
-    for (int i = 1; i < 4; ++i)
-        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return &it;  // one tint only
+namespace {
+
+// The whole pixels an upright item whose picture runs the right way fills: its corner's and its
+// size's, each cut down (as SDL copies a rectangle). False when it is not such an item.
+bool uprightWhole(const SDL_Vertex* v, int& dx, int& dy, int& w, int& h) {
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, v[i].position.x);
@@ -444,18 +444,31 @@ const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::v
         y0 = std::min(y0, v[i].position.y);
         y1 = std::max(y1, v[i].position.y);
     }
-    // Upright, the whole picture, not mirrored: left and right edges at u 0 and 1, top and
-    // bottom at v 0 and 1.
+    // Upright, the whole picture, not mirrored (left and right edges at u 0 and 1, top and
+    // bottom at v 0 and 1), one tint only.
     for (int i = 0; i < 4; ++i) {
         const SDL_Vertex& k = v[i];
-        if (!((k.position.x == x0 && k.tex_coord.x == 0) || (k.position.x == x1 && k.tex_coord.x == 1))) return &it;
-        if (!((k.position.y == y0 && k.tex_coord.y == 0) || (k.position.y == y1 && k.tex_coord.y == 1))) return &it;
+        if (!((k.position.x == x0 && k.tex_coord.x == 0) || (k.position.x == x1 && k.tex_coord.x == 1))) return false;
+        if (!((k.position.y == y0 && k.tex_coord.y == 0) || (k.position.y == y1 && k.tex_coord.y == 1))) return false;
+        if (std::memcmp(&k.color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
     }
-    if (!(x0 >= 0 && y0 >= 0 && x1 < 1e6f && y1 < 1e6f)) return &it;
-    // The whole pixels SDL copies the rectangle to: its corner's and its size's, each cut down.
-    const int dx = int(x0), dy = int(y0), dw = int(x1 - x0), dh = int(y1 - y0);
+    if (!(x0 >= 0 && y0 >= 0 && x1 < 1e6f && y1 < 1e6f)) return false;
+    dx = int(x0);
+    dy = int(y0);
+    w = int(x1 - x0);
+    h = int(y1 - y0);
+    return w > 0 && h > 0;
+}
+
+}  // namespace
+
+const Renderer::Impl::Item* Renderer::Impl::stretchedItem(const Item& it, std::vector<Item>& out) {
+    if (!software || !keepStretched || !it.tex || it.vertexCount != 4) return &it;
+    // One tint, upright, the whole picture, not mirrored; and where SDL copies it.
+    int dx = 0, dy = 0, dw = 0, dh = 0;
+    if (!uprightWhole(it.v, dx, dy, dw, dh)) return &it;
     int tw = 0, th = 0;
-    if (dw <= 0 || dh <= 0 || SDL_QueryTexture(it.tex, nullptr, nullptr, &tw, &th) != 0) return &it;
+    if (SDL_QueryTexture(it.tex, nullptr, nullptr, &tw, &th) != 0) return &it;
     if (dw == tw && dh == th) return &it;  // copied unscaled anyway
     const SDL_Rect& c = it.clip;
     if (dx < c.x || dy < c.y || dx + dw > c.x + c.w || dy + dh > c.y + c.h) return &it;
@@ -540,30 +553,6 @@ void tintPixels(const std::vector<uint32_t>& px, SDL_Color m, bool withAlpha, st
     }
 }
 
-// The whole pixels an upright item whose picture runs the right way fills: its corner's and its
-// size's, each cut down (as SDL copies a rectangle). False when it is not such an item.
-bool uprightWhole(const SDL_Vertex* v, int& dx, int& dy, int& w, int& h) {
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const SDL_Vertex& k = v[i];
-        if (!((k.position.x == x0 && k.tex_coord.x == 0) || (k.position.x == x1 && k.tex_coord.x == 1))) return false;
-        if (!((k.position.y == y0 && k.tex_coord.y == 0) || (k.position.y == y1 && k.tex_coord.y == 1))) return false;
-        if (std::memcmp(&k.color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
-    }
-    if (!(x0 >= 0 && y0 >= 0 && x1 < 1e6f && y1 < 1e6f)) return false;
-    dx = int(x0);
-    dy = int(y0);
-    w = int(x1 - x0);
-    h = int(y1 - y0);
-    return w > 0 && h > 0;
-}
-
 }  // namespace
 
 void Renderer::Impl::know(const SDL_Texture* tex, int w, int h, const uint8_t* argb) {
@@ -619,16 +608,10 @@ bool Renderer::Impl::addStretched(const Item& it) {
     SDL_Surface* out = directOutput();
     Stretched* k = it.from;
     if (!out || !k || k->pixels.empty()) return false;
-    // Where SDL copies it (as stretchedItem found it): the corner's and the size's whole pixels.
-    float x0 = it.v[0].position.x, x1 = x0, y0 = it.v[0].position.y, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, it.v[i].position.x);
-        x1 = std::max(x1, it.v[i].position.x);
-        y0 = std::min(y0, it.v[i].position.y);
-        y1 = std::max(y1, it.v[i].position.y);
-    }
-    const int dx = int(x0), dy = int(y0), w = int(x1 - x0), h = int(y1 - y0);
-    if (size_t(w) * size_t(h) != k->pixels.size() || dx < 0 || dy < 0 || dx + w > out->w || dy + h > out->h)
+    // Where SDL copies it (as stretchedItem found it).
+    int dx = 0, dy = 0, w = 0, h = 0;
+    if (!uprightWhole(it.v, dx, dy, w, h) || size_t(w) * size_t(h) != k->pixels.size() || dx + w > out->w ||
+        dy + h > out->h)
         return false;
     const SDL_Rect& c = it.clip;
     if (dx < c.x || dy < c.y || dx + w > c.x + c.w || dy + h > c.y + c.h) return false;
